@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds Curvana (optimised) and starts it; arguments go to the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/ensure-packages.sh scripts/packages.txt
+cmake --preset release >/dev/null
+cmake --build --preset release -- --quiet
+if [[ ! -x build/release/curvana ]]; then
+  echo "Curvana is built, but there is no program to start yet."
+  exit 0
+fi
+exec build/release/curvana "$@"

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Curvana with the sanitizers and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/ensure-packages.sh scripts/packages.txt
+cmake --preset test >/dev/null
+cmake --build --preset test -- --quiet
+ctest --preset test

@@ -1,0 +1,28 @@
+// The input side of a driver: raw keyboard and mouse events with their time.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/driver/event.h"
+
+namespace curvana {
+
+class EventSource {
+ public:
+  virtual ~EventSource() = default;
+
+  // Waits at most timeoutMs (0: do not wait) for the next input event and
+  // returns false when none came. Events are evKeyDown (PC key code) and
+  // evMouseDown, evMouseUp, evMouseMove (buttons held, screen cell);
+  // doubleClick is never set here and there is no evMouseAuto: the framework
+  // derives both from the times.
+  virtual bool Wait(TEvent& event, int timeoutMs) = 0;
+  // Monotonic milliseconds: the time base of the events.
+  virtual std::uint64_t NowMs() = 0;
+  // Around graphics mode: input keeps flowing in between, these only let a
+  // driver drop half-read input and reset its state.
+  virtual void Suspend() {}
+  virtual void Resume() {}
+};
+
+}  // namespace curvana
