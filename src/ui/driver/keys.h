@@ -38,6 +38,13 @@ enum : std::uint16_t {
   kbAltF1 = 0x6800,
   kbAltF2 = 0x6900,
   kbAltX = 0x2D00,
+  // Ctrl with the cursor keys (word and page steps in the controls).
+  kbCtrlLeft = 0x7300,
+  kbCtrlRight = 0x7400,
+  kbCtrlHome = 0x7700,
+  kbCtrlEnd = 0x7500,
+  kbCtrlPgUp = 0x8400,
+  kbCtrlPgDn = 0x7600,
   // The control-key equivalents of the cursor keys (WordStar diamond).
   kbCtrlS = 0x1F13,  // left
   kbCtrlD = 0x2004,  // right
