@@ -1,0 +1,19 @@
+// Sets DegreesMode for the lifetime of a test case and restores it after.
+#pragma once
+
+#include "formula/math_library.h"
+
+namespace curvana {
+
+class DegreesGuard {
+ public:
+  explicit DegreesGuard(bool degrees) : saved_(DegreesMode) { DegreesMode = degrees; }
+  ~DegreesGuard() { DegreesMode = saved_; }
+  DegreesGuard(const DegreesGuard&) = delete;
+  DegreesGuard& operator=(const DegreesGuard&) = delete;
+
+ private:
+  bool saved_;
+};
+
+}  // namespace curvana
