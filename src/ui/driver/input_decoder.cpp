@@ -1,0 +1,421 @@
+#include "ui/driver/input_decoder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/cp437.h"
+#include "ui/driver/keys.h"
+
+namespace curvana {
+namespace {
+
+constexpr char kEscChar = '\x1b';
+
+// Terminal modifier parameter (1 + bits: 1 Shift, 2 Alt, 4 Ctrl) reduced to
+// the one the PC key codes tell apart.
+enum class Modifier { kNone, kShift, kCtrl, kAlt };
+
+Modifier ModifierOf(int param) {
+  const int bits = param > 1 ? param - 1 : 0;
+  if (bits & 2) return Modifier::kAlt;
+  if (bits & 4) return Modifier::kCtrl;
+  if (bits & 1) return Modifier::kShift;
+  return Modifier::kNone;
+}
+
+// Scan codes of F1..F12 plain, with Shift, Ctrl and Alt.
+constexpr std::array<std::array<std::uint8_t, 12>, 4> kFunctionScan = {{
+    {0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40, 0x41, 0x42, 0x43, 0x44, 0x85, 0x86},
+    {0x54, 0x55, 0x56, 0x57, 0x58, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x87, 0x88},
+    {0x5E, 0x5F, 0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x89, 0x8A},
+    {0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x6F, 0x70, 0x71, 0x8B, 0x8C},
+}};
+
+std::uint16_t FunctionKey(int number, Modifier mod) {
+  if (number < 1 || number > 12) return kbNoKey;
+  return static_cast<std::uint16_t>(kFunctionScan[static_cast<int>(mod)][number - 1] << 8);
+}
+
+// The editing and cursor keys, plain (Shift gives the same code), with Ctrl
+// and with Alt, as the PC enhanced keyboard reports them.
+enum class Nav { kUp, kDown, kRight, kLeft, kHome, kEnd, kPgUp, kPgDn, kIns, kDel };
+
+std::uint16_t NavKey(Nav key, Modifier mod) {
+  struct Codes {
+    std::uint16_t plain, ctrl, alt;
+  };
+  static constexpr std::array<Codes, 10> kCodes = {{
+      {kbUp, 0x8D00, 0x9800},
+      {kbDown, 0x9100, 0xA000},
+      {kbRight, 0x7400, 0x9D00},
+      {kbLeft, 0x7300, 0x9B00},
+      {kbHome, 0x7700, 0x9700},
+      {kbEnd, 0x7500, 0x9F00},
+      {kbPgUp, 0x8400, 0x9900},
+      {kbPgDn, 0x7600, 0xA100},
+      {kbIns, 0x9200, 0xA200},
+      {kbDel, 0x9300, 0xA300},
+  }};
+  const Codes& c = kCodes[static_cast<int>(key)];
+  return mod == Modifier::kCtrl ? c.ctrl : mod == Modifier::kAlt ? c.alt : c.plain;
+}
+
+constexpr int kMaxParam = 99999;
+
+// Splits "a;b;c" into numbers; an empty field is -1. Sub-parameters after a
+// colon are ignored. Returns how many fields there were.
+int ParseParams(std::string_view params, std::array<int, 4>& out) {
+  out.fill(-1);
+  int count = 0;
+  std::size_t i = 0;
+  while (true) {
+    int value = -1;
+    while (i < params.size() && params[i] >= '0' && params[i] <= '9') {
+      value = std::min((value < 0 ? 0 : value) * 10 + (params[i] - '0'), kMaxParam);
+      ++i;
+    }
+    while (i < params.size() && params[i] != ';') ++i;
+    if (count < static_cast<int>(out.size())) out[count] = value;
+    ++count;
+    if (i >= params.size()) break;
+    ++i;
+  }
+  return count;
+}
+
+// Alt with a digit, '-' or '='; 0 when there is no PC code for it.
+std::uint16_t AltSymbolKey(char c) {
+  if (c >= '1' && c <= '9') return static_cast<std::uint16_t>((0x78 + (c - '1')) << 8);
+  if (c == '0') return 0x8100;
+  if (c == '-') return 0x8200;
+  if (c == '=') return 0x8300;
+  if (c == '\x7f' || c == '\b') return 0x0E00;
+  return 0;
+}
+
+std::uint16_t PrintableKey(std::uint8_t ch) {
+  if (ch == ' ') return kbSpace;
+  return static_cast<std::uint16_t>((LetterScanCode(static_cast<char>(ch)) << 8) | ch);
+}
+
+// Length of the UTF-8 sequence that begins with lead; 0 for a byte that
+// cannot begin one.
+std::size_t Utf8Length(std::uint8_t lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return lead >= 0xC2 ? 2 : 0;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return lead <= 0xF4 ? 4 : 0;
+  return 0;
+}
+
+}  // namespace
+
+void InputDecoder::Feed(std::string_view bytes, std::uint64_t nowMs) {
+  if (bytes.empty()) return;
+  pending_.append(bytes);
+  lastByteMs_ = nowMs;
+  Decode();
+}
+
+void InputDecoder::Expire(std::uint64_t nowMs) {
+  if (pending_.empty() || nowMs < lastByteMs_ + kEscTimeoutMs) return;
+  if (pending_ == "\x1b") {
+    Key(kbEsc);
+  } else if (pending_ == "\x1bO") {
+    Key(GetAltCode('O'));
+  }
+  pending_.clear();
+}
+
+int InputDecoder::MsUntilExpiry(std::uint64_t nowMs) const {
+  if (pending_.empty()) return -1;
+  const std::uint64_t due = lastByteMs_ + kEscTimeoutMs;
+  return nowMs >= due ? 0 : static_cast<int>(due - nowMs);
+}
+
+bool InputDecoder::Next(TEvent& event) {
+  if (events_.empty()) return false;
+  event = events_.front();
+  events_.pop_front();
+  return true;
+}
+
+bool InputDecoder::NextReply(std::string& reply) {
+  if (replies_.empty()) return false;
+  reply = std::move(replies_.front());
+  replies_.pop_front();
+  return true;
+}
+
+void InputDecoder::Reset() {
+  pending_.clear();
+  buttons_ = 0;
+}
+
+void InputDecoder::Decode() {
+  std::size_t at = 0;
+  while (at < pending_.size()) {
+    const Step step = DecodeOne(std::string_view(pending_).substr(at));
+    if (step.kind == Step::kIncomplete) break;
+    at += step.length;
+  }
+  pending_.erase(0, at);
+  if (pending_.size() > kMaxSequence) pending_.clear();
+}
+
+InputDecoder::Step InputDecoder::DecodeOne(std::string_view in) {
+  const auto b = static_cast<std::uint8_t>(in[0]);
+  if (b == 0x1B) return DecodeEscape(in);
+  if (b >= 0x80) return DecodeUtf8(in, true);
+  switch (b) {
+    case 0x08:
+    case 0x7F:
+      Key(kbBack);
+      break;
+    case 0x09:
+      Key(kbTab);
+      break;
+    case 0x0A:
+    case 0x0D:
+      Key(kbEnter);
+      break;
+    default:
+      if (b >= 0x01 && b <= 0x1A) {
+        Key(GetCtrlCode(static_cast<char>('A' + b - 1)));
+      } else if (b >= 0x20) {
+        Key(PrintableKey(b));
+      }
+      break;  // NUL and 0x1C..0x1F have no key code
+  }
+  return {Step::kConsumed, 1};
+}
+
+InputDecoder::Step InputDecoder::DecodeEscape(std::string_view in) {
+  if (in.size() < 2) return {Step::kIncomplete, 0};
+  const char second = in[1];
+  if (second == '[') return DecodeCsi(in);
+  if (second == 'O') return DecodeSs3(in);
+  if (second == '_' || second == ']') return DecodeString(in);
+  if (second == kEscChar) {
+    // The first ESC was the Esc key itself; the second starts afresh.
+    Key(kbEsc);
+    return {Step::kConsumed, 1};
+  }
+  const auto b = static_cast<std::uint8_t>(second);
+  if (b >= 0x80) {
+    // Alt with a character beyond ASCII has no PC code: drop both.
+    const Step ch = DecodeUtf8(in.substr(1), false);
+    if (ch.kind == Step::kIncomplete) return ch;
+    return {Step::kConsumed, 1 + ch.length};
+  }
+  if (const std::uint16_t alt = GetAltCode(second)) {
+    Key(alt);
+  } else if (const std::uint16_t symbol = AltSymbolKey(second)) {
+    Key(symbol);
+  }
+  return {Step::kConsumed, 2};
+}
+
+InputDecoder::Step InputDecoder::DecodeCsi(std::string_view in) {
+  // ESC [ [ A..E: the Linux console's F1..F5.
+  if (in.size() >= 3 && in[2] == '[') {
+    if (in.size() < 4) return {Step::kIncomplete, 0};
+    if (in[3] >= 'A' && in[3] <= 'E') Key(FunctionKey(in[3] - 'A' + 1, Modifier::kNone));
+    return {Step::kConsumed, 4};
+  }
+  // ESC [ parameters (0x30..0x3F) intermediates (0x20..0x2F) final (0x40..0x7E)
+  std::size_t i = 2;
+  while (i < in.size() && in[i] >= 0x30 && in[i] <= 0x3F) ++i;
+  const std::size_t paramsEnd = i;
+  while (i < in.size() && in[i] >= 0x20 && in[i] <= 0x2F) ++i;
+  if (i >= in.size()) return {Step::kIncomplete, 0};
+  const char final = in[i];
+  if (final < 0x40 || final > 0x7E) return {Step::kConsumed, i};  // broken off: drop what came
+  const std::size_t length = i + 1;
+  const std::string_view params = in.substr(2, paramsEnd - 2);
+  const bool intermediates = paramsEnd != i;
+  const char prefix = params.empty() ? '\0' : params[0];
+  if (prefix == '<' && (final == 'M' || final == 'm') && !intermediates) {
+    Mouse(params.substr(1), final == 'm');
+  } else if (prefix == '?' || prefix == '>' || prefix == '=' || final == 'c' || final == 'R' ||
+             final == 't' || intermediates) {
+    // Answers to queries: device attributes, cursor position (xterm's
+    // modified F3 looks the same and is given up), window and mode reports.
+    Reply(in.substr(0, length));
+  } else if (prefix != '<') {
+    CsiKey(final, params);
+  }
+  return {Step::kConsumed, length};
+}
+
+InputDecoder::Step InputDecoder::DecodeSs3(std::string_view in) {
+  // ESC O [modifier digits] final
+  std::size_t i = 2;
+  while (i < in.size() && in[i] >= '0' && in[i] <= '9') ++i;
+  if (i >= in.size()) return {Step::kIncomplete, 0};
+  const char final = in[i];
+  if (final < 0x40 || final > 0x7E) {
+    // Not a key sequence: ESC O was Alt-O typed before something else.
+    Key(GetAltCode('O'));
+    return {Step::kConsumed, 2};
+  }
+  std::array<int, 4> p;
+  ParseParams(in.substr(2, i - 2), p);
+  const Modifier mod = ModifierOf(p[0]);
+  switch (final) {
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      Key(FunctionKey(final - 'P' + 1, mod));
+      break;
+    case 'M':
+      Key(kbEnter);
+      break;
+    default:
+      CsiKey(final, {});
+      break;
+  }
+  return {Step::kConsumed, i + 1};
+}
+
+InputDecoder::Step InputDecoder::DecodeString(std::string_view in) {
+  // APC (ESC _) and OSC (ESC ]) strings end with ST (ESC \); OSC also with BEL.
+  for (std::size_t i = 2; i < in.size(); ++i) {
+    if (in[i] == '\a' && in[1] == ']') {
+      Reply(in.substr(0, i + 1));
+      return {Step::kConsumed, i + 1};
+    }
+    if (in[i] == kEscChar) {
+      if (i + 1 >= in.size()) return {Step::kIncomplete, 0};
+      if (in[i + 1] != '\\') return {Step::kConsumed, i};  // broken off: drop it
+      Reply(in.substr(0, i + 2));
+      return {Step::kConsumed, i + 2};
+    }
+  }
+  return {Step::kIncomplete, 0};
+}
+
+InputDecoder::Step InputDecoder::DecodeUtf8(std::string_view in, bool emit) {
+  const auto lead = static_cast<std::uint8_t>(in[0]);
+  const std::size_t length = Utf8Length(lead);
+  if (length == 0) return {Step::kConsumed, 1};
+  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    if (k >= in.size()) return {Step::kIncomplete, 0};
+    const auto cont = static_cast<std::uint8_t>(in[k]);
+    if ((cont & 0xC0) != 0x80) return {Step::kConsumed, k};  // broken: drop the lead
+    c = (c << 6) | (cont & 0x3F);
+  }
+  const int cp437 = UnicodeToCp437(c);
+  if (emit && cp437 > 0) Key(PrintableKey(static_cast<std::uint8_t>(cp437)));
+  return {Step::kConsumed, length};
+}
+
+void InputDecoder::CsiKey(char final, std::string_view params) {
+  std::array<int, 4> p;
+  ParseParams(params, p);
+  const Modifier mod = ModifierOf(p[1]);
+  switch (final) {
+    case 'A':
+      return Key(NavKey(Nav::kUp, mod));
+    case 'B':
+      return Key(NavKey(Nav::kDown, mod));
+    case 'C':
+      return Key(NavKey(Nav::kRight, mod));
+    case 'D':
+      return Key(NavKey(Nav::kLeft, mod));
+    case 'H':
+      return Key(NavKey(Nav::kHome, mod));
+    case 'F':
+      return Key(NavKey(Nav::kEnd, mod));
+    case 'Z':
+      return Key(kbShiftTab);
+    case 'P':
+    case 'Q':
+    case 'S':
+      return Key(FunctionKey(final - 'P' + 1, mod));
+    case '~':
+      break;
+    default:
+      return;
+  }
+  switch (p[0]) {
+    case 1:
+    case 7:
+      return Key(NavKey(Nav::kHome, mod));
+    case 2:
+      return Key(NavKey(Nav::kIns, mod));
+    case 3:
+      return Key(NavKey(Nav::kDel, mod));
+    case 4:
+    case 8:
+      return Key(NavKey(Nav::kEnd, mod));
+    case 5:
+      return Key(NavKey(Nav::kPgUp, mod));
+    case 6:
+      return Key(NavKey(Nav::kPgDn, mod));
+    default:
+      break;
+  }
+  // F1..F5 are 11..15, F6..F10 are 17..21, F11 and F12 are 23 and 24.
+  static constexpr std::array<std::pair<int, int>, 12> kTilde = {{
+      {11, 1},
+      {12, 2},
+      {13, 3},
+      {14, 4},
+      {15, 5},
+      {17, 6},
+      {18, 7},
+      {19, 8},
+      {20, 9},
+      {21, 10},
+      {23, 11},
+      {24, 12},
+  }};
+  for (const auto& [param, number] : kTilde) {
+    if (param == p[0]) return Key(FunctionKey(number, mod));
+  }
+}
+
+void InputDecoder::Mouse(std::string_view params, bool release) {
+  // b ; x ; y with b = button (0 left, 1 middle, 2 right) + 4 Shift + 8 Alt
+  // + 16 Ctrl + 32 motion + 64 wheel; x and y count cells from 1.
+  std::array<int, 4> p;
+  if (ParseParams(params, p) != 3 || p[0] < 0 || p[1] < 1 || p[2] < 1) return;
+  const int b = p[0];
+  if (b & (64 | 128)) return;  // wheel and extra buttons
+  const int button = b & 3;
+  const std::uint8_t bit = button == 0 ? mbLeftButton : button == 2 ? mbRightButton : 0;
+  TEvent event;
+  event.mouse.where = {p[1] - 1, p[2] - 1};
+  if (release) {
+    if (bit == 0) return;
+    buttons_ &= static_cast<std::uint8_t>(~bit);
+    event.what = evMouseUp;
+  } else if (b & 32) {
+    event.what = evMouseMove;
+    buttons_ |= bit;
+  } else {
+    if (bit == 0) return;
+    buttons_ |= bit;
+    event.what = evMouseDown;
+  }
+  event.mouse.buttons = buttons_;
+  events_.push_back(event);
+}
+
+void InputDecoder::Key(std::uint16_t code) {
+  if (code == kbNoKey) return;
+  TEvent event;
+  event.what = evKeyDown;
+  event.keyDown.keyCode = code;
+  events_.push_back(event);
+}
+
+void InputDecoder::Reply(std::string_view bytes) {
+  if (replies_.size() == kMaxReplies) replies_.pop_front();
+  replies_.emplace_back(bytes);
+}
+
+}  // namespace curvana

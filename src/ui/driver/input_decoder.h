@@ -1,0 +1,72 @@
+// Turns the bytes a terminal sends into keyboard and mouse events with PC key
+// codes. Pure: it is given bytes and the time, and never touches a terminal,
+// so every key form can be checked with a table of byte sequences.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "ui/driver/event.h"
+
+namespace curvana {
+
+class InputDecoder {
+ public:
+  // How long a lone ESC (or any unfinished sequence) waits for its next byte
+  // before it counts as the Esc key (or is dropped).
+  static constexpr std::uint64_t kEscTimeoutMs = 25;
+  // Longest sequence kept while waiting for its end; longer ones are dropped.
+  static constexpr std::size_t kMaxSequence = 4096;
+  // Terminal replies kept for whoever queried the terminal (newest last).
+  static constexpr std::size_t kMaxReplies = 16;
+
+  // Takes bytes that arrived at nowMs and decodes every complete event in them.
+  void Feed(std::string_view bytes, std::uint64_t nowMs);
+  // Settles an unfinished sequence whose time-out has run out by nowMs: a
+  // lone ESC becomes the Esc key, ESC O becomes Alt-O, anything else is
+  // dropped.
+  void Expire(std::uint64_t nowMs);
+  // Milliseconds from nowMs until Expire has something to settle; -1 when
+  // no byte is waiting.
+  int MsUntilExpiry(std::uint64_t nowMs) const;
+
+  // Takes the oldest decoded event; false when there is none.
+  bool Next(TEvent& event);
+  bool HasEvent() const { return !events_.empty(); }
+
+  // Terminal replies (device attributes, cursor position, graphics protocol
+  // answers) are not input: they are kept here, whole, for the graphics probe.
+  bool NextReply(std::string& reply);
+
+  // Drops the unfinished sequence and forgets the mouse buttons held.
+  void Reset();
+
+ private:
+  // Outcome of looking at the front of the pending bytes.
+  struct Step {
+    enum Kind { kIncomplete, kConsumed } kind;
+    std::size_t length;
+  };
+
+  void Decode();
+  Step DecodeOne(std::string_view in);
+  Step DecodeEscape(std::string_view in);
+  Step DecodeCsi(std::string_view in);
+  Step DecodeSs3(std::string_view in);
+  Step DecodeString(std::string_view in);
+  Step DecodeUtf8(std::string_view in, bool emit);
+  void CsiKey(char final, std::string_view params);
+  void Mouse(std::string_view params, bool release);
+  void Key(std::uint16_t code);
+  void Reply(std::string_view bytes);
+
+  std::string pending_;
+  std::uint64_t lastByteMs_ = 0;
+  std::uint8_t buttons_ = 0;
+  std::deque<TEvent> events_;
+  std::deque<std::string> replies_;
+};
+
+}  // namespace curvana

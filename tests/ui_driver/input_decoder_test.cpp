@@ -1,0 +1,229 @@
+#include "ui/driver/input_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/driver/keys.h"
+
+namespace curvana {
+namespace {
+
+// What the decoder gave, one line an event: "key 3B00", "down 1 4,2",
+// "up 0 4,2", "move 1 5,2".
+std::string Describe(const TEvent& e) {
+  char text[40];
+  if (e.what == evKeyDown) {
+    std::snprintf(text, sizeof text, "key %04X", e.keyDown.keyCode);
+  } else {
+    const char* kind = e.what == evMouseDown   ? "down"
+                       : e.what == evMouseUp   ? "up"
+                       : e.what == evMouseMove ? "move"
+                                               : "?";
+    std::snprintf(text, sizeof text, "%s %d %d,%d", kind, e.mouse.buttons, e.mouse.where.x,
+                  e.mouse.where.y);
+  }
+  return text;
+}
+
+std::string Key(std::uint16_t code) {
+  return Describe(TEvent{evKeyDown, {}, {code}, {}});
+}
+
+// One case: chunks of bytes, each arriving at its time; after the last chunk
+// the decoder is asked to settle at settleMs.
+struct Chunk {
+  std::string bytes;
+  std::uint64_t atMs;
+};
+struct Case {
+  const char* name;
+  std::vector<Chunk> chunks;
+  std::uint64_t settleMs;
+  std::vector<std::string> expected;
+};
+
+std::vector<std::string> Decode(const Case& c) {
+  InputDecoder decoder;
+  std::vector<std::string> got;
+  TEvent e;
+  for (const Chunk& chunk : c.chunks) {
+    decoder.Expire(chunk.atMs);
+    decoder.Feed(chunk.bytes, chunk.atMs);
+    while (decoder.Next(e)) got.push_back(Describe(e));
+  }
+  decoder.Expire(c.settleMs);
+  while (decoder.Next(e)) got.push_back(Describe(e));
+  return got;
+}
+
+// Bytes arriving in one chunk at time 0, settled long after.
+Case One(const char* name, std::string bytes, std::vector<std::string> expected) {
+  return {name, {{std::move(bytes), 0}}, 1000, std::move(expected)};
+}
+
+TEST(InputDecoderTest, TerminalBytesGivePcKeysAndMouseEvents) {
+  const std::vector<Case> cases = {
+      // Function keys: xterm/tmux SS3 and CSI forms, the VT220 ~ forms, the Linux console.
+      One("F1 ss3", "\x1bOP", {Key(kbF1)}),
+      One("F2 ss3", "\x1bOQ", {Key(kbF2)}),
+      One("F3 ss3", "\x1bOR", {Key(kbF3)}),
+      One("F4 ss3", "\x1bOS", {Key(kbF4)}),
+      One("F1..F4 tilde", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~",
+          {Key(kbF1), Key(kbF2), Key(kbF3), Key(kbF4)}),
+      One("F5..F10", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+          {Key(kbF5), Key(kbF6), Key(kbF7), Key(kbF8), Key(kbF9), Key(kbF10)}),
+      One("F1..F5 linux console", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E",
+          {Key(kbF1), Key(kbF2), Key(kbF3), Key(kbF4), Key(kbF5)}),
+      One("Alt-F1 Alt-F2 xterm", "\x1b[1;3P\x1b[1;3Q", {Key(kbAltF1), Key(kbAltF2)}),
+      One("Alt-F1 tilde form", "\x1b[11;3~", {Key(kbAltF1)}),
+      One("Alt-F10", "\x1b[21;3~", {Key(0x7100)}),
+      One("Shift-F1 Ctrl-F2", "\x1b[1;2P\x1b[1;5Q", {Key(0x5400), Key(0x5F00)}),
+      // Alt with letters in either case, digits; Shift-Tab.
+      One("Alt-x", "\x1bx", {Key(kbAltX)}),
+      One("Alt-X", "\x1bX", {Key(kbAltX)}),
+      One("Alt-a Alt-Z",
+          "\x1b"
+          "a\x1bZ",
+          {Key(GetAltCode('A')), Key(GetAltCode('Z'))}),
+      One("Alt-P is not a DCS", "\x1bP", {Key(GetAltCode('P'))}),
+      One("Alt-1 Alt-0",
+          "\x1b"
+          "1\x1b"
+          "0",
+          {Key(0x7800), Key(0x8100)}),
+      One("Shift-Tab", "\x1b[Z", {Key(kbShiftTab)}),
+      // Editing and cursor keys in all their forms.
+      One("Del Ins", "\x1b[3~\x1b[2~", {Key(kbDel), Key(kbIns)}),
+      One("Home forms", "\x1b[H\x1bOH\x1b[1~\x1b[7~",
+          {Key(kbHome), Key(kbHome), Key(kbHome), Key(kbHome)}),
+      One("End forms", "\x1b[F\x1bOF\x1b[4~\x1b[8~",
+          {Key(kbEnd), Key(kbEnd), Key(kbEnd), Key(kbEnd)}),
+      One("PgUp PgDn", "\x1b[5~\x1b[6~", {Key(kbPgUp), Key(kbPgDn)}),
+      One("arrows csi", "\x1b[A\x1b[B\x1b[C\x1b[D",
+          {Key(kbUp), Key(kbDown), Key(kbRight), Key(kbLeft)}),
+      One("arrows ss3", "\x1bOA\x1bOB\x1bOC\x1bOD",
+          {Key(kbUp), Key(kbDown), Key(kbRight), Key(kbLeft)}),
+      One("Ctrl-Left Ctrl-Right", "\x1b[1;5D\x1b[1;5C", {Key(0x7300), Key(0x7400)}),
+      One("Shift-Up is Up", "\x1b[1;2A", {Key(kbUp)}),
+      // Control characters.
+      One("Ctrl-A Ctrl-E Ctrl-Z", "\x01\x05\x1a",
+          {Key(GetCtrlCode('A')), Key(kbCtrlE), Key(GetCtrlCode('Z'))}),
+      One("Ctrl-S Ctrl-D Ctrl-X", "\x13\x04\x18", {Key(kbCtrlS), Key(kbCtrlD), Key(kbCtrlX)}),
+      One("Tab", "\t", {Key(kbTab)}),
+      One("Enter CR and LF", "\r\n", {Key(kbEnter), Key(kbEnter)}),
+      One("Backspace DEL and Ctrl-H", "\x7f\x08", {Key(kbBack), Key(kbBack)}),
+      One("NUL and 0x1C..0x1F ignored", std::string("\0\x1c\x1f", 3), {}),
+      // Typed characters: ASCII letters carry their scan code, UTF-8 maps to CP437.
+      One("letters", "aZ", {Key(0x1E61), Key(0x2C5A)}),
+      One("space digit symbol", " 7+", {Key(kbSpace), Key(0x0037), Key(0x002B)}),
+      One("n tilde", "\xc3\xb1", {Key(0x00A4)}),
+      One("accented capital and box char", "\xc3\x89\xe2\x95\x90", {Key(0x0090), Key(0x00CD)}),
+      One("no CP437 form ignored",
+          "\xe2\x82\xac"
+          "a",
+          {Key(0x1E61)}),
+      One("invalid UTF-8 dropped", "\xff\x80\xc3(", {Key(0x0028)}),
+      // Esc alone, decided by the time-out.
+      {"Esc after time-out", {{"\x1b", 0}}, 25, {Key(kbEsc)}},
+      {"Esc not yet", {{"\x1b", 0}}, 24, {}},
+      {"Esc then a late letter", {{"\x1b", 0}, {"x", 30}}, 1000, {Key(kbEsc), Key(0x2D78)}},
+      One("Esc Esc", "\x1b\x1b", {Key(kbEsc), Key(kbEsc)}),
+      One("Esc before a key sequence", "\x1b\x1b[A", {Key(kbEsc), Key(kbUp)}),
+      One("ESC O alone is Alt-O", "\x1bO", {Key(GetAltCode('O'))}),
+      // Sequences split between reads.
+      {"F10 split", {{"\x1b[2", 0}, {"1~", 5}}, 1000, {Key(kbF10)}},
+      {"ESC then [A split", {{"\x1b", 0}, {"[A", 10}}, 1000, {Key(kbUp)}},
+      {"n tilde split", {{"\xc3", 0}, {"\xb1", 3}}, 1000, {Key(0x00A4)}},
+      {"mouse split", {{"\x1b[<0;1", 0}, {"0;5M", 2}}, 1000, {"down 1 9,4"}},
+      {"half sequence given up", {{"\x1b[1;", 0}}, 1000, {}},
+      // SGR mouse: 1-based cells in, 0-based cells and buttons held out.
+      One("left click", "\x1b[<0;5;3M\x1b[<0;5;3m", {"down 1 4,2", "up 0 4,2"}),
+      One("right click", "\x1b[<2;1;1M\x1b[<2;1;1m", {"down 2 0,0", "up 0 0,0"}),
+      One("left drag", "\x1b[<0;10;10M\x1b[<32;11;10M\x1b[<32;12;11M\x1b[<0;12;11m",
+          {"down 1 9,9", "move 1 10,9", "move 1 11,10", "up 0 11,10"}),
+      One("both buttons", "\x1b[<0;2;2M\x1b[<2;2;2M\x1b[<0;2;2m\x1b[<2;2;2m",
+          {"down 1 1,1", "down 3 1,1", "up 2 1,1", "up 0 1,1"}),
+      One("modifiers ignored", "\x1b[<16;3;4M", {"down 1 2,3"}),
+      One("wheel ignored", "\x1b[<64;5;5M\x1b[<65;5;5M", {}),
+      One("middle ignored", "\x1b[<1;5;5M\x1b[<1;5;5m", {}),
+      One("malformed mouse dropped",
+          "\x1b[<0;5M\x1b[<0;0;3M\x1b[<;;M"
+          "a",
+          {Key(0x1E61)}),
+      // Terminal replies are not input.
+      One("DA1 reply",
+          "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c"
+          "a",
+          {Key(0x1E61)}),
+      One("DA2 reply", "\x1b[>41;379;0c", {}),
+      One("cursor position report", "\x1b[12;40R", {}),
+      One("kitty graphics reply", "\x1b_Gi=31;OK\x1b\\\x1b[?62;c", {}),
+      One("XTSMGRAPHICS reply", "\x1b[?2;0;800;500S", {}),
+      One("OSC reply with BEL",
+          "\x1b]11;rgb:0000/0000/0000\a"
+          "b",
+          {Key(0x3062)}),
+      // Unknown or broken sequences are dropped and decoding goes on.
+      One("unknown csi", "\x1b[99~\x1b[5x\x1b[A", {Key(kbUp)}),
+      One("csi broken by a control byte", "\x1b[1\x01", {Key(GetCtrlCode('A'))}),
+      One("kitty string broken by ESC", "\x1b_Gi=1\x1b[B", {Key(kbDown)}),
+      One("huge parameter", "\x1b[99999999999999999999~\x1b[<0;99999999999;3M", {"down 1 99998,2"}),
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Decode(c), c.expected) << c.name;
+  }
+}
+
+TEST(InputDecoderTest, RepliesAreKeptWholeForTheProbe) {
+  InputDecoder decoder;
+  decoder.Feed("\x1b_Gi=31;OK\x1b\\x\x1b[?62;4c", 0);
+  std::string reply;
+  ASSERT_TRUE(decoder.NextReply(reply));
+  EXPECT_EQ(reply, "\x1b_Gi=31;OK\x1b\\");
+  ASSERT_TRUE(decoder.NextReply(reply));
+  EXPECT_EQ(reply, "\x1b[?62;4c");
+  EXPECT_FALSE(decoder.NextReply(reply));
+  TEvent e;
+  ASSERT_TRUE(decoder.Next(e));
+  EXPECT_EQ(e.keyDown.keyCode, 0x2D78);
+}
+
+TEST(InputDecoderTest, ExpiryDelayFollowsTheLastByte) {
+  InputDecoder decoder;
+  EXPECT_EQ(decoder.MsUntilExpiry(0), -1);
+  decoder.Feed("\x1b", 100);
+  EXPECT_EQ(decoder.MsUntilExpiry(110), 15);
+  EXPECT_EQ(decoder.MsUntilExpiry(200), 0);
+  decoder.Feed("[", 120);  // still unfinished: the wait starts again
+  EXPECT_EQ(decoder.MsUntilExpiry(130), 15);
+  decoder.Feed("B", 131);
+  EXPECT_EQ(decoder.MsUntilExpiry(131), -1);
+}
+
+TEST(InputDecoderTest, ResetForgetsHalfSequenceAndButtons) {
+  InputDecoder decoder;
+  decoder.Feed("\x1b[<0;3;3M\x1b[1", 0);
+  decoder.Reset();
+  decoder.Feed("\x1b[<35;4;3M", 1);  // a move with no button held
+  TEvent e;
+  ASSERT_TRUE(decoder.Next(e));
+  EXPECT_EQ(e.what, evMouseDown);
+  ASSERT_TRUE(decoder.Next(e));
+  EXPECT_EQ(Describe(e), "move 0 3,2");
+  EXPECT_FALSE(decoder.Next(e));
+}
+
+TEST(InputDecoderTest, OverlongUnfinishedSequenceIsDropped) {
+  InputDecoder decoder;
+  decoder.Feed("\x1b_G" + std::string(InputDecoder::kMaxSequence, 'a'), 0);
+  decoder.Feed("\x1b\\q", 1);  // the end of the dropped string, then a key
+  TEvent e;
+  std::vector<std::string> got;
+  while (decoder.Next(e)) got.push_back(Describe(e));
+  EXPECT_EQ(got.back(), Key(0x1071));
+}
+
+}  // namespace
+}  // namespace curvana
