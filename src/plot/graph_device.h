@@ -9,11 +9,22 @@
 
 namespace curvana {
 
-enum : int { grOk = 0, grNotDetected = -2 };
+// Result codes of GraphResult; GraphErrorMsg gives their texts.
+enum : int {
+  grOk = 0,
+  grNoInitGraph = -1,
+  grNotDetected = -2,
+  grInvalidDriver = -4,
+  grError = -11,
+  grInvalidMode = -10,
+};
+// Driver and mode numbers: Detect asks InitGraph to choose; the one mode is
+// VGA's 640 x 480 in 16 colours.
+enum : int { Detect = 0, VGA = 9, VGAHI = 2 };
 enum : int { SolidLn = 0 };
-enum : int { SolidFill = 1 };
+enum : int { EmptyFill = 0, SolidFill = 1 };
 enum : int { NormWidth = 1, ThickWidth = 3 };
-enum : int { DefaultFont = 0, HorizDir = 0 };
+enum : int { DefaultFont = 0, HorizDir = 0, VertDir = 1 };
 
 class GraphDevice {
  public:

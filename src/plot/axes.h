@@ -1,0 +1,23 @@
+// The coordinate axes of one graph and their graduation marks.
+#pragma once
+
+#include "data/function_data.h"
+#include "plot/graph_device.h"
+#include "plot/plot_area.h"
+
+namespace curvana {
+
+// Draws, in data.AxesColor and 1 pixel wide, the Y axis when the window
+// spans x = 0 and the X axis when it spans y = 0 (edges at exactly 0 draw
+// none), then, on foGradX, a 7-pixel vertical mark on the row of y = 0 at
+// every multiple i * U for i from Round(WinX1 / U) to Round(WinX2 / U), and
+// on foGradY a 7-pixel horizontal mark on the column of x = 0 at every
+// multiple of V likewise. The marks stand on that row or column wherever it
+// falls, inside the plot area or not.
+//
+// Marks closer together than a pixel touch one another and cover every
+// column (row) from the first to the last; such a run is drawn as the band of
+// 7 lines it forms, so a window billions of units wide draws at once.
+void DrawAxes(GraphDevice& device, const PlotArea& area, const TFunctionData& data);
+
+}  // namespace curvana

@@ -1,0 +1,258 @@
+#include "plot/framebuffer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "plot/font8x8.h"
+#include "plot/graph_errors.h"
+
+namespace curvana {
+namespace {
+
+constexpr int kMaxTextSize = 10;
+
+std::int64_t Sign(std::int64_t v) {
+  return v < 0 ? -1 : 1;
+}
+std::uint64_t Magnitude(std::int64_t v) {
+  return v < 0 ? static_cast<std::uint64_t>(-v) : static_cast<std::uint64_t>(v);
+}
+
+// The minor-axis offset of pixel i of a line that advances `minor` steps over
+// `major` (>= minor) steps: i * minor / major rounded to nearest, halves up.
+// Exact in 64 bits for any pair of int coordinates.
+std::int64_t MinorOffset(std::uint64_t i, std::uint64_t major, std::uint64_t minor) {
+  if (major == 0) return 0;
+  const std::uint64_t p = i * minor;
+  const std::uint64_t q = p / major, r = p % major;
+  return static_cast<std::int64_t>(q + (2 * r >= major ? 1 : 0));
+}
+
+}  // namespace
+
+Framebuffer::Framebuffer(bool adapter_present)
+    : pixels_(static_cast<std::size_t>(kWidth) * kHeight, 0), adapter_present_(adapter_present) {}
+
+std::uint8_t Framebuffer::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return 0;
+  return pixels_[static_cast<std::size_t>(y) * kWidth + x];
+}
+
+void Framebuffer::Clear(std::uint8_t color) {
+  std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint8_t>(color & MaxColorIndex()));
+}
+
+void Framebuffer::ResetState() {
+  color_ = MaxColorIndex();
+  thickness_ = NormWidth;
+  fill_pattern_ = SolidFill;
+  fill_color_ = MaxColorIndex();
+  text_size_ = 1;
+  text_direction_ = HorizDir;
+  cp_x_ = cp_y_ = 0;
+}
+
+int Framebuffer::RegisterBGIdriver(int) {
+  return VGA;
+}
+
+void Framebuffer::InitGraph(int& driver, int& mode, std::string_view) {
+  if (!adapter_present_) {
+    result_ = driver = grNotDetected;
+    return;
+  }
+  if (driver == Detect) {
+    driver = VGA;
+    mode = VGAHI;
+  }
+  if (driver != VGA) {
+    result_ = grInvalidDriver;
+    return;
+  }
+  if (mode != VGAHI) {
+    result_ = grInvalidMode;
+    return;
+  }
+  ResetState();
+  Clear(0);
+  result_ = grOk;
+}
+
+int Framebuffer::GraphResult() {
+  return std::exchange(result_, grOk);
+}
+
+std::string Framebuffer::GraphErrorMsg(int code) {
+  return GraphErrorText(code);
+}
+
+int Framebuffer::GetMaxX() {
+  return adapter_present_ ? kWidth - 1 : 0;
+}
+int Framebuffer::GetMaxY() {
+  return adapter_present_ ? kHeight - 1 : 0;
+}
+
+void Framebuffer::CloseGraph() {}
+
+void Framebuffer::SetColor(int color) {
+  color_ = static_cast<std::uint8_t>(color & MaxColorIndex());
+}
+
+// Only solid lines exist here; a style or pattern other than solid is drawn
+// solid. Any thickness other than ThickWidth is one pixel.
+void Framebuffer::SetLineStyle(int, unsigned, int thickness) {
+  thickness_ = thickness == ThickWidth ? ThickWidth : NormWidth;
+}
+
+// EmptyFill fills with colour 0; every other pattern fills solid.
+void Framebuffer::SetFillStyle(int pattern, int color) {
+  fill_pattern_ = pattern;
+  fill_color_ = static_cast<std::uint8_t>(color & MaxColorIndex());
+}
+
+void Framebuffer::Plot(std::int64_t x, std::int64_t y, std::uint8_t color) {
+  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
+  pixels_[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] = color;
+}
+
+void Framebuffer::FillArea(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                           std::uint8_t color) {
+  x1 = std::max<std::int64_t>(x1, 0);
+  y1 = std::max<std::int64_t>(y1, 0);
+  x2 = std::min<std::int64_t>(x2, kWidth - 1);
+  y2 = std::min<std::int64_t>(y2, kHeight - 1);
+  if (x1 > x2 || y1 > y2) return;
+  for (std::int64_t y = y1; y <= y2; ++y) {
+    auto row = pixels_.begin() + y * kWidth;
+    std::fill(row + x1, row + x2 + 1, color);
+  }
+}
+
+// Bresenham's line from end point to end point, both included, walked along
+// its main direction. Only the steps whose pixel (or, for a thick line, one
+// of its side pixels) can fall on the screen are visited: the range of steps
+// is found from the screen limits on the main axis and by bisection on the
+// monotonic minor offset.
+void Framebuffer::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  const bool x_major = Magnitude(x2 - x1) >= Magnitude(y2 - y1);
+  const std::int64_t m0 = x_major ? x1 : y1, n0 = x_major ? y1 : x1;
+  const std::int64_t dm = x_major ? x2 - x1 : y2 - y1, dn = x_major ? y2 - y1 : x2 - x1;
+  const std::int64_t sm = Sign(dm), sn = Sign(dn);
+  const std::uint64_t major = Magnitude(dm), minor = Magnitude(dn);
+  const std::int64_t major_max = (x_major ? kWidth : kHeight) - 1;
+  const std::int64_t half = thickness_ / 2;
+  const std::int64_t minor_lo = -half, minor_hi = (x_major ? kHeight : kWidth) - 1 + half;
+
+  // Steps whose main coordinate m0 + sm * i lies in 0..major_max.
+  std::int64_t first = sm > 0 ? -m0 : m0 - major_max;
+  std::int64_t last = sm > 0 ? major_max - m0 : m0;
+  first = std::max<std::int64_t>(first, 0);
+  last = std::min<std::int64_t>(last, static_cast<std::int64_t>(major));
+  if (first > last) return;
+
+  // Steps whose minor offset lies in lo..hi.
+  const std::int64_t lo = sn > 0 ? minor_lo - n0 : n0 - minor_hi;
+  const std::int64_t hi = sn > 0 ? minor_hi - n0 : n0 - minor_lo;
+  auto offset = [&](std::int64_t i) {
+    return MinorOffset(static_cast<std::uint64_t>(i), major, minor);
+  };
+  std::int64_t a = first, b = last + 1;  // first step with offset >= lo
+  while (a < b) {
+    const std::int64_t mid = a + (b - a) / 2;
+    if (offset(mid) >= lo)
+      b = mid;
+    else
+      a = mid + 1;
+  }
+  const std::int64_t start = a;
+  a = start;
+  b = last + 1;  // first step with offset > hi
+  while (a < b) {
+    const std::int64_t mid = a + (b - a) / 2;
+    if (offset(mid) > hi)
+      b = mid;
+    else
+      a = mid + 1;
+  }
+  const std::int64_t stop = a - 1;
+
+  for (std::int64_t i = start; i <= stop; ++i) {
+    const std::int64_t m = m0 + sm * i, n = n0 + sn * offset(i);
+    for (std::int64_t side = -half; side <= half; ++side) {
+      if (x_major)
+        Plot(m, n + side, color_);
+      else
+        Plot(n + side, m, color_);
+    }
+  }
+}
+
+void Framebuffer::Line(int x1, int y1, int x2, int y2) {
+  DrawLine(x1, y1, x2, y2);
+}
+
+void Framebuffer::Rectangle(int x1, int y1, int x2, int y2) {
+  DrawLine(x1, y1, x2, y1);
+  DrawLine(x2, y1, x2, y2);
+  DrawLine(x2, y2, x1, y2);
+  DrawLine(x1, y2, x1, y1);
+}
+
+void Framebuffer::Bar3D(int x1, int y1, int x2, int y2, int depth, bool top) {
+  const std::int64_t left = std::min(x1, x2), right = std::max(x1, x2);
+  const std::int64_t upper = std::min(y1, y2), lower = std::max(y1, y2);
+  FillArea(left, upper, right, lower, fill_pattern_ == EmptyFill ? 0 : fill_color_);
+  Rectangle(static_cast<int>(left), static_cast<int>(upper), static_cast<int>(right),
+            static_cast<int>(lower));
+  if (depth <= 0) return;
+  const std::int64_t d = depth;
+  DrawLine(right, lower, right + d, lower - d);
+  DrawLine(right + d, lower - d, right + d, upper - d);
+  if (top) {
+    DrawLine(right, upper, right + d, upper - d);
+    DrawLine(left, upper, left + d, upper - d);
+    DrawLine(left + d, upper - d, right + d, upper - d);
+  }
+}
+
+void Framebuffer::PutPixel(int x, int y, int color) {
+  Plot(x, y, static_cast<std::uint8_t>(color & MaxColorIndex()));
+}
+
+void Framebuffer::MoveTo(int x, int y) {
+  cp_x_ = x;
+  cp_y_ = y;
+}
+
+void Framebuffer::SetTextStyle(int, int direction, int size) {
+  text_direction_ = direction == VertDir ? VertDir : HorizDir;
+  text_size_ = std::clamp(size, 1, kMaxTextSize);
+}
+
+int Framebuffer::TextHeight(std::string_view) {
+  return 8 * text_size_;
+}
+
+// Each character is its 8 x 8 glyph with every font pixel drawn as a block of
+// size x size pixels. Horizontal text runs to the right from its top-left
+// corner (x, y); vertical text is turned a quarter to the left, its first
+// character in the box at (x, y) and the following ones above it.
+void Framebuffer::OutTextXY(int x, int y, std::string_view text) {
+  const std::int64_t s = text_size_, cell = 8 * s;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const Glyph8x8& glyph = FontGlyph(static_cast<std::uint8_t>(text[k]));
+    const std::int64_t advance = static_cast<std::int64_t>(k) * cell;
+    for (int row = 0; row < 8; ++row) {
+      for (int col = 0; col < 8; ++col) {
+        if (!(glyph[row] & (0x80 >> col))) continue;
+        const std::int64_t px = text_direction_ == HorizDir ? x + advance + col * s : x + row * s;
+        const std::int64_t py =
+            text_direction_ == HorizDir ? y + row * s : y - advance + (7 - col) * s;
+        FillArea(px, py, px + s - 1, py + s - 1, color_);
+      }
+    }
+  }
+}
+
+}  // namespace curvana

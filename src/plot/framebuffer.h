@@ -1,0 +1,85 @@
+// Framebuffer: the graphics screen as a 640 x 480 raster of colour numbers
+// 0..15 (see palette.h), drawn through the GraphDevice operations. It is the
+// source of truth of a picture; presenters read it once it is complete.
+//
+// Clipping: every operation accepts any int coordinates and draws only the
+// pixels that fall on the screen; lines are clipped arithmetically, so their
+// cost depends on the visible part only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "plot/graph_device.h"
+
+namespace curvana {
+
+class Framebuffer : public GraphDevice {
+ public:
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 480;
+
+  // adapter_present false stands for a screen that cannot show the graphics
+  // mode: InitGraph then fails with grNotDetected and the extent is 0.
+  explicit Framebuffer(bool adapter_present = true);
+
+  void SetAdapterPresent(bool present) { adapter_present_ = present; }
+  bool AdapterPresent() const { return adapter_present_; }
+
+  // Raster access, row by row from the top; At is 0 outside the screen.
+  std::uint8_t At(int x, int y) const;
+  const std::uint8_t* Pixels() const { return pixels_.data(); }
+  void Clear(std::uint8_t color = 0);
+
+  int RegisterBGIdriver(int driver) override;
+  void InitGraph(int& driver, int& mode, std::string_view path) override;
+  // Gives the code of the last failure and resets it to grOk, as the classic
+  // library does.
+  int GraphResult() override;
+  std::string GraphErrorMsg(int code) override;
+  int GetMaxX() override;
+  int GetMaxY() override;
+  void CloseGraph() override;
+
+  void SetColor(int color) override;
+  void SetLineStyle(int style, unsigned pattern, int thickness) override;
+  void SetFillStyle(int pattern, int color) override;
+  void Bar3D(int x1, int y1, int x2, int y2, int depth, bool top) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void Line(int x1, int y1, int x2, int y2) override;
+  void PutPixel(int x, int y, int color) override;
+  void MoveTo(int x, int y) override;
+  void SetTextStyle(int font, int direction, int size) override;
+  int TextHeight(std::string_view text) override;
+  void OutTextXY(int x, int y, std::string_view text) override;
+
+  // The state the drawing operations use, for tests and the recorder.
+  int Color() const { return color_; }
+  int Thickness() const { return thickness_; }
+  int TextSize() const { return text_size_; }
+  int CurrentX() const { return cp_x_; }
+  int CurrentY() const { return cp_y_; }
+
+ private:
+  void ResetState();
+  void Plot(std::int64_t x, std::int64_t y, std::uint8_t color);
+  void DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+  void FillArea(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                std::uint8_t color);
+
+  std::vector<std::uint8_t> pixels_;
+  bool adapter_present_;
+  int result_ = grOk;
+  std::uint8_t color_ = MaxColorIndex();
+  int thickness_ = NormWidth;
+  int fill_pattern_ = SolidFill;
+  std::uint8_t fill_color_ = MaxColorIndex();
+  int text_size_ = 1;
+  int text_direction_ = HorizDir;
+  int cp_x_ = 0;
+  int cp_y_ = 0;
+
+  static constexpr std::uint8_t MaxColorIndex() { return 15; }
+};
+
+}  // namespace curvana

@@ -1,0 +1,83 @@
+#include "plot/plot_area.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace curvana {
+
+PixelPoint MapPointUnrounded(const PlotArea& area, Real X, Real Y) {
+  const Real width = static_cast<Real>(area.Right) - static_cast<Real>(area.Left);
+  const Real height = static_cast<Real>(area.Bottom) - static_cast<Real>(area.Top);
+  return {static_cast<Real>(area.Left) + width * (X - area.WinX1) / (area.WinX2 - area.WinX1),
+          static_cast<Real>(area.Bottom) - height * (Y - area.WinY1) / (area.WinY2 - area.WinY1)};
+}
+
+namespace {
+
+int RoundHeld(Real v) {
+  if (std::isnan(v)) return 0;
+  const Real limit = kPixelLimit;
+  return static_cast<int>(std::round(std::clamp(v, -limit, limit)));
+}
+
+// Liang-Barsky: cuts the segment to the square |x|, |y| <= kPixelLimit.
+// False when nothing of it lies inside.
+bool ClipToLimit(PixelPoint& from, PixelPoint& to) {
+  const Real limit = kPixelLimit;
+  const Real dx = to.x - from.x;
+  const Real dy = to.y - from.y;
+  Real t0 = 0;
+  Real t1 = 1;
+  const Real p[4] = {-dx, dx, -dy, dy};
+  const Real q[4] = {from.x + limit, limit - from.x, from.y + limit, limit - from.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const Real t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  const PixelPoint start = from;
+  if (t1 < 1) to = {start.x + t1 * dx, start.y + t1 * dy};
+  if (t0 > 0) from = {start.x + t0 * dx, start.y + t0 * dy};
+  return true;
+}
+
+bool WithinLimit(PixelPoint p) {
+  return std::fabs(p.x) <= kPixelLimit && std::fabs(p.y) <= kPixelLimit;
+}
+
+}  // namespace
+
+Pixel ToPixel(PixelPoint p) {
+  return {RoundHeld(p.x), RoundHeld(p.y)};
+}
+
+Pixel MapPoint(const PlotArea& area, Real X, Real Y) {
+  return ToPixel(MapPointUnrounded(area, X, Y));
+}
+
+void DrawPixelLine(GraphDevice& device, PixelPoint from, PixelPoint to) {
+  if (!WithinLimit(from) || !WithinLimit(to)) {
+    if (!std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(to.x) ||
+        !std::isfinite(to.y)) {
+      return;
+    }
+    if (!ClipToLimit(from, to)) return;
+  }
+  const Pixel a = ToPixel(from);
+  const Pixel b = ToPixel(to);
+  device.Line(a.x, a.y, b.x, b.y);
+}
+
+void DrawSegment(GraphDevice& device, const PlotArea& area, Real X1, Real Y1, Real X2, Real Y2) {
+  DrawPixelLine(device, MapPointUnrounded(area, X1, Y1), MapPointUnrounded(area, X2, Y2));
+}
+
+}  // namespace curvana

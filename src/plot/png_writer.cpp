@@ -1,0 +1,72 @@
+#include "plot/png_writer.h"
+
+#include <png.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "plot/palette.h"
+
+namespace curvana {
+namespace {
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void NoFlush(png_structp) {}
+
+// Runs libpng's writer; libpng reports errors by longjmp, so nothing with a
+// destructor may live in this frame between setjmp and the end.
+bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &out, AppendBytes, NoFlush);
+  png_set_IHDR(png, info, Framebuffer::kWidth, Framebuffer::kHeight, 4, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  std::array<png_color, kColorCount> palette;
+  for (int i = 0; i < kColorCount; ++i) {
+    palette[i] = {kEgaPalette[i].r, kEgaPalette[i].g, kEgaPalette[i].b};
+  }
+  png_set_PLTE(png, info, palette.data(), kColorCount);
+  png_write_info(png, info);
+  constexpr int kStride = Framebuffer::kWidth / 2;
+  for (int y = 0; y < Framebuffer::kHeight; ++y) {
+    png_write_row(png, rows.data() + static_cast<std::size_t>(y) * kStride);
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePng(const Framebuffer& frame) {
+  constexpr int kStride = Framebuffer::kWidth / 2;
+  std::vector<std::uint8_t> rows(static_cast<std::size_t>(kStride) * Framebuffer::kHeight);
+  const std::uint8_t* pixels = frame.Pixels();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i] = static_cast<std::uint8_t>(pixels[2 * i] << 4 | pixels[2 * i + 1]);
+  }
+  std::vector<std::uint8_t> out;
+  if (!EncodeInto(out, rows)) out.clear();
+  return out;
+}
+
+bool WritePng(const Framebuffer& frame, const std::string& path) {
+  const std::vector<std::uint8_t> bytes = EncodePng(frame);
+  if (bytes.empty()) return false;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+  if (!file) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+  return std::fclose(file.release()) == 0 && written;
+}
+
+}  // namespace curvana

@@ -1,0 +1,19 @@
+// Writes a framebuffer as a PNG picture with a 16-colour palette (4 bits a
+// pixel), for tests, tools and screenshots.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plot/framebuffer.h"
+
+namespace curvana {
+
+// The PNG file's bytes; empty if libpng failed.
+std::vector<std::uint8_t> EncodePng(const Framebuffer& frame);
+
+// Writes the PNG to path; false when the file cannot be written.
+bool WritePng(const Framebuffer& frame, const std::string& path);
+
+}  // namespace curvana
