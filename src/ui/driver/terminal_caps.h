@@ -1,0 +1,33 @@
+// What the terminal can show, from its type (TERM, looked up in terminfo)
+// and COLORTERM.
+#pragma once
+
+#include "ui/driver/display.h"
+
+namespace curvana {
+
+// How attributes are turned into terminal colours.
+enum class ColourMode {
+  kTrueColour,  // the exact VGA colours (SGR 38;2 / 48;2)
+  kAnsi16,      // the 16 ANSI colours (SGR 30-37, 90-97, 40-47, 100-107)
+  kMonochrome,  // bold, underline and reverse only
+};
+
+// Colours terminfo gives for terminal type term; -1 when terminfo has no
+// entry for it (or term is null or empty).
+int TerminfoColours(const char* term);
+
+// A terminal shows colours when terminfo gives it 8 or more; one terminfo
+// does not know counts as a colour terminal when COLORTERM is set.
+bool CanShowColours(const char* term, const char* colorterm);
+bool CanShowColours();  // for this process's TERM and COLORTERM
+
+// Color for a colour terminal, Monochrome otherwise.
+ScreenKind DetectScreenKind(const char* term, const char* colorterm);
+ScreenKind DetectScreenKind();
+
+// True colour when COLORTERM says truecolor or 24bit, the ANSI colours on
+// other colour terminals, monochrome when the screen is Monochrome.
+ColourMode ChooseColourMode(ScreenKind kind, const char* colorterm);
+
+}  // namespace curvana

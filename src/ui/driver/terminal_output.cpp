@@ -1,0 +1,279 @@
+#include "ui/driver/terminal_output.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "base/cp437.h"
+
+namespace curvana {
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// The VGA text colours, in attribute (EGA) order.
+constexpr std::array<Rgb, 16> kVga = {{
+    {0x00, 0x00, 0x00},
+    {0x00, 0x00, 0xAA},
+    {0x00, 0xAA, 0x00},
+    {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00},
+    {0xAA, 0x00, 0xAA},
+    {0xAA, 0x55, 0x00},
+    {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55},
+    {0x55, 0x55, 0xFF},
+    {0x55, 0xFF, 0x55},
+    {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55},
+    {0xFF, 0x55, 0xFF},
+    {0xFF, 0xFF, 0x55},
+    {0xFF, 0xFF, 0xFF},
+}};
+
+// EGA colour number -> ANSI colour number (ANSI swaps blue and red).
+constexpr std::array<int, 16> kAnsi = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+// Monochrome style bits.
+enum : int { kBold = 1, kUnderline = 2, kReverse = 4 };
+
+constexpr std::string_view kNotice = "Amplíe el terminal a 80 x 25 caracteres";
+
+bool IsBlank(std::uint8_t ch) {
+  return ch == 0x00 || ch == ' ' || ch == 0xFF;
+}
+
+void AppendNumber(std::string& out, int n) {
+  out += std::to_string(n);
+}
+
+std::string CursorForward(int n) {
+  return n == 1 ? "\x1b[C" : "\x1b[" + std::to_string(n) + "C";
+}
+
+std::string CursorTo(int column, int row) {
+  if (column == 0 && row == 0) return "\x1b[H";
+  std::string s = "\x1b[" + std::to_string(row + 1);
+  if (column > 0) s += ";" + std::to_string(column + 1);
+  return s + "H";
+}
+
+void AppendRgb(std::string& out, int selector, const Rgb& c) {
+  out += std::to_string(selector) + ";2;" + std::to_string(c.r) + ";" + std::to_string(c.g) + ";" +
+         std::to_string(c.b);
+}
+
+// Splits text (UTF-8, one cell a character) into lines of at most width
+// characters at the spaces.
+std::vector<std::string> WrapWords(std::string_view text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  int lineCells = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t space = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, space - at);
+    const int cells = static_cast<int>(Cp437(word).size());
+    if (lineCells > 0 && lineCells + 1 + cells > width) {
+      lines.push_back(line);
+      line.clear();
+      lineCells = 0;
+    }
+    if (lineCells > 0) {
+      line += ' ';
+      ++lineCells;
+    }
+    line += word;
+    lineCells += cells;
+    at = space + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+void TerminalOutput::WriteCells(int x, int y, const TScreenCell* cells, int count) {
+  if (y < 0 || y >= kHeight) return;
+  for (int i = 0; i < count; ++i) {
+    if (x + i >= 0 && x + i < kWidth) cells_[y][x + i] = cells[i];
+  }
+}
+
+void TerminalOutput::SetCaret(TPoint where, bool visible, bool block) {
+  caret_ = where;
+  caretVisible_ = visible && where.x >= 0 && where.x < kWidth && where.y >= 0 && where.y < kHeight;
+  caretBlock_ = block;
+}
+
+void TerminalOutput::Resize(int columns, int rows) {
+  columns = std::max(columns, 1);
+  rows = std::max(rows, 1);
+  if (columns == columns_ && rows == rows_) return;
+  columns_ = columns;
+  rows_ = rows;
+  Invalidate();
+}
+
+void TerminalOutput::Invalidate() {
+  repaint_ = true;
+  noticeShown_ = false;
+}
+
+TPoint TerminalOutput::Offset() const {
+  if (!Fits()) return {0, 0};
+  return {(columns_ - kWidth) / 2, (rows_ - kHeight) / 2};
+}
+
+std::string TerminalOutput::Render() {
+  std::string out;
+  if (!Fits()) {
+    if (!noticeShown_) RenderNotice(out);
+    return out;
+  }
+  const bool full = repaint_;
+  if (full) {
+    out += "\x1b[0m\x1b[2J";
+    repaint_ = false;
+    noticeShown_ = false;
+    style_ = -1;
+    cursorColumn_ = cursorRow_ = -1;
+    shownCaretVisible_ = shownCaretBlock_ = -1;
+  }
+  const TPoint origin = Offset();
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const TScreenCell& cell = cells_[y][x];
+      if (!full && cell == shown_[y][x]) continue;
+      MoveTo(out, origin.x + x, origin.y + y, y);
+      // A blank shows only its background: keep the foreground that is set.
+      const bool sameLook = mode_ != ColourMode::kMonochrome && style_ >= 0 && IsBlank(cell.ch) &&
+                            (style_ >> 4) == (cell.attr >> 4);
+      if (!sameLook) SetStyle(out, cell.attr);
+      Glyph(out, cell.ch);
+      shown_[y][x] = cell;
+      const int next = origin.x + x + 1;
+      cursorColumn_ =
+          next < columns_ ? next : -1;  // past the last column the terminal waits to wrap
+    }
+  }
+  RenderCaret(out);
+  return out;
+}
+
+void TerminalOutput::RenderCaret(std::string& out) {
+  if (!caretVisible_) {
+    if (shownCaretVisible_ != 0) out += "\x1b[?25l";
+    shownCaretVisible_ = 0;
+    return;
+  }
+  const TPoint origin = Offset();
+  const int column = origin.x + caret_.x;
+  const int row = origin.y + caret_.y;
+  if (cursorColumn_ != column || cursorRow_ != row) {
+    out += CursorTo(column, row);
+    cursorColumn_ = column;
+    cursorRow_ = row;
+  }
+  if (shownCaretBlock_ != (caretBlock_ ? 1 : 0)) out += caretBlock_ ? "\x1b[2 q" : "\x1b[4 q";
+  if (shownCaretVisible_ != 1) out += "\x1b[?25h";
+  shownCaretBlock_ = caretBlock_ ? 1 : 0;
+  shownCaretVisible_ = 1;
+}
+
+void TerminalOutput::RenderNotice(std::string& out) {
+  out += "\x1b[0m\x1b[2J\x1b[?25l";
+  std::vector<std::string> lines = WrapWords(kNotice, columns_);
+  lines.push_back("(" + std::to_string(columns_) + " x " + std::to_string(rows_) + ")");
+  const int count = std::min(static_cast<int>(lines.size()), rows_);
+  const int top = (rows_ - count) / 2;
+  for (int i = 0; i < count; ++i) {
+    const std::string cells = Cp437(lines[i]).substr(0, columns_);
+    const int left = (columns_ - static_cast<int>(cells.size())) / 2;
+    out += CursorTo(left, top + i);
+    out += Cp437ToUtf8(cells);
+  }
+  noticeShown_ = true;
+  repaint_ = true;
+  style_ = -1;
+  cursorColumn_ = cursorRow_ = -1;
+  shownCaretVisible_ = 0;
+  shownCaretBlock_ = -1;
+}
+
+void TerminalOutput::MoveTo(std::string& out, int column, int row, int y) {
+  if (cursorRow_ == row && cursorColumn_ == column) return;
+  if (cursorRow_ == row && cursorColumn_ >= 0 && column > cursorColumn_) {
+    const std::string forward = CursorForward(column - cursorColumn_);
+    // Writing the unchanged cells in between again is shorter when they
+    // already have the style that is set.
+    std::string again;
+    const int origin = Offset().x;
+    bool usable = style_ >= 0;
+    for (int c = cursorColumn_; usable && c < column && again.size() < forward.size(); ++c) {
+      const TScreenCell& cell = shown_[y][c - origin];
+      const bool blankAlike =
+          mode_ != ColourMode::kMonochrome && IsBlank(cell.ch) && (style_ >> 4) == (cell.attr >> 4);
+      usable = StyleKey(cell.attr) == style_ || blankAlike;
+      Glyph(again, cell.ch);
+    }
+    out += usable && again.size() < forward.size() ? again : forward;
+  } else if (cursorRow_ >= 0 && row == cursorRow_ + 1) {
+    const std::string jump = CursorTo(column, row);
+    const std::string nextLine = column > 0 ? "\r\n" + CursorForward(column) : "\r\n";
+    out += nextLine.size() < jump.size() ? nextLine : jump;
+  } else {
+    out += CursorTo(column, row);
+  }
+  cursorColumn_ = column;
+  cursorRow_ = row;
+}
+
+int TerminalOutput::StyleKey(std::uint8_t attr) const {
+  if (mode_ != ColourMode::kMonochrome) return attr;
+  const int fore = attr & 0x07;
+  const int back = (attr >> 4) & 0x07;
+  int key = 0;
+  if (back > fore) key |= kReverse;
+  if (attr & 0x08) key |= kBold;
+  if (fore == 1 && !(key & kReverse)) key |= kUnderline;
+  return key;
+}
+
+void TerminalOutput::SetStyle(std::string& out, std::uint8_t attr) {
+  const int key = StyleKey(attr);
+  if (key == style_) return;
+  out += "\x1b[";
+  if (mode_ == ColourMode::kMonochrome) {
+    out += '0';
+    if (key & kBold) out += ";1";
+    if (key & kUnderline) out += ";4";
+    if (key & kReverse) out += ";7";
+  } else {
+    const int fore = attr & 0x0F;
+    const int back = attr >> 4;
+    const bool foreChanged = style_ < 0 || (style_ & 0x0F) != fore;
+    const bool backChanged = style_ < 0 || (style_ >> 4) != back;
+    if (mode_ == ColourMode::kTrueColour) {
+      if (foreChanged) AppendRgb(out, 38, kVga[fore]);
+      if (foreChanged && backChanged) out += ';';
+      if (backChanged) AppendRgb(out, 48, kVga[back]);
+    } else {
+      const int f = kAnsi[fore];
+      const int b = kAnsi[back];
+      if (foreChanged) AppendNumber(out, f < 8 ? 30 + f : 90 + f - 8);
+      if (foreChanged && backChanged) out += ';';
+      if (backChanged) AppendNumber(out, b < 8 ? 40 + b : 100 + b - 8);
+    }
+  }
+  out += 'm';
+  style_ = key;
+}
+
+void TerminalOutput::Glyph(std::string& out, std::uint8_t ch) {
+  AppendUtf8(out, Cp437ToUnicode(ch));
+}
+
+}  // namespace curvana

@@ -1,0 +1,303 @@
+#include "ui/driver/terminal_output.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ansi_screen.h"
+#include "base/cp437.h"
+
+namespace curvana {
+namespace {
+
+constexpr int kW = TerminalOutput::kWidth;
+constexpr int kH = TerminalOutput::kHeight;
+
+void Put(TerminalOutput& out, int x, int y, std::uint8_t ch, std::uint8_t attr) {
+  const TScreenCell cell{ch, attr};
+  out.WriteCells(x, y, &cell, 1);
+}
+
+// A screen with every byte value and many attributes.
+void FillPattern(TerminalOutput& out) {
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      Put(out, x, y, static_cast<std::uint8_t>(y * kW + x),
+          static_cast<std::uint8_t>((x / 5 + y * 7) & 0xFF));
+    }
+  }
+}
+
+// The colour the terminal should have been told for an attribute's nibble.
+int ExpectedColour(ColourMode mode, int colour) {
+  static constexpr int kRgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                   0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                   0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  static constexpr int kAnsi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+  return mode == ColourMode::kTrueColour ? kRgb[colour] : AnsiScreen::kIndexed + kAnsi[colour];
+}
+
+// Checks that the terminal shows every cell of out at the offset.
+::testing::AssertionResult Shows(const AnsiScreen& term, const TerminalOutput& out,
+                                 ColourMode mode) {
+  const TPoint o = out.Offset();
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      const TScreenCell& want = out.Cell(x, y);
+      const AnsiScreen::Cell& got = term.At(o.x + x, o.y + y);
+      bool ok = got.ch == Cp437ToUnicode(want.ch);
+      if (mode == ColourMode::kMonochrome) {
+        ok = ok && got.reverse == (((want.attr >> 4) & 7) > (want.attr & 7)) &&
+             got.bold == ((want.attr & 8) != 0);
+      } else {
+        const bool blank = want.ch == 0 || want.ch == ' ' || want.ch == 0xFF;
+        ok = ok && got.back == ExpectedColour(mode, want.attr >> 4) &&
+             (blank || got.fore == ExpectedColour(mode, want.attr & 15));
+      }
+      if (!ok) {
+        return ::testing::AssertionFailure() << "cell " << x << "," << y << " shows U+" << std::hex
+                                             << static_cast<std::uint32_t>(got.ch) << " fore "
+                                             << got.fore << " back " << got.back;
+      }
+    }
+  }
+  if (!term.Unknown().empty())
+    return ::testing::AssertionFailure() << "unknown sequence " << term.Unknown()[0];
+  return ::testing::AssertionSuccess();
+}
+
+const ColourMode kModes[] = {ColourMode::kTrueColour, ColourMode::kAnsi16, ColourMode::kMonochrome};
+
+TEST(TerminalOutputTest, TerminalShowsEveryCellAfterFullAndPartialRedraws) {
+  struct Size {
+    int columns, rows;
+  };
+  for (const ColourMode mode : kModes) {
+    for (const Size size : {Size{80, 25}, Size{100, 30}, Size{81, 40}}) {
+      SCOPED_TRACE(testing::Message()
+                   << "mode " << static_cast<int>(mode) << " size " << size.columns);
+      TerminalOutput out(mode);
+      out.Resize(size.columns, size.rows);
+      AnsiScreen term(size.columns, size.rows);
+      FillPattern(out);
+      term.Play(out.Render());
+      EXPECT_TRUE(Shows(term, out, mode));
+      // Scattered changes, runs, the last cell, a change back to what was shown.
+      Put(out, 0, 0, 'A', 0x1F);
+      Put(out, 79, 24, 0xDB, 0x4E);
+      Put(out, 79, 3, 'z', 0x70);
+      for (int x = 10; x < 30; ++x) Put(out, x, 12, ' ', 0x30);
+      Put(out, 40, 12, out.Cell(40, 12).ch, out.Cell(40, 12).attr);
+      Put(out, 5, 20, 'q', 0x07);
+      Put(out, 7, 20, 'r', 0x07);
+      term.Play(out.Render());
+      EXPECT_TRUE(Shows(term, out, mode));
+    }
+  }
+}
+
+TEST(TerminalOutputTest, NothingChangedWritesNothing) {
+  for (const ColourMode mode : kModes) {
+    TerminalOutput out(mode);
+    FillPattern(out);
+    EXPECT_FALSE(out.Render().empty());
+    EXPECT_EQ(out.Render(), "");
+    FillPattern(out);  // the same cells once more
+    EXPECT_EQ(out.Render(), "");
+  }
+}
+
+TEST(TerminalOutputTest, OnlyChangedCellsAreWritten) {
+  TerminalOutput out(ColourMode::kAnsi16);
+  out.Resize(100, 30);  // offset 10, 2
+  out.Render();
+  Put(out, 10, 5, 'X', 0x07);
+  EXPECT_EQ(out.Render(), "\x1b[8;21HX");
+  Put(out, 11, 5, 'Y', 0x07);  // the cursor is already there
+  EXPECT_EQ(out.Render(), "Y");
+  Put(out, 14, 5, 'Z', 0x07);  // a short gap of unchanged blanks is written again
+  EXPECT_EQ(out.Render(), "  Z");
+  Put(out, 40, 5, 'W', 0x07);
+  EXPECT_EQ(out.Render(), "\x1b[25CW");
+  Put(out, 0, 6, 'V', 0x07);
+  EXPECT_EQ(out.Render(), "\x1b[9;11HV");
+
+  TerminalOutput plain(ColourMode::kAnsi16);  // no offset: the next row is CR LF away
+  plain.Render();
+  Put(plain, 5, 3, 'a', 0x07);
+  Put(plain, 0, 4, 'b', 0x07);
+  Put(plain, 2, 5, 'c', 0x07);
+  EXPECT_EQ(plain.Render(), "\x1b[4;6Ha\r\nb\x1b[6;3Hc");
+}
+
+TEST(TerminalOutputTest, AttributesBecomeTerminalColours) {
+  struct Case {
+    std::uint8_t attr;
+    const char* ansi;
+    const char* truecolour;
+    const char* mono;
+  };
+  const Case cases[] = {
+      {0x07, "\x1b[37;40m", "\x1b[38;2;170;170;170;48;2;0;0;0m", "\x1b[0m"},
+      {0x1E, "\x1b[93;44m", "\x1b[38;2;255;255;85;48;2;0;0;170m", "\x1b[0;1m"},
+      {0x70, "\x1b[30;47m", "\x1b[38;2;0;0;0;48;2;170;170;170m", "\x1b[0;7m"},
+      {0x8C, "\x1b[91;100m", "\x1b[38;2;255;85;85;48;2;85;85;85m", "\x1b[0;1m"},
+      {0x43, "\x1b[36;41m", "\x1b[38;2;0;170;170;48;2;170;0;0m", "\x1b[0;7m"},
+      {0x01, "\x1b[34;40m", "\x1b[38;2;0;0;170;48;2;0;0;0m", "\x1b[0;4m"},
+      {0x6F, "\x1b[97;43m", "\x1b[38;2;255;255;255;48;2;170;85;0m", "\x1b[0;1m"},
+  };
+  for (const Case& c : cases) {
+    const std::pair<ColourMode, const char*> modes[] = {{ColourMode::kAnsi16, c.ansi},
+                                                        {ColourMode::kTrueColour, c.truecolour},
+                                                        {ColourMode::kMonochrome, c.mono}};
+    for (const auto& [mode, sgr] : modes) {
+      TerminalOutput out(mode);
+      // Start from a style that differs in both colours and in the mono style.
+      for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) Put(out, x, y, '-', c.attr ^ 0xFF);
+      }
+      out.Render();
+      Put(out, 0, 0, '#', c.attr);
+      const std::string bytes = out.Render();
+      const std::string expected = std::string("\x1b[H") + sgr + "#";
+      EXPECT_EQ(bytes, expected) << "attr " << int(c.attr) << " mode " << int(mode);
+    }
+  }
+}
+
+TEST(TerminalOutputTest, OnlyTheChangedColourIsSent) {
+  TerminalOutput out(ColourMode::kAnsi16);
+  out.Render();  // all blanks 0x07
+  Put(out, 0, 0, 'a', 0x17);
+  Put(out, 1, 0, 'b', 0x1F);
+  Put(out, 2, 0, ' ', 0x10);  // a blank keeps the foreground that is set
+  EXPECT_EQ(out.Render(), "\x1b[H\x1b[44ma\x1b[97mb ");
+}
+
+TEST(TerminalOutputTest, Cp437BytesShowTheirGlyphs) {
+  const std::pair<std::uint8_t, const char*> cases[] = {
+      {0x00, " "}, {0x01, "☺"}, {0x09, "○"}, {0x10, "►"}, {0x1E, "▲"}, {0x7F, "⌂"},
+      {0xA4, "ñ"}, {0xA5, "Ñ"}, {0xC9, "╔"}, {0xCD, "═"}, {0xDB, "█"}, {0xFF, "\u00a0"},
+  };
+  for (const auto& [ch, utf8] : cases) {
+    TerminalOutput out(ColourMode::kAnsi16);
+    out.Render();
+    Put(out, 5, 0, ch, 0x07);
+    EXPECT_EQ(out.Render(), std::string("\x1b[1;6H") + utf8) << int(ch);
+  }
+}
+
+TEST(TerminalOutputTest, ScreenIsCentredInALargerTerminal) {
+  struct Case {
+    int columns, rows, x, y;
+  };
+  const Case cases[] = {
+      {80, 25, 0, 0}, {81, 26, 0, 0}, {100, 30, 10, 2}, {132, 43, 26, 9}, {200, 60, 60, 17}};
+  for (const Case& c : cases) {
+    TerminalOutput out(ColourMode::kAnsi16);
+    out.Resize(c.columns, c.rows);
+    EXPECT_EQ(out.Offset(), (TPoint{c.x, c.y})) << c.columns << "x" << c.rows;
+  }
+}
+
+TEST(TerminalOutputTest, SmallTerminalShowsNoticeUntilItIsLargeEnough) {
+  TerminalOutput out(ColourMode::kAnsi16);
+  FillPattern(out);
+  out.Render();
+  out.Resize(60, 20);
+  AnsiScreen small(60, 20);
+  small.Play(out.Render());
+  std::string all;
+  for (int r = 0; r < 20; ++r) all += small.RowText(r);
+  EXPECT_NE(all.find("Amplíe el terminal a 80 x 25 caracteres"), std::string::npos) << all;
+  EXPECT_FALSE(small.CaretVisible());
+  Put(out, 0, 0, 'Q', 0x07);  // drawing goes on meanwhile, but is not shown
+  EXPECT_EQ(out.Render(), "");
+  // A very narrow terminal gets the notice wrapped at the spaces.
+  out.Resize(12, 8);
+  AnsiScreen narrow(12, 8);
+  narrow.Play(out.Render());
+  EXPECT_TRUE(narrow.Unknown().empty());
+  EXPECT_EQ(narrow.RowText(1), " Amplíe el  ");
+  EXPECT_EQ(narrow.RowText(4), " caracteres ");
+  // Large enough again: everything is painted, centred.
+  out.Resize(90, 27);
+  AnsiScreen large(90, 27);
+  large.Play(out.Render());
+  EXPECT_TRUE(Shows(large, out, ColourMode::kAnsi16));
+  EXPECT_EQ(out.Render(), "");
+}
+
+TEST(TerminalOutputTest, CaretPositionVisibilityAndShape) {
+  TerminalOutput out(ColourMode::kAnsi16);
+  out.Resize(100, 30);
+  AnsiScreen term(100, 30);
+  term.Play(out.Render());
+  EXPECT_FALSE(term.CaretVisible());
+  out.SetCaret({3, 4}, true, false);
+  const std::string shown = out.Render();
+  EXPECT_EQ(shown, "\x1b[7;14H\x1b[4 q\x1b[?25h");
+  term.Play(shown);
+  Put(out, 50, 10, 'k', 0x07);  // writing moves the cursor: it is put back on the caret
+  term.Play(out.Render());
+  EXPECT_EQ(term.CursorColumn(), 13);
+  EXPECT_EQ(term.CursorRow(), 6);
+  out.SetCaret({3, 4}, true, true);
+  EXPECT_EQ(out.Render(), "\x1b[2 q");
+  out.SetCaret({3, 4}, false, true);
+  EXPECT_EQ(out.Render(), "\x1b[?25l");
+  out.SetCaret({80, 4}, true, true);  // outside the screen: hidden
+  EXPECT_EQ(out.Render(), "");
+  out.Invalidate();  // after a picture: caret state is sent again
+  out.SetCaret({0, 0}, true, true);
+  term.Play(out.Render());
+  EXPECT_TRUE(term.CaretVisible());
+  EXPECT_EQ(term.CaretShape(), 2);
+  EXPECT_TRUE(Shows(term, out, ColourMode::kAnsi16));
+}
+
+TEST(TerminalOutputTest, MovingTheFocusInAListRewritesOnlyItsTwoRows) {
+  TerminalOutput out(ColourMode::kTrueColour);
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x)
+      Put(out, x, y, y == 0 || y == 24 ? 'm' : 0xB1, y == 0 ? 0x70 : 0x17);
+  }
+  // A list of 10 items in rows 3..12, columns 10..29; item 0 has the focus.
+  const auto drawList = [&](int focused) {
+    for (int i = 0; i < 10; ++i) {
+      const std::string text = "Item " + std::to_string(i) + "              ";
+      for (int x = 0; x < 20; ++x) Put(out, 10 + x, 3 + i, text[x], i == focused ? 0x2F : 0x30);
+    }
+  };
+  drawList(0);
+  AnsiScreen term(kW, kH);
+  term.Play(out.Render());
+  term.ClearWritten();
+  drawList(1);
+  const std::string bytes = out.Render();
+  term.Play(bytes);
+  EXPECT_EQ(term.RowsWritten(), (std::set<int>{3, 4}));
+  EXPECT_TRUE(Shows(term, out, ColourMode::kTrueColour));
+  drawList(1);
+  EXPECT_EQ(out.Render(), "");
+}
+
+TEST(TerminalOutputTest, WritesOutsideTheScreenAreDropped) {
+  TerminalOutput out(ColourMode::kAnsi16);
+  out.Render();
+  const TScreenCell row[4] = {{'a', 7}, {'b', 7}, {'c', 7}, {'d', 7}};
+  out.WriteCells(-2, 0, row, 4);
+  out.WriteCells(78, 1, row, 4);
+  out.WriteCells(0, -1, row, 4);
+  out.WriteCells(0, 25, row, 4);
+  EXPECT_EQ(out.Cell(0, 0).ch, 'c');
+  EXPECT_EQ(out.Cell(1, 0).ch, 'd');
+  EXPECT_EQ(out.Cell(79, 1).ch, 'b');
+  AnsiScreen term(kW, kH);
+  term.Play(out.Render());
+  EXPECT_EQ(term.RowText(0).substr(0, 2), "cd");
+}
+
+}  // namespace
+}  // namespace curvana
