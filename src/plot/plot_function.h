@@ -13,14 +13,13 @@
 namespace curvana {
 
 // The most samples one curve takes. The sampling runs X = A, A + P, ... while
-// X <= B; a step of 0 or less, a step too small to change X, or one so small
-// that the loop would run for minutes never ends or ends far too late, so the
-// curve stops after this many samples (well over a second of evaluation) and
-// the rest of the interval is not drawn.
-inline constexpr std::int64_t kMaxSamples = 4'000'000;
+// X <= B; a step of 0 or less never ends, a step too small to change X
+// stalls, and a very small step runs for minutes. The curve therefore stops
+// after this many samples, about a second of evaluation for a formula of
+// average length (twice the 1,000,000 samples of a fine plot), and the rest
+// of the interval is not drawn.
+inline constexpr std::int64_t kMaxSamples = 2'000'000;
 
-// The plot area of data: its frame, shrunk by 5 % of the frame's width and
-// height on each side when foFrame is set, with its window.
 PlotArea PlotAreaOf(const TFunctionData& data);
 
 // Draws the graph of the formula text with data, in graphics mode over what

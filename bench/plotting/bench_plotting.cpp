@@ -1,0 +1,42 @@
+// Tracing a curve into the framebuffer, alone and with the PNG encoding,
+// at 101 samples (the default step) and at 1,000,000.
+#include <benchmark/benchmark.h>
+
+#include "plot/framebuffer.h"
+#include "plot/graphs.h"
+#include "plot/png_writer.h"
+#include "sample_curve.h"
+
+namespace curvana {
+namespace {
+
+void Draw(Framebuffer& frame, long samples) {
+  const TFunctionRec rec{kBenchFormula, BenchData(samples)};
+  DrawGraphs(frame, 0, 639, 479, {&rec});
+}
+
+void BM_DrawCurve(benchmark::State& state) {
+  Framebuffer frame;
+  for (auto _ : state) {
+    Draw(frame, state.range(0));
+    benchmark::DoNotOptimize(frame.Pixels());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DrawCurve)->Arg(101)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_DrawCurveToPng(benchmark::State& state) {
+  Framebuffer frame;
+  for (auto _ : state) {
+    Draw(frame, state.range(0));
+    auto png = EncodePng(frame);
+    benchmark::DoNotOptimize(png.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DrawCurveToPng)->Arg(101)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace curvana
+
+BENCHMARK_MAIN();
