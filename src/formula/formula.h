@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "formula/function_names.h"
@@ -48,8 +49,9 @@ std::string_view FormulaErrorText(int code);
 // not have to look the name up again.
 struct TFunctionName {
   char Text[MaxFunctionNameLength + 1];
-  std::uint8_t Index;
+  std::uint8_t Index;  // NoFunction for a name outside the library
 };
+inline constexpr std::uint8_t NoFunction = 0xFF;
 
 // One entry of the parse stack: a parser state and a value part that is a
 // number or a function name.
@@ -60,6 +62,12 @@ struct TParseItem {
     TFunctionName Name;
   };
 };
+static_assert(sizeof(TFunctionName) <= sizeof(Real));
+
+// Copies the value part, whichever form it holds, in one piece.
+inline void CopyValuePart(TParseItem& to, const TParseItem& from) {
+  std::memcpy(&to.Value, &from.Value, sizeof(Real));
+}
 
 inline constexpr int MaxFormulaLength = 255;
 inline constexpr int ParseStackSize = 20;
@@ -106,10 +114,11 @@ class TFormula {
   std::string_view TextView() const { return {Text + 1, static_cast<std::size_t>(Length())}; }
 
  private:
+  bool NameStandsAtPos(std::string_view name) const;
+  bool ScanName();
+  bool ScanWholeNumber();
   void ScanNumber();
-  void Shift(int state);
-  void Push(const TParseItem& entry);
-  void Reduce(int rule);
+  Real Reduce(int rule, const TParseItem* popped);
 };
 
 }  // namespace curvana

@@ -18,6 +18,14 @@ constexpr int MinDecimalExponent = -74;
 constexpr int MaxDecimalExponent = 38;
 constexpr int MaxWrittenExponent = 63;
 
+// 10^k; exact up to 10^22, from the table without a library call.
+Real PowerOfTen(int k) {
+  static constexpr Real exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  return k <= 22 ? exact[k] : std::pow(10.0, k);
+}
+
 constexpr TextToRealResult Failure(int position) {
   return {0, position};
 }
@@ -68,9 +76,9 @@ TextToRealResult TextToReal(std::string_view text) {
     return Failure(pastNumber);
   }
   Real value = mantissa;
-  if (value != 0) {
-    const Real scale = std::pow(10.0, std::abs(decimalExponent));
-    value = decimalExponent >= 0 ? value * scale : value / scale;
+  if (value != 0 && decimalExponent != 0) {
+    const Real scale = PowerOfTen(std::abs(decimalExponent));
+    value = decimalExponent > 0 ? value * scale : value / scale;
   }
   if (value > MaxReal) return Failure(pastNumber);
   if (value < MinReal) value = 0;

@@ -105,6 +105,38 @@ constexpr GotoTable MakeGotoTable() {
 
 constexpr GotoTable Goto = MakeGotoTable();
 
+// Derived from the two tables above so that a reduction costs fewer
+// dependent loads: GotoState by rule number, and for the rules of one entry
+// (E -> T, T -> F, F -> P, which pass the number on and keep the state
+// below), the state in which a whole run of them ends for a state below
+// and a lookahead.
+struct DerivedTables {
+  std::uint8_t GotoByRule[13][StateCount];
+  std::uint8_t UnitRunEnd[13][StateCount][TokenCount];
+};
+
+constexpr DerivedTables MakeDerivedTables() {
+  DerivedTables d{};
+  for (int rule = 1; rule <= 12; ++rule) {
+    for (int below = 0; below < StateCount; ++below) {
+      d.GotoByRule[rule][below] = Goto.Next[RuleSymbol[rule]][below];
+      if (RuleLength[rule] != 1) continue;
+      for (int token = 0; token < TokenCount; ++token) {
+        int state = Goto.Next[RuleSymbol[rule]][below];
+        for (;;) {
+          const std::uint8_t next = Actions.Action[state][token];
+          if ((next & KindMask) != ReduceAction || RuleLength[next & ~KindMask] != 1) break;
+          state = Goto.Next[RuleSymbol[next & ~KindMask]][below];
+        }
+        d.UnitRunEnd[rule][below][token] = static_cast<std::uint8_t>(state);
+      }
+    }
+  }
+  return d;
+}
+
+constexpr DerivedTables Derived = MakeDerivedTables();
+
 }  // namespace
 
 void TFormula::Init(std::string_view text) {
@@ -123,112 +155,95 @@ void TFormula::Init(std::string_view text) {
   Item.Value = 0;
 }
 
+// The stack height and the top state are kept in locals during the parse
+// (and StackTop written back whenever the scanner runs), so that each step
+// does not wait on the memory it has just written.
 void TFormula::Evaluate() {
   const int length = Length();
   for (int i = 1; i <= length; ++i) {
-    if (Text[i] >= 'a' && Text[i] <= 'z') Text[i] = static_cast<char>(Text[i] - 'a' + 'A');
+    const unsigned char c = static_cast<unsigned char>(Text[i]);
+    Text[i] = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 'a' - 'A' : 0));
   }
   Pos = 1;
   MathError = false;
-  StackTop = 0;
   ErrorCode = feNone;
-  TParseItem start;
-  start.State = 0;
-  start.Value = 0;
-  Push(start);
-  Token = static_cast<std::uint8_t>(NextToken());
+  Stack[0].State = 0;
+  Stack[0].Value = 0;
+  int top = 1;  // entries on the stack
+  int state = 0;
+  StackTop = 1;
+  int token = NextToken();
+  Token = static_cast<std::uint8_t>(token);
   for (;;) {
-    const std::uint8_t action = Actions.Action[Stack[StackTop - 1].State][Token];
-    const int argument = action & ~KindMask;
-    switch (action & KindMask) {
-      case ShiftAction:
-        Shift(argument);
-        break;
-      case ReduceAction:
-        Reduce(argument);
-        break;
-      case ErrorAction:
-        ErrorCode = static_cast<std::uint8_t>(argument);
-        break;
-      case AcceptAction:
-        break;
+    const std::uint8_t action = Actions.Action[state][token];
+    if (action < ReduceAction) {  // shift
+      state = action;
+      if (top == ParseStackSize) {
+        ErrorCode = feTooComplex;
+      } else {
+        Stack[top].State = static_cast<std::uint8_t>(state);
+        CopyValuePart(Stack[top], Item);
+        ++top;
+      }
+      StackTop = static_cast<std::uint8_t>(top);
+      token = NextToken();
+      Token = static_cast<std::uint8_t>(token);
+      if (ErrorCode != feNone) break;
+    } else if (action < ErrorAction) {
+      const int rule = action - ReduceAction;
+      top -= RuleLength[rule];
+      const int below = Stack[top - 1].State;
+      Real value;
+      if (RuleLength[rule] == 1) {
+        value = Stack[top].Value;
+        state = Derived.UnitRunEnd[rule][below][token];
+      } else {
+        value = Reduce(rule, Stack + top);
+        state = Derived.GotoByRule[rule][below];
+      }
+      Item.Value = value;
+      Stack[top].State = static_cast<std::uint8_t>(state);
+      Stack[top].Value = value;
+      ++top;
+    } else if (action == AcceptAction) {
+      break;
+    } else {
+      ErrorCode = static_cast<std::uint8_t>(action - ErrorAction);
+      break;
     }
-    if (action == AcceptAction || ErrorCode != feNone) break;
   }
+  StackTop = static_cast<std::uint8_t>(top);
   if (ErrorCode != feNone) {
     Pos = static_cast<std::uint16_t>(Pos - TokenLength);
   } else if (MathError) {
     Result = 0;
   } else {
-    Result = Stack[StackTop - 1].Value;
+    Result = Stack[top - 1].Value;
   }
 }
 
-void TFormula::Shift(int state) {
-  Item.State = static_cast<std::uint8_t>(state);
-  Push(Item);
-  Token = static_cast<std::uint8_t>(NextToken());
-}
-
-void TFormula::Push(const TParseItem& entry) {
-  if (StackTop == ParseStackSize) {
-    ErrorCode = feTooComplex;
-    return;
-  }
-  Stack[StackTop++] = entry;
-}
-
-// Pops the rule's entries and pushes what it produces. Once a math error has
-// been raised no more values are computed; the parse goes on for the syntax.
-void TFormula::Reduce(int rule) {
-  StackTop = static_cast<std::uint8_t>(StackTop - RuleLength[rule]);
-  const TParseItem* popped = Stack + StackTop;  // the rule's entries, left to right
+// The value of a rule of more than one entry from its popped entries, left
+// to right. Once a math error has been raised no more values are computed
+// (the parse goes on for the syntax), and the value is 0.
+Real TFormula::Reduce(int rule, const TParseItem* popped) {
+  if (MathError) return 0;
+  const Real left = popped[0].Value;
+  Real value = 0;
   switch (rule) {
-    case 3:
-    case 6:
-    case 8:
-      Item = popped[0];
-      break;
-    case 11:
-      Item = popped[1];
-      break;
+    case 1: value = Add(left, popped[2].Value, MathError); break;
+    case 2: value = Subtract(left, popped[2].Value, MathError); break;
+    case 4: value = Multiply(left, popped[2].Value, MathError); break;
+    case 5: value = Divide(left, popped[2].Value, MathError); break;
+    case 7: Power(left, popped[2].Value, value, MathError); break;
+    case 9: value = popped[1].Value == 0 ? 0 : -popped[1].Value; break;
+    case 11: value = popped[1].Value; break;
     case 12:
-      Item = popped[2];
+      value = popped[2].Value;
+      LibraryFunctions[popped[0].Name.Index](value, MathError);
       break;
-    default:
-      break;
+    default: break;
   }
-  if (!MathError) {
-    const Real left = popped[0].Value;
-    switch (rule) {
-      case 1:
-        Item.Value = Add(left, popped[2].Value, MathError);
-        break;
-      case 2:
-        Item.Value = Subtract(left, popped[2].Value, MathError);
-        break;
-      case 4:
-        Item.Value = Multiply(left, popped[2].Value, MathError);
-        break;
-      case 5:
-        Item.Value = Divide(left, popped[2].Value, MathError);
-        break;
-      case 7:
-        Power(left, popped[2].Value, Item.Value, MathError);
-        break;
-      case 9:
-        Item.Value = popped[1].Value == 0 ? 0 : -popped[1].Value;
-        break;
-      case 12:
-        LibraryFunctions[popped[0].Name.Index](Item.Value, MathError);
-        break;
-      default:
-        break;
-    }
-  }
-  if (MathError) Item.Value = 0;
-  Item.State = Goto.Next[RuleSymbol[rule]][Stack[StackTop - 1].State];
-  Push(Item);
+  return MathError ? 0 : value;
 }
 
 }  // namespace curvana

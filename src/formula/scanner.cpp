@@ -12,26 +12,89 @@ namespace {
 // token.
 constexpr int NumberBufferSize = 80;
 
-// For each letter A to Z, the indexes of the function names that begin with
-// it, in table order, ended by -1. Trying only these keeps the table's
-// first-match rule while skipping names that cannot fit.
+// For each pair of first letters, the indexes of the function names that
+// begin with them, in table order, ended by -1. Trying only these keeps the
+// table's first-match rule while skipping names that cannot fit.
+constexpr int MaxNamesPerPrefix = 7;
+
 struct NameCandidates {
-  signed char Index[26][FunctionCount + 1];
+  signed char Index[26][26][MaxNamesPerPrefix + 1];
 };
 
 constexpr NameCandidates MakeNameCandidates() {
   NameCandidates c{};
-  for (int letter = 0; letter < 26; ++letter) {
-    int n = 0;
-    for (int i = 0; i < FunctionCount; ++i) {
-      if (FunctionNames[i][0] == 'A' + letter) c.Index[letter][n++] = static_cast<signed char>(i);
+  for (int first = 0; first < 26; ++first) {
+    for (int second = 0; second < 26; ++second) {
+      int n = 0;
+      for (int i = 0; i < FunctionCount; ++i) {
+        if (FunctionNames[i][0] == 'A' + first && FunctionNames[i][1] == 'A' + second) {
+          c.Index[first][second][n++] = static_cast<signed char>(i);
+        }
+      }
+      c.Index[first][second][n] = -1;
     }
-    c.Index[letter][n] = -1;
   }
   return c;
 }
 
 constexpr NameCandidates Candidates = MakeNameCandidates();
+
+// What a character can start: the operator characters map to their token
+// codes, the others to one of the kinds below.
+constexpr int NumberChar = 16;    // a digit or "."
+constexpr int VariableChar = 17;  // X
+constexpr int LetterChar = 18;    // any other letter A to Z
+constexpr int OtherChar = 19;     // blank, or a character that starts no token
+
+struct CharKindTable {
+  std::uint8_t Kind[256];
+};
+
+constexpr CharKindTable MakeCharKinds() {
+  CharKindTable t{};
+  for (std::uint8_t& k : t.Kind) k = OtherChar;
+  for (int c = '0'; c <= '9'; ++c) t.Kind[c] = NumberChar;
+  t.Kind['.'] = NumberChar;
+  for (int c = 'A'; c <= 'Z'; ++c) t.Kind[c] = LetterChar;
+  t.Kind['X'] = VariableChar;
+  t.Kind['+'] = tkPlus;
+  t.Kind['-'] = tkMinus;
+  t.Kind['*'] = tkTimes;
+  t.Kind['/'] = tkSlash;
+  t.Kind['^'] = tkCaret;
+  t.Kind['('] = tkLeftParen;
+  t.Kind[')'] = tkRightParen;
+  return t;
+}
+
+constexpr CharKindTable CharKinds = MakeCharKinds();
+
+constexpr bool NoNameBeginsWithX() {
+  for (std::string_view name : FunctionNames) {
+    if (name[0] == 'X') return false;
+  }
+  return true;
+}
+static_assert(NoNameBeginsWithX(), "X is scanned as the variable at once");
+
+// The value part that a function name token leaves in Item, one per name.
+struct NameItemTable {
+  TParseItem Item[FunctionCount];
+  constexpr const TParseItem& operator[](int i) const { return Item[i]; }
+};
+
+constexpr NameItemTable MakeNameItems() {
+  NameItemTable t{};
+  for (int i = 0; i < FunctionCount; ++i) {
+    TFunctionName name{};
+    for (std::size_t k = 0; k < FunctionNames[i].size(); ++k) name.Text[k] = FunctionNames[i][k];
+    name.Index = static_cast<std::uint8_t>(i);
+    t.Item[i].Name = name;
+  }
+  return t;
+}
+
+constexpr NameItemTable NameItems = MakeNameItems();
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -40,81 +103,107 @@ bool IsDigit(char c) {
 }  // namespace
 
 bool TFormula::MatchName(std::string_view name) {
+  if (!NameStandsAtPos(name)) return false;
+  // The name is built aside and stored in one piece.
+  TParseItem matched{};
+  std::memcpy(matched.Name.Text, name.data(), name.size());
+  matched.Name.Index = NoFunction;
+  for (int i = 0; i < FunctionCount; ++i) {
+    if (FunctionNames[i] == name) matched.Name.Index = static_cast<std::uint8_t>(i);
+  }
+  CopyValuePart(Item, matched);
+  Pos = static_cast<std::uint16_t>(Pos + name.size());
+  return true;
+}
+
+bool TFormula::NameStandsAtPos(std::string_view name) const {
   const int length = static_cast<int>(name.size());
   if (length > MaxFunctionNameLength || Pos + length - 1 > Length()) return false;
-  if (std::memcmp(Text + Pos, name.data(), name.size()) != 0) return false;
-  std::memcpy(Item.Name.Text, name.data(), name.size());
-  Item.Name.Text[length] = '\0';
-  Pos += length;
+  for (int k = 0; k < length; ++k) {
+    if (Text[Pos + k] != name[k]) return false;
+  }
   return true;
 }
 
 int TFormula::NextToken() {
   const int length = Length();
-  while (Pos <= length && Text[Pos] == ' ') ++Pos;
-  const int start = Pos;
-  if (Pos > length) {
+  int at = Pos;
+  while (at <= length && Text[at] == ' ') ++at;
+  Pos = static_cast<std::uint16_t>(at);
+  if (at > length) {
     TokenLength = 0;
     return tkEnd;
   }
-  const char c = Text[Pos];
-  int token;
-  if (IsDigit(c) || c == '.') {
-    if (c == '.' && !(Pos < length && IsDigit(Text[Pos + 1]))) {
-      TokenLength = 0;  // a point with no digit on either side
+  const int kind = CharKinds.Kind[static_cast<unsigned char>(Text[at])];
+  if (kind <= tkRightParen) {  // one of the seven operator characters
+    Pos = static_cast<std::uint16_t>(at + 1);
+    TokenLength = 1;
+    return kind;
+  }
+  if (kind == VariableChar) {  // no function name begins with X
+    Item.Value = X;
+    Pos = static_cast<std::uint16_t>(at + 1);
+    TokenLength = 1;
+    return tkOperand;
+  }
+  int token = tkInvalid;
+  if (kind == NumberChar) {
+    if (ScanWholeNumber()) return tkOperand;
+    // A point with no digit after it has no digit on either side either.
+    if (Text[at] == '.' && !(at < length && IsDigit(Text[at + 1]))) {
+      TokenLength = 0;
       return tkInvalid;
     }
     ScanNumber();
     token = tkOperand;
-  } else if (c >= 'A' && c <= 'Z') {
-    token = tkInvalid;
-    for (const signed char* i = Candidates.Index[c - 'A']; *i >= 0; ++i) {
-      if (MatchName(FunctionNames[*i])) {
-        Item.Name.Index = static_cast<std::uint8_t>(*i);
-        token = tkFunction;
-        break;
-      }
+  } else if (kind == LetterChar) {
+    if (!ScanName()) {
+      TokenLength = 0;
+      return tkInvalid;
     }
-    if (token == tkInvalid) {
-      if (c != 'X') {
-        TokenLength = 0;
-        return tkInvalid;
-      }
-      ++Pos;
-      Item.Value = X;
-      token = tkOperand;
-    }
+    token = tkFunction;
   } else {
-    switch (c) {
-      case '+':
-        token = tkPlus;
-        break;
-      case '-':
-        token = tkMinus;
-        break;
-      case '*':
-        token = tkTimes;
-        break;
-      case '/':
-        token = tkSlash;
-        break;
-      case '^':
-        token = tkCaret;
-        break;
-      case '(':
-        token = tkLeftParen;
-        break;
-      case ')':
-        token = tkRightParen;
-        break;
-      default:
-        TokenLength = 0;
-        return tkInvalid;
-    }
-    ++Pos;
+    TokenLength = 0;
+    return tkInvalid;
   }
-  TokenLength = static_cast<std::uint16_t>(Pos - start);
+  TokenLength = static_cast<std::uint16_t>(Pos - at);
   return token;
+}
+
+// Tries the function names at Pos in table order; MatchName with the entry
+// of each name ready-made.
+bool TFormula::ScanName() {
+  const char second = Pos < Length() ? Text[Pos + 1] : '\0';
+  if (second < 'A' || second > 'Z') return false;
+  for (const signed char* i = Candidates.Index[Text[Pos] - 'A'][second - 'A']; *i >= 0; ++i) {
+    if (NameStandsAtPos(FunctionNames[*i])) {
+      CopyValuePart(Item, NameItems[*i]);
+      Pos = static_cast<std::uint16_t>(Pos + FunctionNames[*i].size());
+      return true;
+    }
+  }
+  return false;
+}
+
+// The common case of a number of a few digits alone, without point or
+// exponent, read at once; it gives what TextToReal gives for those digits.
+// False, with nothing changed, for any other number.
+bool TFormula::ScanWholeNumber() {
+  constexpr int MaxDigits = 15;  // exact in a double
+  const int length = Length();
+  int at = Pos;
+  Real value = 0;
+  while (at <= length && IsDigit(Text[at])) {
+    if (at - Pos == MaxDigits) return false;
+    value = value * 10 + (Text[at] - '0');
+    ++at;
+  }
+  if (at == Pos) return false;
+  if (at <= length && (Text[at] == '.' || Text[at] == 'E' || Text[at] == 'e')) return false;
+  Item.Value = value;
+  TokenLength = static_cast<std::uint16_t>(at - Pos);
+  Pos = static_cast<std::uint16_t>(at);
+  return true;
 }
 
 // Collects the number at Pos (at most 80 characters), converts it and
