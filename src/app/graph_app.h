@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@ namespace curvana {
 
 class TCollection;
 class TMainWindow;
+class TMenuBar;
+class TStatusLine;
 
 // What the graphics test found before the application was built; all zero
 // when no graphics mode can be shown.
@@ -32,6 +35,32 @@ class TGraphApp : public TRecorderApp {
   // built); `found` is its result.
   TGraphApp(Display& display, EventSource& input, const GraphicsFound& found);
   ~TGraphApp() override;
+
+  // The menu bar and the status line of the program, for the framework to
+  // insert while the application is built (r: the whole screen).
+  static std::unique_ptr<TMenuBar> InitMenuBar(TRect r);
+  static std::unique_ptr<TStatusLine> InitStatusLine(TRect r);
+
+  // The next event; a help request (F1) or a request for the previous topic
+  // (Alt-F1) is acted on as soon as it is fetched, and then passed on
+  // unchanged.
+  void GetEvent(TEvent& event) override;
+  // The framework's handling first, then the program's own commands.
+  void HandleEvent(TEvent& event) override;
+  // The 137-entry palette of the display's kind.
+  const TPalette& GetPalette() const override;
+
+  // Commands 102 to 105 need a formula, and the show commands a graphics
+  // mode: all four are enabled only while the list holds formulas and a
+  // graphics mode was found (MaxX > 0); the main window calls this whenever
+  // the list becomes empty or stops being so.
+  void SetFormulaCommands(bool haveFormulas);
+
+  // The help context a help request asks for now: that of the focused view
+  // chain (an open menu's highlighted item), or the application's own.
+  std::uint16_t CurrentHelpContext() const;
+  // Opens the help at a context (ShowHelp unless a test replaced it).
+  std::function<void(std::uint16_t)> showHelp;
 
   // --- Fields, in the order the program keeps them ---
   TMainWindow* MainWindow = nullptr;  // owned by the desktop once inserted

@@ -4,13 +4,13 @@
 // application.
 #pragma once
 
-#include "ui/application.h"
+#include "ui/program.h"
 
 namespace curvana {
 
 class TRecorderApp : public TApplication {
  public:
-  TRecorderApp(Display& display, EventSource& input);
+  TRecorderApp(Display& display, EventSource& input, const TProgInit& init = {});
   ~TRecorderApp() override;
 };
 
