@@ -90,6 +90,16 @@ class TGroup : public TView {
   void Draw() override;
   void ChangeBounds(const TRect& bounds) override;
 
+  // Makes the first selectable, visible, enabled child current when the
+  // current one is gone, hidden or disabled.
+  void ResetCurrent();
+  // An event that nobody handled; the default passes it to the owner.
+  virtual void EventError(TEvent& event);
+
+  // Whether any cell of a row of child `from` at (x, y) of this group would
+  // reach the screen (not clipped away, not covered).
+  bool ReachesScreen(const TView* from, int x, int y, int count) const;
+
   TView* current = nullptr;
   Phase phase = Phase::phFocused;
 
@@ -100,13 +110,27 @@ class TGroup : public TView {
  private:
   friend class TView;
   void InsertView(std::unique_ptr<TView> p, TView* target, bool before = false);
-  void InsertUnowned(TView* p);
+  // Links p into both orders (and exposes and draws it) without owning it.
+  void Attach(TView* p, TView* target, bool before);
   void Detach(TView* p);
-  // Clipped screen writes from child `from` (coordinates of this group).
+  // A row of cells from child `from` at (x, y) of this group, clipped to
+  // the group, cut where children in front of `from` cover it, darkened
+  // under their shadows, and passed on up to the screen.
   void WriteFromChild(const TView* from, int x, int y, int count, const TScreenCell* cells);
-  virtual void WriteCells(int x, int y, int count, const TScreenCell* cells);
-  bool IsLockedUp() const;
+  void WriteSegment(std::size_t zIndex, std::size_t fromIndex, int x, int y, int count,
+                    TScreenCell* cells);
+  bool SegmentReaches(std::size_t zIndex, std::size_t fromIndex, int x, int y, int count) const;
+  std::size_t ZIndexOf(const TView* p) const;
 
+ protected:
+  // The end of the chain of screen writes: a group without an owner draws
+  // nowhere; the application writes to its display.
+  virtual void WriteCells(int x, int y, int count, const TScreenCell* cells);
+  virtual bool ScreenWritable() const;
+  // The focused view's caret may have changed; the application shows it.
+  virtual void CaretChanged();
+
+ private:
   std::vector<TView*> tabOrder_;
   std::vector<TView*> zOrder_;
   std::vector<std::unique_ptr<TView>> owned_;

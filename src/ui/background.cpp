@@ -1,0 +1,20 @@
+#include "ui/background.h"
+
+namespace curvana {
+
+TBackground::TBackground(const TRect& bounds, char aPattern) : TView(bounds), pattern(aPattern) {
+  growMode = gfGrowHiX | gfGrowHiY;
+}
+
+void TBackground::Draw() {
+  TDrawBuffer b;
+  b.moveChar(0, pattern, MapColor(1), size.x);
+  WriteLine(0, 0, size.x, size.y, b);
+}
+
+const TPalette& TBackground::GetPalette() const {
+  static const TPalette palette("\x01");
+  return palette;
+}
+
+}  // namespace curvana

@@ -1,0 +1,183 @@
+#include "ui/program.h"
+
+#include "ui/app_palette.h"
+#include "ui/desktop.h"
+#include "ui/driver/keys.h"
+#include "ui/menu_bar.h"
+#include "ui/status_line.h"
+
+namespace curvana {
+
+TProgram* TProgram::application = nullptr;
+
+TProgram::TProgram(Display& display, EventSource& input, const TProgInit& init)
+    : TGroup(TRect(0, 0, Display::kWidth, Display::kHeight)), display_(display), queue_(input) {
+  application = this;
+  state = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
+  options = 0;
+  TView::SetCommands([] {
+    TCommandSet all;
+    all.enableAll();
+    return all;
+  }());
+  commandSetChanged = false;
+  const TRect screen = GetExtent();
+  if (auto d = init.createDeskTop ? init.createDeskTop(screen) : InitDeskTop(screen))
+    deskTop = Insert(std::move(d));
+  if (auto s = init.createStatusLine ? init.createStatusLine(screen) : InitStatusLine(screen))
+    statusLine = Insert(std::move(s));
+  if (auto m = init.createMenuBar ? init.createMenuBar(screen) : InitMenuBar(screen))
+    menuBar = Insert(std::move(m));
+}
+
+TProgram::~TProgram() {
+  disposed_.clear();
+  if (application == this) application = nullptr;
+}
+
+std::unique_ptr<TStatusLine> TProgram::InitStatusLine(TRect r) {
+  r.a.y = r.b.y - 1;
+  std::vector<TStatusDef> defs;
+  defs.push_back(
+      TStatusDef{0, 0xFFFF, {TStatusItem{"", kbAltX, cmQuit}, TStatusItem{"", kbF10, cmMenu}}});
+  return std::make_unique<TStatusLine>(r, std::move(defs));
+}
+
+std::unique_ptr<TMenuBar> TProgram::InitMenuBar(TRect r) {
+  r.b.y = r.a.y + 1;
+  return std::make_unique<TMenuBar>(r, TMenu{});
+}
+
+std::unique_ptr<TDeskTop> TProgram::InitDeskTop(TRect r) {
+  r.a.y += 1;
+  r.b.y -= 1;
+  return std::make_unique<TDeskTop>(r);
+}
+
+void TProgram::GetEvent(TEvent& event) {
+  disposed_.clear();
+  if (!pending_.empty()) {
+    event = pending_.front();
+    pending_.pop_front();
+  } else if (!queue_.Next(event, 0)) {
+    Idle();
+    FlushScreen();
+    if (!queue_.Next(event, kIdleWaitMs)) event = TEvent{};
+  }
+  if (!statusLine || !statusLine->GetState(sfVisible)) return;
+  if (event.what == evKeyDown) {
+    statusLine->HandleEvent(event);
+  } else if (event.what == evMouseDown) {
+    for (TView* p : ZOrder())
+      if (p->GetState(sfVisible) && p->MouseInView(event.mouse.where)) {
+        if (p == statusLine) statusLine->HandleEvent(event);
+        break;
+      }
+  }
+}
+
+void TProgram::PutEvent(const TEvent& event) {
+  pending_.push_back(event);
+}
+
+bool TProgram::GetMouseEvent(TEvent& event) {
+  return queue_.NextMouse(event);
+}
+
+void TProgram::Idle() {
+  if (statusLine) statusLine->Update();
+  if (commandSetChanged) {
+    commandSetChanged = false;
+    Message(this, evBroadcast, cmCommandSetChanged, nullptr);
+  }
+}
+
+void TProgram::HandleEvent(TEvent& event) {
+  TGroup::HandleEvent(event);
+  if (event.what == evCommand && event.message.command == cmQuit) {
+    EndModal(cmQuit);
+    ClearEvent(event);
+  }
+}
+
+void TProgram::EventError(TEvent&) {}
+
+const TPalette& TProgram::GetPalette() const {
+  return AppPalette(display_.Kind());
+}
+
+void TProgram::Run() {
+  Execute();
+}
+
+void TProgram::Step() {
+  TEvent event;
+  GetEvent(event);
+  HandleEvent(event);
+}
+
+TView* TProgram::ValidView(TView* p) {
+  return p && p->Valid(cmValid) ? p : nullptr;
+}
+
+TView* TProgram::InsertWindow(std::unique_ptr<TView> window) {
+  if (!deskTop || !ValidView(window.get())) return nullptr;
+  return deskTop->Insert(std::move(window));
+}
+
+std::uint16_t TProgram::ExecuteDialog(std::unique_ptr<TView> dialog, void* data) {
+  if (!deskTop || !ValidView(dialog.get())) return cmCancel;
+  if (data) dialog->SetData(data);
+  const std::uint16_t result = deskTop->ExecView(dialog.get());
+  if (result != cmCancel && data) dialog->GetData(data);
+  return result;
+}
+
+void TProgram::DisposeLater(std::unique_ptr<TView> view) {
+  if (view) disposed_.push_back(std::move(view));
+}
+
+void TProgram::CaretChanged() {
+  const TView* v = this;
+  while (auto* g = dynamic_cast<const TGroup*>(v)) {
+    if (!g->current || !g->current->GetState(sfFocused)) break;
+    v = g->current;
+  }
+  bool visible = false;
+  TPoint where;
+  if (v != this && v->GetState(sfCursorVis) && v->GetExtent().contains(v->cursor) && v->owner &&
+      v->owner->ReachesScreen(v, v->origin.x + v->cursor.x, v->origin.y + v->cursor.y, 1)) {
+    visible = true;
+    where = v->MakeGlobal(v->cursor);
+  }
+  if (!suspended_) display_.SetCaret(where, visible, v->GetState(sfCursorIns));
+}
+
+void TProgram::FlushScreen() {
+  if (suspended_) return;
+  CaretChanged();
+  display_.Flush();
+}
+
+void TProgram::WriteCells(int x, int y, int count, const TScreenCell* cells) {
+  if (!suspended_) display_.WriteCells(x, y, cells, count);
+}
+
+void TApplication::Suspend() {
+  if (suspended_) return;
+  suspended_ = true;
+  queue_.Source().Suspend();
+  display_.Suspend();
+}
+
+void TApplication::Resume() {
+  if (!suspended_) return;
+  display_.Resume();
+  queue_.Source().Resume();
+  queue_.Reset();
+  suspended_ = false;
+  DrawView();
+  FlushScreen();
+}
+
+}  // namespace curvana

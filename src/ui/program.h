@@ -1,0 +1,122 @@
+// TProgram and TApplication: the root of the view tree. The application owns
+// the desktop (rows 1..23), the menu bar (row 0) and the status line (row 24),
+// talks to the display and the event source, and runs the main event loop.
+// Every loop of the program (main loop, menus, modal views, message boxes,
+// mouse tracking, dragging) fetches through the one virtual GetEvent, so a
+// subclass that replaces it sees every event the program takes.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/driver/display.h"
+#include "ui/driver/event_source.h"
+#include "ui/event_queue.h"
+#include "ui/group.h"
+
+namespace curvana {
+
+class TDeskTop;
+class TMenuBar;
+class TStatusLine;
+
+// How the application builds its three parts: each factory gets the whole
+// screen's rectangle and returns the view with its own bounds. An empty
+// factory takes the framework's default.
+struct TProgInit {
+  std::function<std::unique_ptr<TStatusLine>(TRect)> createStatusLine;
+  std::function<std::unique_ptr<TMenuBar>(TRect)> createMenuBar;
+  std::function<std::unique_ptr<TDeskTop>(TRect)> createDeskTop;
+};
+
+class TProgram : public TGroup {
+ public:
+  // How long GetEvent waits for input after Idle before it returns evNothing.
+  static constexpr int kIdleWaitMs = 50;
+
+  TProgram(Display& display, EventSource& input, const TProgInit& init = {});
+  ~TProgram() override;
+
+  // The framework's defaults: a status line that binds Alt-X to cmQuit and
+  // F10 to cmMenu without showing anything, an empty menu bar, a desktop.
+  static std::unique_ptr<TStatusLine> InitStatusLine(TRect r);
+  static std::unique_ptr<TMenuBar> InitMenuBar(TRect r);
+  static std::unique_ptr<TDeskTop> InitDeskTop(TRect r);
+
+  // The pending event first, else the input (after Idle when none is
+  // there yet); key presses and mouse presses on the status line go to it
+  // first, so its keys arrive as commands.
+  void GetEvent(TEvent& event) override;
+  // Queues an event to be fetched before any input.
+  void PutEvent(const TEvent& event) override;
+  // The next mouse event from the input without waiting (keys stay queued).
+  bool GetMouseEvent(TEvent& event);
+  // Called when no input is waiting: updates the status line for the
+  // current help context and tells the views about changed commands.
+  virtual void Idle();
+  // cmQuit ends the run (Execute asks Valid(cmQuit) of every view first).
+  void HandleEvent(TEvent& event) override;
+  void EventError(TEvent& event) override;
+  // The 127-entry application palette of the display's kind.
+  const TPalette& GetPalette() const override;
+  ScreenKind Kind() const { return display_.Kind(); }
+
+  // The main loop, until cmQuit is accepted.
+  void Run();
+  // One turn of the main loop (fetch and handle one event), for tests.
+  void Step();
+
+  // p when it exists and agrees to cmValid, else nullptr.
+  static TView* ValidView(TView* p);
+  // Inserts a window into the desktop when ValidView accepts it.
+  TView* InsertWindow(std::unique_ptr<TView> window);
+  // Runs a dialog modally on the desktop: SetData(data) first when data is
+  // given, GetData(data) after unless it ended with cmCancel; the dialog is
+  // destroyed. cmCancel when there is no valid dialog.
+  std::uint16_t ExecuteDialog(std::unique_ptr<TView> dialog, void* data);
+  // Destroys a view at the next GetEvent, when no handler of it can still be
+  // running (a window that closes itself).
+  void DisposeLater(std::unique_ptr<TView> view);
+
+  // Shows the screen now: the caret of the focused view, then Flush.
+  void FlushScreen();
+
+  // The running application, for the pieces that need it without an owner
+  // chain (message boxes); one at a time.
+  static TProgram* application;
+
+  TDeskTop* deskTop = nullptr;
+  TStatusLine* statusLine = nullptr;
+  TMenuBar* menuBar = nullptr;
+
+ protected:
+  void WriteCells(int x, int y, int count, const TScreenCell* cells) override;
+  bool ScreenWritable() const override { return true; }
+  // Puts the display's caret where the focused view's cursor is.
+  void CaretChanged() override;
+
+  Display& display_;
+  TEventQueue queue_;
+  bool suspended_ = false;
+
+ private:
+  std::deque<TEvent> pending_;
+  std::vector<std::unique_ptr<TView>> disposed_;
+};
+
+class TApplication : public TProgram {
+ public:
+  using TProgram::TProgram;
+
+  // Stops the event, video and screen services so that another picture can
+  // take the terminal: nothing of the text screen is drawn until Resume,
+  // while events can still be fetched through GetEvent.
+  void Suspend();
+  // Takes the terminal back and redraws the whole application.
+  void Resume();
+  bool Suspended() const { return suspended_; }
+};
+
+}  // namespace curvana
