@@ -4,9 +4,11 @@
 
 #include <climits>
 
+#include "app/about_box.h"
 #include "app/app_commands.h"
 #include "app/graph_palette.h"
 #include "app/menus.h"
+#include "app/show_help.h"
 #include "app/status_line.h"
 #include "ui/collection.h"
 #include "ui/menu_bar.h"
@@ -43,7 +45,7 @@ TGraphApp* GraphApp() {
 }
 
 TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& found)
-    : TRecorderApp(display, input, GraphAppInit()) {
+    : TRecorderApp(display, input, GraphAppInit()), showHelp(&ShowHelp) {
   theApp = this;
   MaxX = found.MaxX;
   MaxY = found.MaxY;
@@ -101,6 +103,9 @@ void TGraphApp::HandleEvent(TEvent& event) {
   TRecorderApp::HandleEvent(event);
   if (event.what != evCommand) return;
   switch (event.message.command) {
+    case cmAbout:
+      ExecuteDialog(MakeAboutBox(), nullptr);
+      break;
     case cmHelpContents:
       helpCtx = hcContents;
       if (showHelp) showHelp(hcContents);

@@ -1,0 +1,22 @@
+#include "app/app_texts.h"
+
+#include <string>
+
+#include "base/cp437.h"
+
+namespace curvana {
+
+std::string_view AppText(AppTextId id) {
+  static const std::string graphicsUnavailable =
+      Cp437("No pudo cargarse el controlador de gráficos. No podrán verse las gráficas.");
+  static const std::string helpNotOpened = Cp437("\x03No pudo abrirse el fichero de ayuda");
+  switch (id) {
+    case AppTextId::GraphicsUnavailable:
+      return graphicsUnavailable;
+    case AppTextId::HelpNotOpened:
+      break;
+  }
+  return helpNotOpened;
+}
+
+}  // namespace curvana

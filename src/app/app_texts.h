@@ -1,0 +1,15 @@
+// The application shell's messages (CP437).
+#pragma once
+
+#include <string_view>
+
+namespace curvana {
+
+enum class AppTextId {
+  GraphicsUnavailable,  // on the plain terminal when no graphics mode is found
+  HelpNotOpened,
+};
+
+std::string_view AppText(AppTextId id);
+
+}  // namespace curvana

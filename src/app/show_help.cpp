@@ -1,0 +1,12 @@
+#include "app/show_help.h"
+
+#include "app/app_texts.h"
+#include "ui/message_box.h"
+
+namespace curvana {
+
+void ShowHelp(std::uint16_t) {
+  MessageBox(AppText(AppTextId::HelpNotOpened), mfError | mfOKButton);
+}
+
+}  // namespace curvana
