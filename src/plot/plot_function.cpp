@@ -94,7 +94,7 @@ void PlotFunction(GraphDevice& device, TFormula& formula, std::string_view text,
 }
 
 void PlotFunction(GraphDevice& device, std::string_view text, const TFunctionData& data) {
-  TFormula formula;
+  TFormula formula(text);
   PlotFunction(device, formula, text, data);
 }
 
