@@ -1,7 +1,7 @@
 // A running application on the in-memory driver for the working screen's
 // tests: a plain group on the desktop to hold views, helpers that queue input
 // and let the application handle it, and a record of the message boxes shown
-// (each is read off the screen and closed with Enter).
+// (each is read from the modal box on the desktop and closed with Enter).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "base/cp437.h"
+#include "ui/button.h"
 #include "ui/desktop.h"
 #include "ui/driver/keys.h"
 #include "ui/driver/memory_driver.h"
 #include "ui/group.h"
+#include "ui/label.h"
 #include "ui/program.h"
+#include "ui/static_text.h"
+#include "ui/window.h"
 
 namespace curvana {
 
@@ -46,24 +50,49 @@ class ScreensFixture : public ::testing::Test {
     Run();
   }
 
-  // The next `count` modal waits for input each take the screen as a
+  // What a message box showed (UTF-8).
+  struct Message {
+    std::string title;
+    std::string text;
+    std::vector<std::string> buttons;
+  };
+  // The modal window in front on the desktop, read as a message box.
+  Message ReadMessage() const {
+    Message m;
+    auto* box = dynamic_cast<TWindow*>(app.deskTop->current);
+    if (box == nullptr) return m;
+    m.title = Cp437ToUtf8(box->title);
+    for (TView* child : box->Children()) {
+      if (auto* button = dynamic_cast<TButton*>(child)) {
+        m.buttons.push_back(Cp437ToUtf8(button->title));
+      } else if (auto* text = dynamic_cast<TStaticText*>(child);
+                 text != nullptr && dynamic_cast<TLabel*>(child) == nullptr) {
+        m.text += Cp437ToUtf8(text->text);
+      }
+    }
+    return m;
+  }
+  // The next `count` modal waits for input each read the box in front as a
   // message and answer with Enter.
   void AnswerMessages(int count = 1) {
     for (int i = 0; i < count; ++i) {
       driver.WhenIdle([this] {
-        messages.push_back(driver.Screen());
+        messages.push_back(ReadMessage());
         driver.PushKey(kbEnter);
       });
     }
   }
-  // Whether the one message shown contains text (UTF-8).
+  // Whether exactly one message was shown, an error box with one OK button
+  // whose text contains text (UTF-8).
   bool ShownOnce(std::string_view text) const {
-    return messages.size() == 1 && messages[0].find(text) != std::string::npos;
+    return messages.size() == 1 && messages[0].text.find(text) != std::string::npos &&
+           messages[0].title == "Error" &&
+           messages[0].buttons == std::vector<std::string>{"~A~ceptar"};
   }
 
   MemoryDriver driver;
   TProgram app;
-  std::vector<std::string> messages;
+  std::vector<Message> messages;
 };
 
 }  // namespace curvana
