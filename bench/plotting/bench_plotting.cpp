@@ -2,8 +2,11 @@
 // at 101 samples (the default step) and at 1,000,000.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "plot/framebuffer.h"
 #include "plot/graphs.h"
+#include "plot/plot_function.h"
 #include "plot/png_writer.h"
 #include "sample_curve.h"
 
@@ -35,6 +38,24 @@ void BM_DrawCurveToPng(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DrawCurveToPng)->Arg(101)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The longest a curve can take: a formula of the full 100 characters with a
+// step of 0, which stops at the sample cap.
+void BM_SampleCapLongFormula(benchmark::State& state) {
+  const std::string text =
+      "SEN(X)*EXP(-X/5)+CUA(X)/10-COS(2*X)*ATN(X/3)+RAIZ(ABS(X)+1)*LN(CUA(X)+2)-TANH(X/"
+      "2)*SGN(X)+ENT(X)";
+  TFunctionData data = InitialDefaultData(639, 479);
+  data.P = 0;
+  Framebuffer frame;
+  for (auto _ : state) {
+    PlotFunction(frame, text, data);
+    benchmark::DoNotOptimize(frame.Pixels());
+  }
+  state.SetLabel(std::to_string(text.size()) + " characters");
+  state.SetItemsProcessed(state.iterations() * kMaxSamples);
+}
+BENCHMARK(BM_SampleCapLongFormula)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace curvana
