@@ -115,6 +115,7 @@ class TFormula {
 
  private:
   bool NameStandsAtPos(std::string_view name) const;
+  int ScanWord(int kind);
   bool ScanName();
   bool ScanWholeNumber();
   void ScanNumber();

@@ -105,30 +105,68 @@ constexpr GotoTable MakeGotoTable() {
 
 constexpr GotoTable Goto = MakeGotoTable();
 
-// Derived from the two tables above so that a reduction costs fewer
-// dependent loads: GotoState by rule number, and for the rules of one entry
-// (E -> T, T -> F, F -> P, which pass the number on and keep the state
-// below), the state in which a whole run of them ends for a state below
-// and a lookahead.
+// Moves: the parse table's actions widened so that a reduction carries its
+// rule's length: kind in bits 8 and 9, length in bits 5 to 7, the target
+// state, rule or error code in bits 0 to 4.
+constexpr std::uint16_t ShiftMove = 0x000;
+constexpr std::uint16_t ReduceMove = 0x100;
+constexpr std::uint16_t ErrorMove = 0x200;
+constexpr std::uint16_t AcceptMove = 0x300;
+
+// The state in which an entry of state s, with the state below it and the
+// lookahead, ends once the rules of one entry (E -> T, T -> F, F -> P) have
+// been applied to it as the tables say: they pass the number on unchanged
+// and leave the state below in place, so the whole run is one state change.
+constexpr int Settle(int state, int below, int token) {
+  for (;;) {
+    const std::uint8_t action = Actions.Action[state][token];
+    const int rule = action & ~KindMask;
+    if ((action & KindMask) != ReduceAction || RuleLength[rule] != 1) return state;
+    state = Goto.Next[RuleSymbol[rule]][below];
+  }
+}
+
+// Tables derived from the two above so that a step costs few dependent
+// loads: after a shift, and after a rule of several entries, the settled
+// state comes from one lookup.
 struct DerivedTables {
-  std::uint8_t GotoByRule[13][StateCount];
-  std::uint8_t UnitRunEnd[13][StateCount][TokenCount];
+  std::uint16_t Moves[StateCount][TokenCount];
+  std::uint8_t AfterShift[StateCount][StateCount][TokenCount];  // [shifted][below][token]
+  std::uint8_t AfterRule[13][StateCount][TokenCount];           // [rule][below][token]
 };
 
 constexpr DerivedTables MakeDerivedTables() {
   DerivedTables d{};
+  for (int state = 0; state < StateCount; ++state) {
+    for (int token = 0; token < TokenCount; ++token) {
+      const std::uint8_t action = Actions.Action[state][token];
+      const int argument = action & ~KindMask;
+      std::uint16_t move = 0;
+      switch (action & KindMask) {
+        case ShiftAction:
+          move = static_cast<std::uint16_t>(ShiftMove | argument);
+          break;
+        case ReduceAction:
+          move = static_cast<std::uint16_t>(ReduceMove | RuleLength[argument] << 5 | argument);
+          break;
+        case ErrorAction:
+          move = static_cast<std::uint16_t>(ErrorMove | argument);
+          break;
+        default:
+          move = AcceptMove;
+          break;
+      }
+      d.Moves[state][token] = move;
+      for (int below = 0; below < StateCount; ++below) {
+        d.AfterShift[state][below][token] = static_cast<std::uint8_t>(Settle(state, below, token));
+      }
+    }
+  }
   for (int rule = 1; rule <= 12; ++rule) {
     for (int below = 0; below < StateCount; ++below) {
-      d.GotoByRule[rule][below] = Goto.Next[RuleSymbol[rule]][below];
-      if (RuleLength[rule] != 1) continue;
       for (int token = 0; token < TokenCount; ++token) {
-        int state = Goto.Next[RuleSymbol[rule]][below];
-        for (;;) {
-          const std::uint8_t next = Actions.Action[state][token];
-          if ((next & KindMask) != ReduceAction || RuleLength[next & ~KindMask] != 1) break;
-          state = Goto.Next[RuleSymbol[next & ~KindMask]][below];
-        }
-        d.UnitRunEnd[rule][below][token] = static_cast<std::uint8_t>(state);
+        d.AfterRule[rule][below][token] =
+            static_cast<std::uint8_t>(Settle(Goto.Next[RuleSymbol[rule]][below], below, token));
       }
     }
   }
@@ -136,6 +174,25 @@ constexpr DerivedTables MakeDerivedTables() {
 }
 
 constexpr DerivedTables Derived = MakeDerivedTables();
+
+// The parse loop relies on this: once settled, a state never asks for a rule
+// of one entry.
+constexpr bool SettledStatesNeedNoUnitRule() {
+  for (int state = 0; state < StateCount; ++state) {
+    for (int below = 0; below < StateCount; ++below) {
+      for (int token = 0; token < TokenCount; ++token) {
+        for (int rule = 0; rule <= 12; ++rule) {
+          const int settled = rule == 0 ? Derived.AfterShift[state][below][token]
+                                        : Derived.AfterRule[rule][below][token];
+          const std::uint16_t move = Derived.Moves[settled][token];
+          if ((move & 0x300) == ReduceMove && ((move >> 5) & 7) == 1) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+static_assert(SettledStatesNeedNoUnitRule());
 
 }  // namespace
 
@@ -169,19 +226,19 @@ void TFormula::Evaluate() {
   ErrorCode = feNone;
   Stack[0].State = 0;
   Stack[0].Value = 0;
-  int top = 1;  // entries on the stack
-  int state = 0;
+  int top = 1;    // entries on the stack
+  int state = 0;  // state of the top entry, settled for the lookahead
   StackTop = 1;
   int token = NextToken();
   Token = static_cast<std::uint8_t>(token);
   for (;;) {
-    const std::uint8_t action = Actions.Action[state][token];
-    if (action < ReduceAction) {  // shift
-      state = action;
+    const std::uint16_t move = Derived.Moves[state][token];
+    if (move < ReduceMove) {
+      const int under = state;
       if (top == ParseStackSize) {
         ErrorCode = feTooComplex;
       } else {
-        Stack[top].State = static_cast<std::uint8_t>(state);
+        Stack[top].State = static_cast<std::uint8_t>(move);
         CopyValuePart(Stack[top], Item);
         ++top;
       }
@@ -189,26 +246,23 @@ void TFormula::Evaluate() {
       token = NextToken();
       Token = static_cast<std::uint8_t>(token);
       if (ErrorCode != feNone) break;
-    } else if (action < ErrorAction) {
-      const int rule = action - ReduceAction;
-      top -= RuleLength[rule];
+      state = Derived.AfterShift[move][under][token];
+      Stack[top - 1].State = static_cast<std::uint8_t>(state);
+    } else if (move < ErrorMove) {
+      // Settled states never ask for a rule of one entry here.
+      const int rule = move & 0x1F;
+      top -= (move >> 5) & 7;
       const int below = Stack[top - 1].State;
-      Real value;
-      if (RuleLength[rule] == 1) {
-        value = Stack[top].Value;
-        state = Derived.UnitRunEnd[rule][below][token];
-      } else {
-        value = Reduce(rule, Stack + top);
-        state = Derived.GotoByRule[rule][below];
-      }
+      const Real value = Reduce(rule, Stack + top);
+      state = Derived.AfterRule[rule][below][token];
       Item.Value = value;
       Stack[top].State = static_cast<std::uint8_t>(state);
       Stack[top].Value = value;
       ++top;
-    } else if (action == AcceptAction) {
+    } else if (move == AcceptMove) {
       break;
     } else {
-      ErrorCode = static_cast<std::uint8_t>(action - ErrorAction);
+      ErrorCode = static_cast<std::uint8_t>(move & 0x1F);
       break;
     }
   }
@@ -230,18 +284,33 @@ Real TFormula::Reduce(int rule, const TParseItem* popped) {
   const Real left = popped[0].Value;
   Real value = 0;
   switch (rule) {
-    case 1: value = Add(left, popped[2].Value, MathError); break;
-    case 2: value = Subtract(left, popped[2].Value, MathError); break;
-    case 4: value = Multiply(left, popped[2].Value, MathError); break;
-    case 5: value = Divide(left, popped[2].Value, MathError); break;
-    case 7: Power(left, popped[2].Value, value, MathError); break;
-    case 9: value = popped[1].Value == 0 ? 0 : -popped[1].Value; break;
-    case 11: value = popped[1].Value; break;
+    case 1:
+      value = Add(left, popped[2].Value, MathError);
+      break;
+    case 2:
+      value = Subtract(left, popped[2].Value, MathError);
+      break;
+    case 4:
+      value = Multiply(left, popped[2].Value, MathError);
+      break;
+    case 5:
+      value = Divide(left, popped[2].Value, MathError);
+      break;
+    case 7:
+      Power(left, popped[2].Value, value, MathError);
+      break;
+    case 9:
+      value = popped[1].Value == 0 ? 0 : -popped[1].Value;
+      break;
+    case 11:
+      value = popped[1].Value;
+      break;
     case 12:
       value = popped[2].Value;
       LibraryFunctions[popped[0].Name.Index](value, MathError);
       break;
-    default: break;
+    default:
+      break;
   }
   return MathError ? 0 : value;
 }

@@ -12,13 +12,20 @@ namespace {
 // token.
 constexpr int NumberBufferSize = 80;
 
-// For each pair of first letters, the indexes of the function names that
-// begin with them, in table order, ended by -1. Trying only these keeps the
-// table's first-match rule while skipping names that cannot fit.
+// For each pair of first letters, the function names that begin with them,
+// in table order, ended by an entry of length 0. Trying only these keeps the
+// table's first-match rule while skipping names that cannot fit; each entry
+// holds the letters after the first two.
 constexpr int MaxNamesPerPrefix = 7;
 
+struct NameCandidate {
+  std::uint8_t Index;
+  std::uint8_t Length;
+  char Rest[MaxFunctionNameLength - 2];
+};
+
 struct NameCandidates {
-  signed char Index[26][26][MaxNamesPerPrefix + 1];
+  NameCandidate Names[26][26][MaxNamesPerPrefix + 1];
 };
 
 constexpr NameCandidates MakeNameCandidates() {
@@ -27,11 +34,13 @@ constexpr NameCandidates MakeNameCandidates() {
     for (int second = 0; second < 26; ++second) {
       int n = 0;
       for (int i = 0; i < FunctionCount; ++i) {
-        if (FunctionNames[i][0] == 'A' + first && FunctionNames[i][1] == 'A' + second) {
-          c.Index[first][second][n++] = static_cast<signed char>(i);
-        }
+        const std::string_view name = FunctionNames[i];
+        if (name[0] != 'A' + first || name[1] != 'A' + second) continue;
+        NameCandidate& candidate = c.Names[first][second][n++];
+        candidate.Index = static_cast<std::uint8_t>(i);
+        candidate.Length = static_cast<std::uint8_t>(name.size());
+        for (std::size_t k = 2; k < name.size(); ++k) candidate.Rest[k - 2] = name[k];
       }
-      c.Index[first][second][n] = -1;
     }
   }
   return c;
@@ -125,12 +134,14 @@ bool TFormula::NameStandsAtPos(std::string_view name) const {
   return true;
 }
 
+// The common tokens (operators, X, the end) are handled here with nothing
+// to save; numbers, names and invalid characters go to ScanWord.
 int TFormula::NextToken() {
   const int length = Length();
   int at = Pos;
   while (at <= length && Text[at] == ' ') ++at;
-  Pos = static_cast<std::uint16_t>(at);
   if (at > length) {
+    Pos = static_cast<std::uint16_t>(at);
     TokenLength = 0;
     return tkEnd;
   }
@@ -146,39 +157,46 @@ int TFormula::NextToken() {
     TokenLength = 1;
     return tkOperand;
   }
-  int token = tkInvalid;
+  Pos = static_cast<std::uint16_t>(at);
+  return ScanWord(kind);
+}
+
+// A number, a function name or an invalid character at Pos.
+int TFormula::ScanWord(int kind) {
+  const int start = Pos;
   if (kind == NumberChar) {
     if (ScanWholeNumber()) return tkOperand;
     // A point with no digit after it has no digit on either side either.
-    if (Text[at] == '.' && !(at < length && IsDigit(Text[at + 1]))) {
+    if (Text[start] == '.' && !(start < Length() && IsDigit(Text[start + 1]))) {
       TokenLength = 0;
       return tkInvalid;
     }
     ScanNumber();
-    token = tkOperand;
-  } else if (kind == LetterChar) {
-    if (!ScanName()) {
-      TokenLength = 0;
-      return tkInvalid;
-    }
-    token = tkFunction;
-  } else {
-    TokenLength = 0;
-    return tkInvalid;
+    TokenLength = static_cast<std::uint16_t>(Pos - start);
+    return tkOperand;
   }
-  TokenLength = static_cast<std::uint16_t>(Pos - at);
-  return token;
+  if (kind == LetterChar && ScanName()) {
+    TokenLength = static_cast<std::uint16_t>(Pos - start);
+    return tkFunction;
+  }
+  TokenLength = 0;
+  return tkInvalid;
 }
 
 // Tries the function names at Pos in table order; MatchName with the entry
 // of each name ready-made.
 bool TFormula::ScanName() {
-  const char second = Pos < Length() ? Text[Pos + 1] : '\0';
+  const int length = Length();
+  const char second = Pos < length ? Text[Pos + 1] : '\0';
   if (second < 'A' || second > 'Z') return false;
-  for (const signed char* i = Candidates.Index[Text[Pos] - 'A'][second - 'A']; *i >= 0; ++i) {
-    if (NameStandsAtPos(FunctionNames[*i])) {
-      CopyValuePart(Item, NameItems[*i]);
-      Pos = static_cast<std::uint16_t>(Pos + FunctionNames[*i].size());
+  for (const NameCandidate* name = Candidates.Names[Text[Pos] - 'A'][second - 'A'];
+       name->Length != 0; ++name) {
+    if (Pos + name->Length - 1 > length) continue;
+    int k = 2;
+    while (k < name->Length && Text[Pos + k] == name->Rest[k - 2]) ++k;
+    if (k == name->Length) {
+      CopyValuePart(Item, NameItems[name->Index]);
+      Pos = static_cast<std::uint16_t>(Pos + name->Length);
       return true;
     }
   }
