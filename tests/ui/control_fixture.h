@@ -58,9 +58,13 @@ class ControlFixture : public ::testing::Test {
     panel->Select();
   }
 
+  // Inserts a view into the panel; it shares the panel's active state, as
+  // if it had been there when the panel was put on the desktop.
   template <class T>
   T* Add(std::unique_ptr<T> view) {
-    return panel->Insert(std::move(view));
+    T* p = panel->Insert(std::move(view));
+    if (panel->GetState(sfActive)) p->SetState(sfActive, true);
+    return p;
   }
 
   // Queues input and lets the application handle all of it.
