@@ -37,7 +37,9 @@ template <typename Mark, typename Band>
 void ForEachMark(const MarkRun& run, Real unit, Mark mark, Band band) {
   if (!(run.first <= run.last)) return;
   const Real count = run.last - run.first;
-  if (run.spacing < kTouchingSpacing || count >= kMaxSeparateMarks) {
+  // Written so that a spacing or count that is not a number (a window of
+  // width 0 or infinite indices, which checked data never has) takes the band.
+  if (!(run.spacing >= kTouchingSpacing) || !(count < kMaxSeparateMarks)) {
     band(run.first * unit, run.last * unit);
     return;
   }

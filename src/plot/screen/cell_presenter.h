@@ -1,0 +1,54 @@
+// CellPresenter: shows the picture as Unicode text for terminals without a
+// picture protocol. Each cell holds 2 x 2 sub-pixels drawn with a quadrant
+// block character in two colours (foreground for the lit quadrants,
+// background for the others), coloured with true colour, the 256-colour cube
+// or the 16 ANSI colours. The framebuffer is first reduced to the sub-pixel
+// grid by priority pooling, and a cell with more than two colours keeps its
+// most important one lit, so every 1-pixel line stays visible.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plot/screen/colour_depth.h"
+#include "plot/screen/presenter.h"
+
+namespace curvana {
+
+struct QuadrantCell {
+  std::uint8_t mask = 0;  // bit 0 top left, 1 top right, 2 bottom left, 3 bottom right
+  std::uint8_t fg = 0, bg = 0;
+  friend bool operator==(const QuadrantCell&, const QuadrantCell&) = default;
+};
+
+struct CellPicture {
+  int cols = 0, rows = 0;
+  std::vector<QuadrantCell> cells;  // row by row
+  const QuadrantCell& At(int col, int row) const {
+    return cells[static_cast<std::size_t>(row) * cols + col];
+  }
+  // Colour of a sub-pixel (0 <= x < 2 cols, 0 <= y < 2 rows).
+  std::uint8_t SubPixel(int x, int y) const;
+};
+
+// The framebuffer as cols x rows quadrant cells.
+CellPicture BuildCellPicture(const Framebuffer& frame, int cols, int rows,
+                             const std::vector<int>& preferred = {});
+
+// The quadrant character for a mask, as UTF-8.
+std::string QuadrantGlyph(std::uint8_t mask);
+
+// The terminal bytes that draw the picture with its top-left cell at (row, col).
+std::string EncodeCells(const CellPicture& picture, ColourDepth depth, int row, int col);
+
+class CellPresenter : public Presenter {
+ public:
+  explicit CellPresenter(ColourDepth depth) : depth_(depth) {}
+  void Show(const Framebuffer& frame, const PictureArea& area, TerminalOutput& out) override;
+
+ private:
+  ColourDepth depth_;
+};
+
+}  // namespace curvana

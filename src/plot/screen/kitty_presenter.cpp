@@ -1,0 +1,99 @@
+#include "plot/screen/kitty_presenter.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "plot/palette.h"
+
+namespace curvana {
+namespace {
+
+// Assumed when the terminal does not tell its pixel size.
+constexpr int kDefaultCellWidth = 8, kDefaultCellHeight = 16;
+
+std::string Deflate(const std::string& raw) {
+  uLongf size = compressBound(raw.size());
+  std::string packed(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+                reinterpret_cast<const Bytef*>(raw.data()), raw.size(), Z_BEST_SPEED) != Z_OK) {
+    return {};
+  }
+  packed.resize(size);
+  return packed;
+}
+
+}  // namespace
+
+std::string Base64(const std::string& bytes) {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  std::size_t i = 0;
+  for (; i + 2 < bytes.size(); i += 3) {
+    const unsigned v = static_cast<unsigned char>(bytes[i]) << 16 |
+                       static_cast<unsigned char>(bytes[i + 1]) << 8 |
+                       static_cast<unsigned char>(bytes[i + 2]);
+    out += kDigits[v >> 18];
+    out += kDigits[v >> 12 & 63];
+    out += kDigits[v >> 6 & 63];
+    out += kDigits[v & 63];
+  }
+  if (i < bytes.size()) {
+    const bool two = i + 1 < bytes.size();
+    const unsigned v = static_cast<unsigned char>(bytes[i]) << 16 |
+                       (two ? static_cast<unsigned char>(bytes[i + 1]) << 8 : 0);
+    out += kDigits[v >> 18];
+    out += kDigits[v >> 12 & 63];
+    out += two ? kDigits[v >> 6 & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
+void KittyPresenter::Show(const Framebuffer& frame, const PictureArea& area, TerminalOutput& out) {
+  constexpr int kW = Framebuffer::kWidth, kH = Framebuffer::kHeight;
+  std::string rgb(static_cast<std::size_t>(kW) * kH * 3, '\0');
+  const std::uint8_t* pixels = frame.Pixels();
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kW) * kH; ++i) {
+    const Rgb& c = kEgaPalette[pixels[i]];
+    rgb[3 * i] = static_cast<char>(c.r);
+    rgb[3 * i + 1] = static_cast<char>(c.g);
+    rgb[3 * i + 2] = static_cast<char>(c.b);
+  }
+  const std::string payload = Base64(Deflate(rgb));
+
+  // The largest 4:3 box of whole cells inside the area.
+  const int cw = area.cell_width > 0 ? area.cell_width : kDefaultCellWidth;
+  const int ch = area.cell_height > 0 ? area.cell_height : kDefaultCellHeight;
+  const double scale =
+      std::min(static_cast<double>(area.cols) * cw / kW, static_cast<double>(area.rows) * ch / kH);
+  const int cols =
+      std::clamp(static_cast<int>(std::lround(kW * scale / cw)), 1, std::max(area.cols, 1));
+  const int rows =
+      std::clamp(static_cast<int>(std::lround(kH * scale / ch)), 1, std::max(area.rows, 1));
+
+  out.Write(kClearScreen);
+  out.Write(CursorTo((area.rows - rows) / 2, (area.cols - cols) / 2));
+  for (std::size_t at = 0; at < payload.size() || at == 0; at += kChunkSize) {
+    const bool more = at + kChunkSize < payload.size();
+    std::string chunk = "\x1b_G";
+    if (at == 0) {
+      chunk += "a=T,i=" + std::to_string(kImageId) + ",f=24,o=z,s=" + std::to_string(kW) +
+               ",v=" + std::to_string(kH) + ",c=" + std::to_string(cols) +
+               ",r=" + std::to_string(rows) + ",C=1,q=2,";
+    }
+    chunk += more ? "m=1;" : "m=0;";
+    chunk.append(payload, at, kChunkSize);
+    chunk += "\x1b\\";
+    out.WritePicture(chunk);
+  }
+}
+
+void KittyPresenter::Remove(TerminalOutput& out) {
+  out.WritePicture("\x1b_Ga=d,d=I,i=" + std::to_string(kImageId) + ",q=2\x1b\\");
+}
+
+}  // namespace curvana

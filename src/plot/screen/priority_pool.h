@@ -1,0 +1,40 @@
+// Resampling of a framebuffer for a terminal whose picture area is not
+// 640 x 480 pixels. Downscaling uses priority pooling: each target pixel
+// takes, of the colours in its source block, the one that is rarest in the
+// whole picture (the most common colour, the background, comes last). Thin
+// curves are the rarest colours of a graph, so no 1-pixel curve disappears,
+// where averaging would fade it into the background.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "plot/framebuffer.h"
+
+namespace curvana {
+
+struct IndexedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // colour numbers, row by row
+  std::uint8_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// Colours that the caller wants kept above all others, most important first
+// (the plotter's curve colours, say); the rest are ranked by rarity.
+using PreferredColours = std::vector<int>;
+
+// Rank of each colour, 0 the most important: the preferred colours first,
+// then the others from the rarest to the most frequent (the background).
+// Absent colours rank last.
+std::array<int, 16> ColourRanks(const Framebuffer& frame, const PreferredColours& preferred = {});
+
+// The framebuffer reduced to width x height (each at most the source size).
+IndexedImage PoolDown(const Framebuffer& frame, int width, int height,
+                      const PreferredColours& preferred = {});
+
+// The framebuffer enlarged by a whole factor (>= 1), each pixel a square.
+IndexedImage ScaleUp(const Framebuffer& frame, int factor);
+
+}  // namespace curvana

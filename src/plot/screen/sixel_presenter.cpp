@@ -1,0 +1,91 @@
+#include "plot/screen/sixel_presenter.h"
+
+#include <sixel.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "plot/palette.h"
+
+namespace curvana {
+namespace {
+
+struct DitherRelease {
+  void operator()(sixel_dither_t* dither) const { sixel_dither_unref(dither); }
+};
+struct OutputRelease {
+  void operator()(sixel_output_t* output) const { sixel_output_unref(output); }
+};
+
+int AppendSixel(char* data, int size, void* target) {
+  static_cast<std::string*>(target)->append(data, static_cast<std::size_t>(size));
+  return size;
+}
+
+// The image to send and its cell position for the area.
+struct Placement {
+  IndexedImage image;
+  int row = 0, col = 0;
+};
+
+Placement Place(const Framebuffer& frame, const PictureArea& area,
+                const std::vector<int>& preferred) {
+  constexpr int kW = Framebuffer::kWidth, kH = Framebuffer::kHeight;
+  if (area.cell_width <= 0 || area.cell_height <= 0) return {ScaleUp(frame, 1), 0, 0};
+  const int full_w = area.cols * area.cell_width, full_h = area.rows * area.cell_height;
+  int area_w = full_w, area_h = full_h;
+  if (area.max_width > 0 && area.max_height > 0) {
+    area_w = std::min(area_w, area.max_width);
+    area_h = std::min(area_h, area.max_height);
+  }
+  Placement placement;
+  if (area_w >= kW && area_h >= kH) {
+    placement.image = ScaleUp(frame, std::min(area_w / kW, area_h / kH));
+  } else {
+    const int width = std::max(1, std::min(area_w, area_h * kW / kH));
+    placement.image = PoolDown(frame, width, std::max(1, width * kH / kW), preferred);
+  }
+  placement.col = std::max(0, (full_w - placement.image.width) / 2 / area.cell_width);
+  placement.row = std::max(0, (full_h - placement.image.height) / 2 / area.cell_height);
+  return placement;
+}
+
+}  // namespace
+
+std::string EncodeSixel(const IndexedImage& image) {
+  std::string bytes;
+  sixel_dither_t* raw_dither = nullptr;
+  if (SIXEL_FAILED(sixel_dither_new(&raw_dither, kColorCount, nullptr))) return {};
+  std::unique_ptr<sixel_dither_t, DitherRelease> dither(raw_dither);
+  std::array<unsigned char, 3 * kColorCount> palette;
+  for (int i = 0; i < kColorCount; ++i) {
+    palette[3 * i] = kEgaPalette[i].r;
+    palette[3 * i + 1] = kEgaPalette[i].g;
+    palette[3 * i + 2] = kEgaPalette[i].b;
+  }
+  sixel_dither_set_palette(dither.get(), palette.data());
+  // Without PAL8 the encoder would read three bytes a pixel.
+  sixel_dither_set_pixelformat(dither.get(), SIXEL_PIXELFORMAT_PAL8);
+
+  sixel_output_t* raw_output = nullptr;
+  if (SIXEL_FAILED(sixel_output_new(&raw_output, AppendSixel, &bytes, nullptr))) return {};
+  std::unique_ptr<sixel_output_t, OutputRelease> output(raw_output);
+  // libsixel takes a non-const buffer; it is only read.
+  std::vector<unsigned char> pixels(image.pixels.begin(), image.pixels.end());
+  if (SIXEL_FAILED(
+          sixel_encode(pixels.data(), image.width, image.height, 8, dither.get(), output.get()))) {
+    return {};
+  }
+  return bytes;
+}
+
+void SixelPresenter::Show(const Framebuffer& frame, const PictureArea& area, TerminalOutput& out) {
+  const Placement placement = Place(frame, area, preferred_);
+  // Clear first: clearing after the picture would erase it.
+  out.Write(kClearScreen);
+  out.Write(CursorTo(placement.row, placement.col));
+  const std::string sixel = EncodeSixel(placement.image);
+  if (!sixel.empty()) out.WritePicture(sixel);
+}
+
+}  // namespace curvana

@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+#include <sixel.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "plot/framebuffer.h"
+#include "plot/palette.h"
+#include "plot/screen/cell_presenter.h"
+#include "plot/screen/kitty_presenter.h"
+#include "plot/screen/priority_pool.h"
+#include "plot/screen/sixel_presenter.h"
+#include "raster_helpers.h"
+#include "typical_graph.h"
+
+namespace curvana {
+namespace {
+
+// Collects what a presenter writes; pictures are kept apart.
+class CapturedOutput : public TerminalOutput {
+ public:
+  void Write(std::string_view bytes) override { text += bytes; }
+  void WritePicture(std::string_view sequence) override {
+    text += sequence;
+    pictures.emplace_back(sequence);
+  }
+  std::string text;
+  std::vector<std::string> pictures;
+};
+
+Framebuffer TypicalGraph() {
+  Framebuffer frame;
+  test::StartDefault(frame);
+  test::DrawTypicalGraph(frame);
+  return frame;
+}
+
+int NearestEgaColour(int r, int g, int b) {
+  int best = 0, best_distance = 1 << 30;
+  for (int i = 0; i < kColorCount; ++i) {
+    const int dr = r - kEgaPalette[i].r, dg = g - kEgaPalette[i].g, db = b - kEgaPalette[i].b;
+    const int distance = dr * dr + dg * dg + db * db;
+    if (distance < best_distance) best = i, best_distance = distance;
+  }
+  return best;
+}
+
+// The sixel bytes decoded back into colour numbers.
+IndexedImage DecodeSixel(const std::string& sixel) {
+  sixel_allocator_t* allocator = nullptr;
+  EXPECT_FALSE(SIXEL_FAILED(sixel_allocator_new(&allocator, nullptr, nullptr, nullptr, nullptr)));
+  std::vector<unsigned char> bytes(sixel.begin(), sixel.end());
+  unsigned char *pixels = nullptr, *palette = nullptr;
+  int width = 0, height = 0, colours = 0;
+  IndexedImage image;
+  if (!SIXEL_FAILED(sixel_decode_raw(bytes.data(), static_cast<int>(bytes.size()), &pixels, &width,
+                                     &height, &palette, &colours, allocator))) {
+    image.width = width;
+    image.height = height;
+    for (int i = 0; i < width * height; ++i) {
+      const unsigned char* c = palette + 3 * pixels[i];
+      image.pixels.push_back(static_cast<std::uint8_t>(NearestEgaColour(c[0], c[1], c[2])));
+    }
+  }
+  sixel_allocator_free(allocator, pixels);
+  sixel_allocator_free(allocator, palette);
+  sixel_allocator_unref(allocator);
+  return image;
+}
+
+TEST(SixelPresenterTest, SixelDecodesToTheSamePicture) {
+  const Framebuffer frame = TypicalGraph();
+  const IndexedImage decoded = DecodeSixel(EncodeSixel(ScaleUp(frame, 1)));
+  ASSERT_EQ(decoded.width, 640);
+  ASSERT_EQ(decoded.height, 480);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) ASSERT_EQ(decoded.At(x, y), frame.At(x, y)) << x << ',' << y;
+}
+
+TEST(SixelPresenterTest, PictureIsFittedAndCentredInTheArea) {
+  const Framebuffer frame = TypicalGraph();
+  struct Case {
+    PictureArea area;
+    int width, height, row, col;
+  };
+  const Case cases[] = {
+      {{80, 24, 0, 0, 0, 0}, 640, 480, 0, 0},           // pixel size unknown: as it is
+      {{160, 50, 10, 20, 0, 0}, 1280, 960, 1, 16},      // 1600 x 1000: twice
+      {{160, 50, 10, 20, 800, 500}, 640, 480, 13, 48},  // the terminal's limit
+      {{40, 12, 8, 16, 0, 0}, 256, 192, 0, 4},          // 320 x 192: reduced
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.area.cols << 'x' << c.area.rows);
+    CapturedOutput out;
+    SixelPresenter().Show(frame, c.area, out);
+    ASSERT_EQ(out.pictures.size(), 1u);
+    EXPECT_TRUE(out.text.starts_with(std::string(kClearScreen) + CursorTo(c.row, c.col)));
+    const IndexedImage decoded = DecodeSixel(out.pictures[0]);
+    ASSERT_EQ(decoded.width, c.width);
+    ASSERT_EQ(decoded.height, c.height);
+    const int factor = c.width / 640;
+    for (int y = 0; factor >= 1 && y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x)
+        ASSERT_EQ(decoded.At(x, y), frame.At(x / factor, y / factor));
+    if (factor == 0) {
+      EXPECT_EQ(decoded.pixels, PoolDown(frame, c.width, c.height).pixels);
+    }
+  }
+}
+
+std::string Base64Decode(std::string_view text) {
+  std::string out;
+  unsigned value = 0;
+  int bits = 0;
+  for (char c : text) {
+    int digit = c >= 'A' && c <= 'Z'   ? c - 'A'
+                : c >= 'a' && c <= 'z' ? c - 'a' + 26
+                : c >= '0' && c <= '9' ? c - '0' + 52
+                : c == '+'             ? 62
+                : c == '/'             ? 63
+                                       : -1;
+    if (digit < 0) {
+      continue;
+    }
+    value = value << 6 | static_cast<unsigned>(digit);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out += static_cast<char>(value >> bits & 0xFF);
+    }
+  }
+  return out;
+}
+
+TEST(KittyPresenterTest, SequenceCarriesThePictureInChunks) {
+  const Framebuffer frame = TypicalGraph();
+  CapturedOutput out;
+  KittyPresenter().Show(frame, {100, 30, 10, 20, 0, 0}, out);
+  ASSERT_GE(out.pictures.size(), 2u) << "the typical graph needs more than one chunk";
+  std::string payload;
+  std::map<std::string, std::string> keys;
+  for (std::size_t i = 0; i < out.pictures.size(); ++i) {
+    const std::string& chunk = out.pictures[i];
+    ASSERT_TRUE(chunk.starts_with("\x1b_G"));
+    ASSERT_TRUE(chunk.ends_with("\x1b\\"));
+    const std::size_t semicolon = chunk.find(';');
+    const std::string control = chunk.substr(3, semicolon - 3);
+    const std::string data = chunk.substr(semicolon + 1, chunk.size() - semicolon - 3);
+    EXPECT_LE(data.size(), KittyPresenter::kChunkSize);
+    const bool last = i + 1 == out.pictures.size();
+    EXPECT_TRUE(control.ends_with(last ? "m=0" : "m=1")) << control;
+    if (i == 0) {
+      std::size_t at = 0;
+      while (at < control.size()) {
+        const std::size_t comma = std::min(control.find(',', at), control.size());
+        const std::string pair = control.substr(at, comma - at);
+        keys[pair.substr(0, pair.find('='))] = pair.substr(pair.find('=') + 1);
+        at = comma + 1;
+      }
+    }
+    payload += data;
+  }
+  EXPECT_EQ(keys["a"], "T");
+  EXPECT_EQ(keys["f"], "24");
+  EXPECT_EQ(keys["o"], "z");
+  EXPECT_EQ(keys["s"], "640");
+  EXPECT_EQ(keys["v"], "480");
+  // 1000 x 600 pixels of area: the 4:3 box of 800 x 600 pixels is 80 x 30 cells.
+  EXPECT_EQ(keys["c"], "80");
+  EXPECT_EQ(keys["r"], "30");
+  EXPECT_TRUE(out.text.starts_with(std::string(kClearScreen) + CursorTo(0, 10)));
+
+  const std::string packed = Base64Decode(payload);
+  std::string rgb(640 * 480 * 3, '\0');
+  uLongf size = rgb.size();
+  ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(rgb.data()), &size,
+                       reinterpret_cast<const Bytef*>(packed.data()), packed.size()),
+            Z_OK);
+  ASSERT_EQ(size, rgb.size());
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      const std::size_t at = 3 * (static_cast<std::size_t>(y) * 640 + x);
+      const Rgb pixel{static_cast<std::uint8_t>(rgb[at]), static_cast<std::uint8_t>(rgb[at + 1]),
+                      static_cast<std::uint8_t>(rgb[at + 2])};
+      ASSERT_EQ(pixel, kEgaPalette[frame.At(x, y)]) << x << ',' << y;
+    }
+  }
+}
+
+TEST(KittyPresenterTest, RemoveDeletesThePictureAndTmuxWrapsEverySequence) {
+  CapturedOutput inner;
+  TmuxOutput tmux(inner);
+  KittyPresenter kitty;
+  kitty.Show(TypicalGraph(), {}, tmux);
+  kitty.Remove(tmux);
+  const std::string remove =
+      "\x1b_Ga=d,d=I,i=" + std::to_string(KittyPresenter::kImageId) + ",q=2\x1b\\";
+  EXPECT_EQ(inner.text.substr(inner.text.size() - TmuxPassthrough(remove).size()),
+            TmuxPassthrough(remove));
+  EXPECT_TRUE(inner.text.starts_with(std::string(kClearScreen)))
+      << "cursor and clearing go to tmux itself";
+  std::size_t wrapped = 0, at = 0;
+  while ((at = inner.text.find("\x1bPtmux;\x1b\x1b_G", at)) != std::string::npos) ++wrapped, ++at;
+  std::size_t bare = 0;
+  at = 0;
+  while ((at = inner.text.find("\x1b_G", at)) != std::string::npos) {
+    if (at == 0 || inner.text[at - 1] != '\x1b') ++bare;
+    ++at;
+  }
+  EXPECT_GE(wrapped, 2u);
+  EXPECT_EQ(bare, 0u) << "a bare kitty sequence would retitle the tmux pane";
+  EXPECT_EQ(TmuxPassthrough("\x1b[c"), "\x1bPtmux;\x1b\x1b[c\x1b\\");
+}
+
+// The columns of the curve's span in a reduced picture that lack the curve colour.
+std::vector<int> ColumnsWithoutCurve(const IndexedImage& image) {
+  std::vector<int> missing;
+  const int first = (test::kPlotLeft + 1) * image.width / 640,
+            last = (test::kPlotRight - 1) * image.width / 640;
+  for (int x = first; x <= last; ++x) {
+    bool found = false;
+    for (int y = 0; y < image.height && !found; ++y) found = image.At(x, y) == test::kCurveColour;
+    if (!found) missing.push_back(x);
+  }
+  return missing;
+}
+
+// Without a preference the rarest colour wins a block: the curve everywhere but
+// where it passes through the origin over the (rarer) axes and marks, which
+// stay lit there. With the curve colour preferred the curve is complete.
+TEST(PriorityPoolTest, ThinCurveSurvivesEveryReduction) {
+  const Framebuffer frame = TypicalGraph();
+  for (const auto& [w, h] :
+       {std::pair{320, 240}, std::pair{160, 120}, std::pair{128, 96}, std::pair{122, 46}}) {
+    SCOPED_TRACE(::testing::Message() << w << 'x' << h);
+    const IndexedImage image = PoolDown(frame, w, h);
+    for (int x : ColumnsWithoutCurve(image))
+      EXPECT_LE(std::abs(x - 320 * w / 640), 2) << "only at the origin";
+    EXPECT_TRUE(ColumnsWithoutCurve(PoolDown(frame, w, h, {test::kCurveColour})).empty());
+    // The frame box and the axes are still there.
+    EXPECT_EQ(image.At(w / 2 + 3, 0), test::kFrameColour);
+    EXPECT_EQ(image.At(0, h / 2 + 3), test::kFrameColour);
+    EXPECT_EQ(image.At(320 * w / 640, 30 * h / 480), test::kAxesColour);
+  }
+}
+
+TEST(PriorityPoolTest, AveragingWouldLoseWhatPoolingKeeps) {
+  // A single pixel in a 5 x 5 block of background is kept, whichever pixel.
+  for (const auto& [x, y] :
+       {std::pair{0, 0}, std::pair{4, 4}, std::pair{2, 3}, std::pair{639, 479}}) {
+    Framebuffer frame;
+    test::StartDefault(frame);
+    frame.PutPixel(x, y, 9);
+    const IndexedImage image = PoolDown(frame, 128, 96);
+    EXPECT_EQ(image.At(x / 5, y / 5), 9) << x << ',' << y;
+    EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), 9), 1);
+  }
+}
+
+TEST(CellPresenterTest, DiagonalLineHasNoGaps) {
+  Framebuffer frame;
+  test::StartDefault(frame);
+  frame.Line(0, 0, 639, 479);
+  frame.Line(0, 479, 639, 0);
+  for (const auto& [cols, rows] :
+       {std::pair{61, 23}, std::pair{80, 40}, std::pair{160, 120}, std::pair{40, 12}}) {
+    SCOPED_TRACE(::testing::Message() << cols << 'x' << rows);
+    const CellPicture picture = BuildCellPicture(frame, cols, rows);
+    for (int x = 0; x < 2 * cols; ++x) {
+      int lit = 0;
+      for (int y = 0; y < 2 * rows; ++y) lit += picture.SubPixel(x, y) == 15;
+      EXPECT_GE(lit, 2) << "sub-pixel column " << x << " misses a line";
+    }
+  }
+}
+
+TEST(CellPresenterTest, CellsKeepTheCurveOverAxesAndFrame) {
+  const Framebuffer frame = TypicalGraph();
+  for (const auto& [cols, rows] : {std::pair{160, 120}, std::pair{80, 60}, std::pair{61, 23}}) {
+    SCOPED_TRACE(::testing::Message() << cols << 'x' << rows);
+    const CellPicture picture = BuildCellPicture(frame, cols, rows);
+    IndexedImage sub{2 * cols, 2 * rows, {}};
+    for (int y = 0; y < sub.height; ++y)
+      for (int x = 0; x < sub.width; ++x) sub.pixels.push_back(picture.SubPixel(x, y));
+    for (int x : ColumnsWithoutCurve(sub))
+      EXPECT_LE(std::abs(x - 320 * sub.width / 640), 2) << "only at the origin";
+    const CellPicture preferred = BuildCellPicture(frame, cols, rows, {test::kCurveColour});
+    sub.pixels.clear();
+    for (int y = 0; y < sub.height; ++y)
+      for (int x = 0; x < sub.width; ++x) sub.pixels.push_back(preferred.SubPixel(x, y));
+    EXPECT_TRUE(ColumnsWithoutCurve(sub).empty());
+  }
+}
+
+// Reads EncodeCells' output back: cursor moves, true-colour SGR, characters.
+struct DecodedCell {
+  std::string glyph;
+  int fg = -1, bg = -1;
+};
+std::map<std::pair<int, int>, DecodedCell> DecodeCells(const std::string& bytes) {
+  std::map<std::pair<int, int>, DecodedCell> cells;
+  int row = 0, col = 0, fg = -1, bg = -1;
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (bytes[i] == '\x1b') {
+      const std::size_t end = bytes.find_first_of("Hm", i);
+      std::vector<int> p;
+      std::string number;
+      for (std::size_t k = i + 2; k <= end; ++k) {
+        if (bytes[k] == ';' || k == end) {
+          p.push_back(number.empty() ? 0 : std::stoi(number));
+          number.clear();
+        } else {
+          number += bytes[k];
+        }
+      }
+      if (bytes[end] == 'H') {
+        row = p[0] - 1;
+        col = p[1] - 1;
+      } else {
+        for (std::size_t k = 0; k < p.size(); ++k) {
+          if ((p[k] == 38 || p[k] == 48) && k + 4 < p.size()) {
+            const int colour = NearestEgaColour(p[k + 2], p[k + 3], p[k + 4]);
+            (p[k] == 38 ? fg : bg) = colour;
+            k += 4;
+          } else if (p[k] == 0) {
+            fg = bg = -1;
+          }
+        }
+      }
+      i = end + 1;
+      continue;
+    }
+    const std::size_t length = (bytes[i] & 0x80) == 0 ? 1 : (bytes[i] & 0xE0) == 0xC0 ? 2 : 3;
+    cells[{row, col}] = {bytes.substr(i, length), fg, bg};
+    ++col;
+    i += length;
+  }
+  return cells;
+}
+
+TEST(CellPresenterTest, EncodedCellsShowThePicture) {
+  const Framebuffer frame = TypicalGraph();
+  const CellPicture picture = BuildCellPicture(frame, 61, 23);
+  const auto cells = DecodeCells(EncodeCells(picture, ColourDepth::kTrueColor, 1, 9));
+  ASSERT_EQ(cells.size(), 61u * 23u);
+  for (int r = 0; r < 23; ++r) {
+    for (int c = 0; c < 61; ++c) {
+      const QuadrantCell& want = picture.At(c, r);
+      const DecodedCell& got = cells.at({1 + r, 9 + c});
+      ASSERT_EQ(got.glyph, QuadrantGlyph(want.mask)) << r << ',' << c;
+      if (want.mask != 0) {
+        EXPECT_EQ(got.fg, want.fg) << r << ',' << c;
+      }
+      if (want.mask != 15) {
+        EXPECT_EQ(got.bg, want.bg) << r << ',' << c;
+      }
+    }
+  }
+}
+
+TEST(CellPresenterTest, ColoursFollowTheTerminalsDepth) {
+  struct Case {
+    QuadrantCell cell;
+    ColourDepth depth;
+    std::string bytes;
+  };
+  const std::string at = CursorTo(0, 0), end = "\x1b[0m";
+  const Case cases[] = {
+      {{5, 12, 1}, ColourDepth::kTrueColor, "\x1b[38;2;255;85;85;48;2;0;0;170m\xe2\x96\x8c"},
+      {{5, 12, 1}, ColourDepth::k256, "\x1b[38;5;203;48;5;19m\xe2\x96\x8c"},
+      {{5, 12, 1}, ColourDepth::k16, "\x1b[91;44m\xe2\x96\x8c"},
+      {{15, 6, 0}, ColourDepth::k16, "\x1b[33m\xe2\x96\x88"},
+      {{0, 0, 14}, ColourDepth::k16, "\x1b[103m "},
+      {{0, 0, 7}, ColourDepth::k256, "\x1b[48;5;145m "},
+  };
+  for (const Case& c : cases) {
+    const CellPicture picture{1, 1, {c.cell}};
+    EXPECT_EQ(EncodeCells(picture, c.depth, 0, 0), at + c.bytes + end);
+  }
+}
+
+TEST(CellPresenterTest, PictureKeepsItsShapeAndIsCentred) {
+  CapturedOutput out;
+  CellPresenter(ColourDepth::k16).Show(TypicalGraph(), {80, 24, 8, 16, 0, 0}, out);
+  const auto cells = DecodeCells(out.text.substr(kClearScreen.size()));
+  // 24 rows of 16 pixels hold a 4:3 picture 512 pixels wide: 64 columns.
+  int min_col = 999, max_col = -1, max_row = -1;
+  for (const auto& [position, cell] : cells) {
+    min_col = std::min(min_col, position.second);
+    max_col = std::max(max_col, position.second);
+    max_row = std::max(max_row, position.first);
+  }
+  EXPECT_EQ(min_col, 8);
+  EXPECT_EQ(max_col, 71);
+  EXPECT_EQ(max_row, 23);
+  EXPECT_TRUE(out.pictures.empty());
+}
+
+}  // namespace
+}  // namespace curvana
