@@ -1,0 +1,113 @@
+// A check program for the terminal driver alone: draws colours and CP437
+// box characters, shows each decoded key and mouse event, quits on Alt-X.
+// Ctrl-K makes it abort, to check that a crash restores the terminal.
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
+
+#include "base/cp437.h"
+#include "ui/driver/keys.h"
+#include "ui/driver/terminal_driver.h"
+
+namespace curvana {
+namespace {
+
+void Text(Display& d, int x, int y, std::string_view cp437, std::uint8_t attr) {
+  for (const char c : cp437) {
+    const TScreenCell cell{static_cast<std::uint8_t>(c), attr};
+    d.WriteCells(x++, y, &cell, 1);
+  }
+}
+
+void Fill(Display& d, int y, std::uint8_t ch, std::uint8_t attr) {
+  for (int x = 0; x < Display::kWidth; ++x) {
+    const TScreenCell cell{ch, attr};
+    d.WriteCells(x, y, &cell, 1);
+  }
+}
+
+std::string Describe(const TEvent& e) {
+  char text[48];
+  if (e.what == evKeyDown) {
+    std::snprintf(text, sizeof text, "key %04X", e.keyDown.keyCode);
+  } else {
+    const char* kind = e.what == evMouseDown ? "down" : e.what == evMouseUp ? "up" : "move";
+    std::snprintf(text, sizeof text, "%s %d %d,%d", kind, e.mouse.buttons, e.mouse.where.x,
+                  e.mouse.where.y);
+  }
+  return text;
+}
+
+void DrawFrame(Display& d) {
+  Fill(d, 0, ' ', 0x70);
+  Text(d, 1, 0, "Curvana driver check", 0x70);
+  for (int y = 1; y < 24; ++y) Fill(d, y, 0xB1, 0x17);
+  Fill(d, 24, ' ', 0x70);
+  Text(d, 1, 24, Cp437("Alt-X Salir  Ctrl-K abortar  ñ"), 0x70);
+  // A double-line box with the screen kind in it.
+  const int left = 2, right = 44, top = 2, bottom = 6;
+  for (int x = left; x <= right; ++x) {
+    Text(d, x, top, "\xCD", 0x1F);
+    Text(d, x, bottom, "\xCD", 0x1F);
+  }
+  for (int y = top; y <= bottom; ++y) {
+    Text(d, left, y, "\xBA", 0x1F);
+    Text(d, right, y, "\xBA", 0x1F);
+    if (y != top && y != bottom) Text(d, left + 1, y, std::string(right - left - 1, ' '), 0x1F);
+  }
+  Text(d, left, top, "\xC9", 0x1F);
+  Text(d, right, top, "\xBB", 0x1F);
+  Text(d, left, bottom, "\xC8", 0x1F);
+  Text(d, right, bottom, "\xBC", 0x1F);
+  Text(d, left + 2, top + 1, d.Kind() == ScreenKind::Color ? "Kind: Color" : "Kind: Monochrome",
+       0x1E);
+  // Every colour as foreground and as background.
+  for (int c = 0; c < 16; ++c) {
+    Text(d, 2 + c * 2, 8, "\xDB\xDB", static_cast<std::uint8_t>(c));
+    Text(d, 2 + c * 2, 9, "  ", static_cast<std::uint8_t>(c << 4));
+  }
+}
+
+void DrawLog(Display& d, const std::deque<std::string>& log) {
+  for (int i = 0; i < 10; ++i) {
+    const std::string line = i < static_cast<int>(log.size()) ? log[i] : "";
+    Text(d, 2, 11 + i, (line + std::string(30, ' ')).substr(0, 30), 0x07);
+  }
+  Text(d, 2, 22,
+       ("Last: " + (log.empty() ? std::string() : log.back()) + std::string(30, ' ')).substr(0, 36),
+       0x0F);
+}
+
+}  // namespace
+}  // namespace curvana
+
+int main() {
+  using namespace curvana;
+  const rlimit noCore = {0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
+  std::string error;
+  std::unique_ptr<TerminalDriver> driver = TerminalDriver::Open(0, 1, &error);
+  if (!driver) {
+    std::fprintf(stderr, "driver_check: %s\n", error.c_str());
+    return 2;
+  }
+  std::deque<std::string> log;
+  DrawFrame(*driver);
+  DrawLog(*driver, log);
+  driver->SetCaret({8, 22}, true, false);
+  driver->Flush();
+  TEvent event;
+  while (true) {
+    if (!driver->Wait(event, -1)) continue;
+    if (event.what == evKeyDown && event.keyDown.keyCode == kbAltX) break;
+    if (event.what == evKeyDown && event.keyDown.keyCode == GetCtrlCode('K')) std::abort();
+    log.push_back(Describe(event));
+    if (log.size() > 10) log.pop_front();
+    DrawLog(*driver, log);
+    driver->Flush();
+  }
+  return 0;
+}

@@ -1,0 +1,127 @@
+// The terminal driver in a real terminal (tmux): keys and mouse decoded,
+// the screen centred and the small-terminal notice, and the terminal given
+// back on every way out.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include "tmux_session.h"
+
+namespace curvana::e2e {
+namespace {
+
+const char* const kProgram = CURVANA_DRIVER_CHECK;
+
+TEST(DriverE2eTest, KeysAndMouseAreDecodedAndAltXRestoresTheTerminal) {
+  TmuxSession tmux({kProgram});
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
+  EXPECT_TRUE(tmux.WaitForText("╔═"));
+  EXPECT_TRUE(tmux.WaitForText("Kind: Color"));
+  const TmuxSession::Modes running = tmux.CurrentModes();
+  EXPECT_TRUE(running.alternateScreen);
+  EXPECT_TRUE(running.mouseReporting);
+
+  struct Case {
+    std::vector<std::string> keys;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {{"F1"}, "Last: key 3B00"},   {{"F2"}, "Last: key 3C00"},     {{"F10"}, "Last: key 4400"},
+      {{"M-F1"}, "Last: key 6800"}, {{"M-F2"}, "Last: key 6900"},   {{"BTab"}, "Last: key 0F00"},
+      {{"DC"}, "Last: key 5300"},   {{"IC"}, "Last: key 5200"},     {{"Home"}, "Last: key 4700"},
+      {{"End"}, "Last: key 4F00"},  {{"PPage"}, "Last: key 4900"},  {{"NPage"}, "Last: key 5100"},
+      {{"Up"}, "Last: key 4800"},   {{"Left"}, "Last: key 4B00"},   {{"Enter"}, "Last: key 1C0D"},
+      {{"Tab"}, "Last: key 0F09"},  {{"BSpace"}, "Last: key 0E08"}, {{"M-a"}, "Last: key 1E00"},
+      {{"C-e"}, "Last: key 1205"},  {{"x"}, "Last: key 2D78"},      {{"Escape"}, "Last: key 011B"},
+  };
+  for (const Case& c : cases) {
+    tmux.SendKeys(c.keys);
+    EXPECT_TRUE(tmux.WaitForText(c.shown)) << c.keys[0];
+  }
+  tmux.SendText("ñ");
+  EXPECT_TRUE(tmux.WaitForText("Last: key 00A4"));
+
+  tmux.Click(12, 7);
+  EXPECT_TRUE(tmux.WaitForText("Last: up 0 12,7"));
+  EXPECT_TRUE(tmux.WaitForText("down 1 12,7"));
+  tmux.MousePress(3, 3, 2);
+  tmux.MouseDrag(4, 3, 2);
+  tmux.MouseRelease(4, 3, 2);
+  EXPECT_TRUE(tmux.WaitForText("Last: up 0 4,3"));
+  EXPECT_TRUE(tmux.WaitForText("move 2 4,3"));
+
+  tmux.SendKeys({"M-x"});
+  ASSERT_TRUE(tmux.WaitForExit());
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+  const TmuxSession::Modes after = tmux.CurrentModes();
+  EXPECT_FALSE(after.alternateScreen);
+  EXPECT_FALSE(after.mouseReporting);
+}
+
+TEST(DriverE2eTest, SignalsAndCrashesRestoreTheTerminal) {
+  struct Case {
+    const char* name;
+    int signal;  // sent to the program; 0: Ctrl-K makes it abort
+    int endedBy;
+  };
+  const Case cases[] = {
+      {"SIGTERM", SIGTERM, SIGTERM}, {"SIGHUP", SIGHUP, SIGHUP}, {"SIGINT", SIGINT, SIGINT},
+      {"SIGQUIT", SIGQUIT, SIGQUIT}, {"abort", 0, SIGABRT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TmuxSession tmux({kProgram});
+    ASSERT_TRUE(tmux.Started()) << tmux.Error();
+    ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
+    ASSERT_TRUE(tmux.CurrentModes().alternateScreen);
+    if (c.signal) {
+      tmux.Signal(c.signal);
+    } else {
+      tmux.SendKeys({"C-k"});
+    }
+    ASSERT_TRUE(tmux.WaitForExit());
+    EXPECT_EQ(tmux.ExitSignal(), c.endedBy);
+    const TmuxSession::Modes after = tmux.CurrentModes();
+    EXPECT_FALSE(after.alternateScreen);
+    EXPECT_FALSE(after.mouseReporting);
+  }
+}
+
+TEST(DriverE2eTest, ResizingShowsTheNoticeThenTheCentredScreen) {
+  TmuxSession tmux({kProgram});
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
+  tmux.Resize(60, 20);
+  EXPECT_TRUE(tmux.WaitForText("Amplíe el terminal a 80 x 25 caracteres"));
+  EXPECT_TRUE(tmux.WaitForTextGone("Curvana driver check"));
+  tmux.SendKeys({"F2"});  // input goes on meanwhile
+  tmux.Resize(100, 30);
+  ASSERT_TRUE(tmux.WaitForText("Last: key 3C00"));
+  // Centred: the menu row is terminal row 2, starting at column 10.
+  const std::vector<std::string> rows = tmux.Rows();
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[2].find("Curvana driver check"), 11u) << tmux.Screen();
+  // A click is a cell of the 80 x 25 screen; one in the margin is dropped.
+  tmux.Click(15, 5);
+  EXPECT_TRUE(tmux.WaitForText("Last: up 0 5,3"));
+  tmux.Click(2, 1);
+  tmux.SendKeys({"F3"});
+  EXPECT_TRUE(tmux.WaitForText("Last: key 3D00"));
+  EXPECT_EQ(tmux.Screen().find("down 1 0,0"), std::string::npos);
+  tmux.Resize(80, 25);
+  EXPECT_TRUE(tmux.WaitForText("Curvana driver check"));
+  EXPECT_FALSE(tmux.Ended());
+}
+
+TEST(DriverE2eTest, TerminalWithoutColoursGivesMonochrome) {
+  TmuxOptions options;
+  options.term = "vt100";
+  TmuxSession tmux({kProgram}, options);
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  EXPECT_TRUE(tmux.WaitForText("Kind: Monochrome"));
+  tmux.SendKeys({"M-x"});
+  EXPECT_TRUE(tmux.WaitForExit());
+}
+
+}  // namespace
+}  // namespace curvana::e2e
