@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int syntaxPos = 0;
   for (bool degrees : {false, true}) {
     DegreesMode = degrees;
-    for (Real x : {0.0, 1.0, -2.5, 90.0, 1e19, -1.7e38}) {
+    for (Real x : {0.0, 1.0, -2.5, 90.0, 1e19, -1.7e38, 1e-300, 3e38}) {
       formula.X = x;
       formula.Evaluate();
       Require(formula.ErrorCode <= feOperatorOrRightParenExpected);

@@ -308,6 +308,7 @@ Real TFormula::Reduce(int rule, const TParseItem* popped) {
     case 12:
       value = popped[2].Value;
       LibraryFunctions[popped[0].Name.Index](value, MathError);
+      value = FitReal(value, MathError);
       break;
     default:
       break;

@@ -63,16 +63,19 @@ constexpr CharKindTable MakeCharKinds() {
   CharKindTable t{};
   for (std::uint8_t& k : t.Kind) k = OtherChar;
   for (int c = '0'; c <= '9'; ++c) t.Kind[c] = NumberChar;
-  t.Kind['.'] = NumberChar;
+  const auto set = [&t](char c, int kind) {
+    t.Kind[static_cast<unsigned char>(c)] = static_cast<std::uint8_t>(kind);
+  };
+  set('.', NumberChar);
   for (int c = 'A'; c <= 'Z'; ++c) t.Kind[c] = LetterChar;
-  t.Kind['X'] = VariableChar;
-  t.Kind['+'] = tkPlus;
-  t.Kind['-'] = tkMinus;
-  t.Kind['*'] = tkTimes;
-  t.Kind['/'] = tkSlash;
-  t.Kind['^'] = tkCaret;
-  t.Kind['('] = tkLeftParen;
-  t.Kind[')'] = tkRightParen;
+  set('X', VariableChar);
+  set('+', tkPlus);
+  set('-', tkMinus);
+  set('*', tkTimes);
+  set('/', tkSlash);
+  set('^', tkCaret);
+  set('(', tkLeftParen);
+  set(')', tkRightParen);
   return t;
 }
 
@@ -152,7 +155,8 @@ int TFormula::NextToken() {
     return kind;
   }
   if (kind == VariableChar) {  // no function name begins with X
-    Item.Value = X;
+    // X comes from the caller: held to Real's range like every result.
+    Item.Value = FitReal(X, MathError);
     Pos = static_cast<std::uint16_t>(at + 1);
     TokenLength = 1;
     return tkOperand;

@@ -78,6 +78,22 @@ TEST(Evaluator, EachEvaluationStandsAlone) {
   }
 }
 
+TEST(Evaluator, XIsHeldToRealsRange) {
+  struct Case {
+    Real x;
+    bool mathError;
+    Real value;
+  };
+  const std::vector<Case> cases = {
+      {1e-300, false, 0}, {-1e-300, false, 0}, {3e38, true, 0}, {1e38, false, 1e38}};
+  for (const Case& c : cases) {
+    const Outcome o = EvaluateAt("X", c.x);
+    EXPECT_EQ(o.mathError, c.mathError) << c.x;
+    EXPECT_EQ(o.value, c.value) << c.x;
+    EXPECT_FALSE(std::signbit(o.value)) << c.x;
+  }
+}
+
 TEST(Evaluator, SyntaxErrorOutranksAMathError) {
   TFormula f("1/0+)");
   f.Evaluate();

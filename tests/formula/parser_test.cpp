@@ -46,6 +46,10 @@ TEST(Parser, SyntaxErrorsCarryTheirCodeAndPosition) {
       {"1.2.3", feOperatorExpected, 4},
       {"1E100", feOperatorExpected, 5},
       {"2EXP(1)", feOperatorExpected, 3},
+      // 300 digits are cut to 255, which scan as numbers of 80, 80, 80, 15.
+      {std::string(300, '9'), feOperatorExpected, 81},
+      {std::string(255, '('), feTooComplex, 21},
+      {std::string(254, ' ') + "-", feExpressionExpected, 256},
   };
   for (const SyntaxCase& c : cases) {
     for (Real x : {0.0, 1.0, -3.5}) {
