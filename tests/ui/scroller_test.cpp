@@ -1,0 +1,117 @@
+#include "ui/scroller.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "control_fixture.h"
+#include "ui/driver/keys.h"
+
+namespace curvana {
+namespace {
+
+// Shows a grid whose cell (x, y) holds the letter 'a' + (x + y) % 26, from
+// the scroll offset on.
+class GridScroller : public TScroller {
+ public:
+  using TScroller::TScroller;
+  void Draw() override {
+    for (int y = 0; y < size.y; ++y) {
+      TDrawBuffer b;
+      for (int x = 0; x < size.x; ++x) {
+        b.moveChar(x, static_cast<char>('a' + (x + ScrollOffset.x + y + ScrollOffset.y) % 26),
+                   MapColor(1), 1);
+      }
+      WriteLine(0, y, size.x, 1, b);
+    }
+  }
+};
+
+// A 10 x 5 scroller at (5, 3) with a horizontal bar under it and a vertical
+// bar on its right, over an area of 30 x 20.
+class ScrollerTest : public ControlFixture {
+ protected:
+  ScrollerTest() {
+    hbar = Add(std::make_unique<TScrollBar>(TRect(5, 8, 15, 9)));
+    vbar = Add(std::make_unique<TScrollBar>(TRect(15, 3, 16, 8)));
+    scroller = Add(std::make_unique<GridScroller>(TRect(5, 3, 15, 8), hbar, vbar));
+    scroller->SetLimit(30, 20);
+    scroller->Select();
+  }
+  std::string FirstRow() const { return driver.Text(5, 3 + kTop, 10); }
+
+  TScrollBar* hbar;
+  TScrollBar* vbar;
+  GridScroller* scroller;
+};
+
+TEST_F(ScrollerTest, TheLimitSetsTheBarsRangesAndPages) {
+  EXPECT_EQ(hbar->maxVal, 20);
+  EXPECT_EQ(vbar->maxVal, 15);
+  EXPECT_EQ(hbar->pgStep, 9);
+  EXPECT_EQ(vbar->pgStep, 4);
+  EXPECT_EQ(vbar->arStep, 1);
+}
+
+struct ScrollCase {
+  int x, y;
+  int offsetX, offsetY;
+};
+
+class ScrollerClamp : public ScrollerTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(ScrollerClamp, TheOffsetStaysWithinTheLimitLessTheSize) {
+  scroller->ScrollTo(GetParam().x, GetParam().y);
+  EXPECT_EQ(scroller->ScrollOffset, (TPoint{GetParam().offsetX, GetParam().offsetY}));
+  const char first = static_cast<char>('a' + (GetParam().offsetX + GetParam().offsetY) % 26);
+  EXPECT_EQ(FirstRow().front(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ScrollerClamp,
+                         ::testing::Values(ScrollCase{3, 2, 3, 2}, ScrollCase{100, 100, 20, 15},
+                                           ScrollCase{-4, -1, 0, 0}, ScrollCase{20, 15, 20, 15}));
+
+TEST_F(ScrollerTest, ASmallerLimitPullsTheOffsetBack) {
+  scroller->ScrollTo(20, 15);
+  scroller->SetLimit(12, 6);
+  EXPECT_EQ(scroller->ScrollOffset, (TPoint{2, 1}));
+  scroller->SetLimit(4, 3);  // smaller than the view: no scrolling at all
+  EXPECT_EQ(scroller->ScrollOffset, (TPoint{0, 0}));
+  EXPECT_EQ(vbar->maxVal, 0);
+}
+
+TEST_F(ScrollerTest, TheBarsMoveTheViewWithMouseAndKeys) {
+  Click(15, 3 + 4 + kTop);  // the vertical bar's down arrow
+  EXPECT_EQ(scroller->ScrollOffset, (TPoint{0, 1}));
+  EXPECT_EQ(FirstRow(), "bcdefghijk");
+  vbar->options |= ofPostProcess;
+  hbar->options |= ofPostProcess;
+  Key(kbPgDn);
+  EXPECT_EQ(scroller->ScrollOffset, (TPoint{0, 5}));
+  Key(kbEnd);
+  EXPECT_EQ(scroller->ScrollOffset, (TPoint{20, 5}));
+  Key(kbCtrlPgUp);
+  EXPECT_EQ(scroller->ScrollOffset, (TPoint{20, 0}));
+}
+
+TEST_F(ScrollerTest, ADirectionWithoutABarDoesNotScroll) {
+  auto* only = Add(std::make_unique<GridScroller>(TRect(30, 3, 40, 8), nullptr, nullptr));
+  only->SetLimit(50, 50);
+  only->ScrollTo(5, 5);
+  EXPECT_EQ(only->ScrollOffset, (TPoint{0, 0}));
+}
+
+TEST_F(ScrollerTest, TheBarsShowOnlyWhileTheScrollerIsSelected) {
+  EXPECT_TRUE(vbar->GetState(sfVisible));
+  auto* other = Add(std::make_unique<TView>(TRect(30, 3, 40, 4)));
+  other->options |= ofSelectable;
+  other->Select();
+  EXPECT_FALSE(vbar->GetState(sfVisible));
+  EXPECT_FALSE(hbar->GetState(sfVisible));
+  scroller->Select();
+  EXPECT_TRUE(hbar->GetState(sfVisible));
+}
+
+}  // namespace
+}  // namespace curvana
