@@ -1,0 +1,141 @@
+#include "plot/screen/graphics_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plot/screen/kitty_presenter.h"
+
+namespace curvana {
+namespace {
+
+// Keeps the order of everything that happens: hook calls and terminal writes.
+struct Journal : TerminalOutput {
+  void Write(std::string_view bytes) override {
+    if (bytes.starts_with("\x1bPtmux;")) {
+      events.push_back("tmux picture");
+    } else if (bytes.starts_with("\x1b_Ga=d")) {
+      events.push_back("delete picture");
+    } else if (bytes.starts_with("\x1b_G")) {
+      events.push_back("kitty picture");
+    } else {
+      events.push_back("write");
+    }
+  }
+  std::vector<std::string> events;
+};
+
+GraphicsHooks HooksFor(Journal& journal, TerminalCaps caps) {
+  GraphicsHooks hooks;
+  hooks.probe = [caps] { return caps; };
+  hooks.suspend_text = [&journal] { journal.events.push_back("suspend text"); };
+  hooks.resume_events = [&journal] { journal.events.push_back("resume events"); };
+  hooks.suspend_events = [&journal] { journal.events.push_back("suspend events"); };
+  hooks.resume_text = [&journal] { journal.events.push_back("resume text"); };
+  hooks.area = [] { return PictureArea{80, 24, 8, 16, 0, 0}; };
+  hooks.output = &journal;
+  return hooks;
+}
+
+TerminalCaps Caps(PictureProtocol protocol, ColourDepth colours, bool tmux = false) {
+  TerminalCaps caps;
+  caps.protocol = protocol;
+  caps.colours = colours;
+  caps.in_tmux = tmux;
+  return caps;
+}
+
+// The events with runs of plain writes folded into one.
+std::vector<std::string> Folded(const std::vector<std::string>& events) {
+  std::vector<std::string> out;
+  for (const std::string& e : events) {
+    if (out.empty() || out.back() != e) out.push_back(e);
+  }
+  return out;
+}
+
+TEST(GraphicsModeTest, ProbeFindsTheVgaModeWhenTheTerminalHasColours) {
+  Journal journal;
+  GraphicsMode graphics(HooksFor(journal, Caps(PictureProtocol::kCells, ColourDepth::k16)));
+  ASSERT_TRUE(graphics.ProbeGraphics());
+  EXPECT_EQ(graphics.MaxX(), 639);
+  EXPECT_EQ(graphics.MaxY(), 479);
+  EXPECT_EQ(graphics.GraphDriver(), VGA);
+  EXPECT_EQ(graphics.GraphMode(), VGAHI);
+  EXPECT_TRUE(journal.events.empty()) << "the test itself shows nothing";
+}
+
+TEST(GraphicsModeTest, ShowingAGraphKeepsTheOrderOfEffects) {
+  struct Case {
+    PictureProtocol protocol;
+    bool tmux;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {PictureProtocol::kCells,
+       false,
+       {"suspend text", "resume events", "write", "suspend events", "write", "resume text"}},
+      {PictureProtocol::kKitty,
+       false,
+       {"suspend text", "resume events", "write", "kitty picture", "suspend events",
+        "delete picture", "write", "resume text"}},
+      {PictureProtocol::kSixel,
+       true,
+       {"suspend text", "resume events", "write", "tmux picture", "suspend events", "write",
+        "resume text"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.protocol));
+    Journal journal;
+    GraphicsMode graphics(HooksFor(journal, Caps(c.protocol, ColourDepth::kTrueColor, c.tmux)));
+    ASSERT_TRUE(graphics.ProbeGraphics());
+    ASSERT_TRUE(graphics.StartGraphics());
+    EXPECT_EQ(graphics.GraphResult(), grOk);
+    graphics.Device().SetColor(14);
+    graphics.Device().Line(0, 0, 639, 479);
+    graphics.Present({14});
+    graphics.StopGraphics();
+    EXPECT_EQ(Folded(journal.events), c.events);
+  }
+}
+
+TEST(GraphicsModeTest, EveryShowingStartsFromTheDefaultState) {
+  Journal journal;
+  GraphicsMode graphics(HooksFor(journal, Caps(PictureProtocol::kCells, ColourDepth::k16)));
+  ASSERT_TRUE(graphics.ProbeGraphics());
+  ASSERT_TRUE(graphics.StartGraphics());
+  graphics.Device().SetLineStyle(SolidLn, 0, ThickWidth);
+  graphics.Device().SetTextStyle(DefaultFont, HorizDir, 2);
+  graphics.Device().SetColor(4);
+  graphics.Device().Line(0, 10, 100, 10);
+  graphics.StopGraphics();
+  ASSERT_TRUE(graphics.StartGraphics());
+  EXPECT_EQ(graphics.Frame().At(50, 10), 0) << "the screen starts empty";
+  EXPECT_EQ(graphics.Device().TextHeight("M"), 8);
+  graphics.Device().Line(0, 20, 100, 20);
+  EXPECT_EQ(graphics.Frame().At(50, 20), 15);
+  EXPECT_EQ(graphics.Frame().At(50, 21), 0) << "thin again";
+  graphics.StopGraphics();
+}
+
+TEST(GraphicsModeTest, TerminalWithoutColoursHasNoGraphics) {
+  Journal journal;
+  GraphicsMode graphics(HooksFor(journal, Caps(PictureProtocol::kCells, ColourDepth::kNone)));
+  EXPECT_FALSE(graphics.ProbeGraphics());
+  EXPECT_EQ(graphics.MaxX(), 0);
+  EXPECT_EQ(graphics.MaxY(), 0);
+  EXPECT_FALSE(graphics.StartGraphics());
+  EXPECT_EQ(graphics.GraphResult(), grNotDetected);
+  EXPECT_EQ(graphics.GraphResult(), grNotDetected) << "reading does not reset it";
+  EXPECT_EQ(graphics.Device().GraphErrorMsg(graphics.GraphResult()),
+            "Graphics hardware not detected");
+  EXPECT_EQ(journal.events, (std::vector<std::string>{"suspend text", "resume text"}))
+      << "the text services run again before the error box";
+  graphics.Present();
+  graphics.StopGraphics();
+  EXPECT_EQ(journal.events.size(), 2u) << "nothing to show or stop";
+}
+
+}  // namespace
+}  // namespace curvana
