@@ -167,6 +167,8 @@ std::uint16_t TMenuView::Execute() {
         if ((across && (key == kbLeft || key == kbRight)) ||
             (!across && (key == kbUp || key == kbDown))) {
           current = NextItem(current, key == kbLeft || key == kbUp ? -1 : 1);
+        } else if (!across && key == kbRight && current >= 0 && menu->items[current].subMenu) {
+          open = true;
         } else if (!across && (key == kbLeft || key == kbRight) && parentMenu &&
                    parentMenu->Horizontal()) {
           // Across the titles of the bar.
@@ -175,8 +177,6 @@ std::uint16_t TMenuView::Execute() {
           leave = true;
         } else if (!across && key == kbLeft) {
           leave = true;
-        } else if (!across && key == kbRight && current >= 0 && menu->items[current].subMenu) {
-          open = true;
         } else if (key == kbHome) {
           current = NextItem(-1, 1);
         } else if (key == kbEnd) {

@@ -37,7 +37,7 @@ std::string MemoryDriver::Screen() const {
 
 bool MemoryDriver::Wait(TEvent& event, int timeoutMs) {
   const std::uint64_t timeout = static_cast<std::uint64_t>(std::max(timeoutMs, 0));
-  while (queue_.empty() && timeout > 0) {
+  if (queue_.empty() && timeout > 0) {
     if (steps_.empty()) throw InputExhausted();
     auto step = std::move(steps_.front());
     steps_.pop_front();

@@ -53,7 +53,8 @@ class MemoryDriver : public Display, public EventSource {
   // --- EventSource ---
   // The next queued event whose time is within timeoutMs. With nothing
   // queued and a timeout above 0, the next scripted step runs first (it may
-  // queue events); with no step left, InputExhausted is thrown.
+  // queue events; if it does not, the wait times out); with no step left,
+  // InputExhausted is thrown.
   bool Wait(TEvent& event, int timeoutMs) override;
   std::uint64_t NowMs() override { return now_; }
 
