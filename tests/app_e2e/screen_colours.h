@@ -1,0 +1,19 @@
+// Reading the colours of a tmux capture with SGR sequences (capture-pane -e).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace curvana::e2e {
+
+// The SGR parameters in force at the last cell of the first `text` in a
+// captured row (the sequences since the last reset, joined with ';'); "?"
+// when the row does not hold the text.
+std::string SgrAt(std::string_view row, std::string_view text);
+
+// Whether any SGR sequence of a capture sets a foreground or background
+// colour (30-37, 38, 40-47, 48, 90-97, 100-107; 39 and 49, the defaults, do
+// not count).
+bool UsesColours(std::string_view capture);
+
+}  // namespace curvana::e2e

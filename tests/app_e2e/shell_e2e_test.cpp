@@ -1,0 +1,166 @@
+// The application shell in a real terminal (tmux): the screen at start, the
+// menus, the dimmed commands, the status line, the about and help boxes,
+// quitting, and the start without colours.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "program_end.h"
+#include "screen_colours.h"
+#include "tmux_session.h"
+
+namespace curvana::e2e {
+namespace {
+
+const char* const kProgram = CURVANA_PROGRAM;
+
+std::string Row(TmuxSession& tmux, int y) {
+  const std::vector<std::string> rows = tmux.Rows();
+  return y < static_cast<int>(rows.size()) ? rows[y] : std::string();
+}
+
+std::string ColourRow(TmuxSession& tmux, int y) {
+  const std::string screen = tmux.ScreenWithColours();
+  std::size_t start = 0;
+  for (int i = 0; i < y && start != std::string::npos; ++i) {
+    start = screen.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return {};
+  return screen.substr(start, screen.find('\n', start) - start);
+}
+
+// Starts the program and waits for its first screen.
+class Shell : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tmux.Started()) << tmux.Error();
+    ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+  }
+  TmuxSession tmux{{kProgram}};
+};
+
+TEST_F(Shell, StartsWithTheMenuBarAndTheStatusLine) {
+  EXPECT_EQ(Row(tmux, 0), "  Funciones  Gráficas  Varios  Ayuda");
+  EXPECT_EQ(Row(tmux, 24), " F1 Ayuda  Alt-X Salir");
+  EXPECT_EQ(Row(tmux, 1), std::string(80 * 3, ' ').replace(0, 240, [] {
+    std::string pattern;
+    for (int i = 0; i < 80; ++i) pattern += "░";
+    return pattern;
+  }()));
+}
+
+TEST_F(Shell, F10AndTheAltKeysOpenTheMenus) {
+  struct Case {
+    std::vector<std::string> keys;
+    std::string row2;  // the first item of the box
+  };
+  const Case cases[] = {
+      {{"M-f"}, "Agregar..."}, {{"M-g"}, "Mostrar Una  Alt-F2"}, {{"M-v"}, "Fondo..."},
+      {{"M-a"}, "General"},    {{"F10", "Enter"}, "Agregar..."},
+  };
+  for (const Case& c : cases) {
+    tmux.SendKeys(c.keys);
+    EXPECT_TRUE(tmux.WaitForText(c.row2)) << c.keys[0];
+    tmux.SendKeys({"Escape"});
+    EXPECT_TRUE(tmux.WaitForTextGone(c.row2)) << c.keys[0];
+    tmux.SendKeys({"Escape"});
+  }
+}
+
+TEST_F(Shell, TheCommandsThatNeedAFormulaAreDimmed) {
+  tmux.SendKeys({"M-f"});
+  ASSERT_TRUE(tmux.WaitForText("Borrar"));
+  const std::string editar = SgrAt(ColourRow(tmux, 3), "Editar...");
+  const std::string borrar = SgrAt(ColourRow(tmux, 4), "Borrar");
+  const std::string salir = SgrAt(ColourRow(tmux, 6), "alir");
+  EXPECT_EQ(editar, borrar);
+  EXPECT_NE(editar, salir) << "both dimmed and enabled items show as " << salir;
+  EXPECT_NE(editar, "?");
+  tmux.SendKeys({"Escape", "M-g"});
+  ASSERT_TRUE(tmux.WaitForText("Mostrar Todas"));
+  const std::string una = SgrAt(ColourRow(tmux, 2), "ostrar Una");
+  const std::string todas = SgrAt(ColourRow(tmux, 3), "ostrar Todas");
+  const std::string datos = SgrAt(ColourRow(tmux, 5), "atos por defecto");
+  EXPECT_EQ(todas, editar);
+  EXPECT_NE(datos, editar);
+  // The highlighted first item shows selected and dimmed.
+  EXPECT_NE(una, datos);
+  tmux.SendKeys({"Escape", "Escape"});
+  ASSERT_TRUE(tmux.WaitForTextGone("Mostrar Todas"));
+  // F2 and Alt-F2 do nothing: the text screen stays as it is.
+  const std::string before = tmux.Screen();
+  tmux.SendKeys({"F2"});
+  tmux.SendKeys({"M-F2"});
+  EXPECT_FALSE(tmux.WaitForTextGone("Alt-X Salir", 500));
+  EXPECT_EQ(tmux.Screen(), before);
+}
+
+TEST_F(Shell, WhileEditarIsHighlightedTheStatusLineOffersBackAndClose) {
+  tmux.SendKeys({"M-f"});
+  ASSERT_TRUE(tmux.WaitForText("Agregar..."));
+  tmux.SendKeys({"Down"});
+  ASSERT_TRUE(tmux.WaitForText("Alt-F1 Atrás  Esc Cerrar"));
+  EXPECT_EQ(Row(tmux, 24), " Alt-F1 Atrás  Esc Cerrar");
+  tmux.SendKeys({"Down"});
+  EXPECT_TRUE(tmux.WaitForText("F1 Ayuda  Alt-X Salir"));
+}
+
+TEST_F(Shell, AyudaAcercaShowsTheAboutBox) {
+  tmux.SendKeys({"M-a"});
+  ASSERT_TRUE(tmux.WaitForText("Acerca..."));
+  tmux.SendKeys({"a"});
+  ASSERT_TRUE(tmux.WaitForText("Continuar"));
+  EXPECT_NE(Row(tmux, 8).find("Curvana 1.2"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(Row(tmux, 12).find("del equipo de Curvana"), std::string::npos) << tmux.Screen();
+  tmux.SendKeys({"Enter"});
+  EXPECT_TRUE(tmux.WaitForTextGone("Continuar"));
+}
+
+TEST_F(Shell, F1SaysTheHelpCannotBeOpened) {
+  tmux.SendKeys({"F1"});
+  ASSERT_TRUE(tmux.WaitForText("No pudo abrirse el fichero de ayuda"));
+  EXPECT_TRUE(tmux.WaitForText("Error"));
+  tmux.SendKeys({"Enter"});
+  EXPECT_TRUE(tmux.WaitForTextGone("No pudo abrirse"));
+}
+
+TEST_F(Shell, AltXEndsAtOnceAndGivesTheTerminalBack) {
+  const TmuxSession::Modes running = tmux.CurrentModes();
+  EXPECT_TRUE(running.alternateScreen);
+  EXPECT_TRUE(running.mouseReporting);
+  tmux.SendKeys({"M-x"});
+  ASSERT_TRUE(WaitForEnd(tmux));
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+  const TmuxSession::Modes after = tmux.CurrentModes();
+  EXPECT_FALSE(after.alternateScreen);
+  EXPECT_FALSE(after.mouseReporting);
+}
+
+TEST(ShellWithoutColours, SaysSoWaitsForAKeyAndRunsInMonochrome) {
+  TmuxOptions options;
+  options.term = "vt100";
+  TmuxSession tmux({kProgram}, options);
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("No pudo cargarse el controlador de gráficos."));
+  EXPECT_TRUE(tmux.WaitForText("No podrán verse las gráficas."));
+  // It waits for the key before building its screen.
+  EXPECT_FALSE(tmux.WaitForText("Alt-X Salir", 500));
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+  EXPECT_EQ(Row(tmux, 0), "  Funciones  Gráficas  Varios  Ayuda");
+  // No colours anywhere: at most bold, underline and reverse.
+  EXPECT_FALSE(UsesColours(tmux.ScreenWithColours())) << tmux.ScreenWithColours();
+  tmux.SendKeys({"M-g"});
+  ASSERT_TRUE(tmux.WaitForText("Mostrar Todas"));
+  EXPECT_EQ(SgrAt(ColourRow(tmux, 3), "ostrar Todas"), SgrAt(ColourRow(tmux, 3), "F2"));
+  EXPECT_NE(SgrAt(ColourRow(tmux, 3), "ostrar Todas"),
+            SgrAt(ColourRow(tmux, 5), "atos por defecto"));
+  tmux.SendKeys({"Escape", "Escape", "M-x"});
+  ASSERT_TRUE(WaitForEnd(tmux));
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+}
+
+}  // namespace
+}  // namespace curvana::e2e
