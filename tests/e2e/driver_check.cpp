@@ -1,6 +1,9 @@
 // A check program for the terminal driver alone: draws colours and CP437
 // box characters, shows each decoded key and mouse event, quits on Alt-X.
-// Ctrl-K makes it abort, to check that a crash restores the terminal.
+// Ctrl-K makes it abort and Ctrl-L write to a read-only page, to check
+// that a crash restores the terminal. F9 suspends the text screen, writes a
+// stand-in picture raw and resumes at the next key or click.
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -81,8 +84,32 @@ void DrawLog(Display& d, const std::deque<std::string>& log) {
        0x0F);
 }
 
+// What a graphics presenter does: the text screen is suspended, the picture
+// goes out raw, a key or a press ends it, the text screen comes back whole.
+void ShowPicture(TerminalDriver& driver) {
+  driver.Suspend();
+  const TPoint at = driver.Offset();
+  const TerminalSize size = driver.Size();
+  char text[80];
+  std::snprintf(text, sizeof text, "PICTURE %dx%d at %d,%d", size.columns, size.rows, at.x, at.y);
+  driver.WriteRaw(std::string("\x1b[0m\x1b[2J\x1b[H") + text);
+  DrawLog(driver, {});  // drawn meanwhile, shown only after Resume
+  driver.Flush();
+  TEvent event;
+  while (!driver.Wait(event, -1) || (event.what != evKeyDown && event.what != evMouseDown)) {
+  }
+  driver.Resume();
+  driver.Flush();
+}
+
 }  // namespace
 }  // namespace curvana
+
+// Under AddressSanitizer, let the driver's own fault handler in (it hands
+// the fault on to the sanitizer after restoring the terminal).
+extern "C" const char* __asan_default_options() {
+  return "allow_user_segv_handler=1";
+}
 
 int main() {
   using namespace curvana;
@@ -104,6 +131,16 @@ int main() {
     if (!driver->Wait(event, -1)) continue;
     if (event.what == evKeyDown && event.keyDown.keyCode == kbAltX) break;
     if (event.what == evKeyDown && event.keyDown.keyCode == GetCtrlCode('K')) std::abort();
+    if (event.what == evKeyDown && event.keyDown.keyCode == GetCtrlCode('L')) {
+      // A real fault: a store into a read-only page (a null store would be
+      // caught earlier by the undefined-behaviour sanitizer).
+      void* page = mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      *static_cast<volatile int*>(page) = 1;
+    }
+    if (event.what == evKeyDown && event.keyDown.keyCode == kbF9) {
+      ShowPicture(*driver);
+      continue;
+    }
     log.push_back(Describe(event));
     if (log.size() > 10) log.pop_front();
     DrawLog(*driver, log);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <fstream>
+#include <string>
+
 #include "tmux_session.h"
 
 namespace curvana::e2e {
@@ -85,6 +88,72 @@ TEST(DriverE2eTest, SignalsAndCrashesRestoreTheTerminal) {
     EXPECT_FALSE(after.alternateScreen);
     EXPECT_FALSE(after.mouseReporting);
   }
+}
+
+// A fault ends in the action that was there before: the default one, or the
+// sanitizer's report, which exits with a status; either way the terminal is
+// put back first.
+TEST(DriverE2eTest, SegmentationFaultRestoresTheTerminal) {
+  TmuxSession tmux({kProgram});
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
+  tmux.SendKeys({"C-l"});
+  ASSERT_TRUE(tmux.WaitForExit());
+  EXPECT_TRUE(tmux.ExitSignal() == SIGSEGV || tmux.ExitStatus().value_or(0) != 0);
+  const TmuxSession::Modes after = tmux.CurrentModes();
+  EXPECT_FALSE(after.alternateScreen);
+  EXPECT_FALSE(after.mouseReporting);
+}
+
+// A stop only takes effect under job control: the program runs from an
+// interactive shell in the pane.
+TEST(DriverE2eTest, StopAndContinueGiveTheTerminalBackAndTakeItAgain) {
+  TmuxOptions options;
+  options.environment = {{"PS1", "$ "}};
+  TmuxSession tmux({"bash", "--norc", "--noprofile", "-i"}, options);
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("$"));
+  tmux.SendText(std::string(kProgram));
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
+  const std::string shell = tmux.Format("#{pane_pid}");
+  std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+  int program = 0;
+  ASSERT_TRUE(children >> program);
+  kill(program, SIGTSTP);
+  ASSERT_TRUE(tmux.WaitForText("Stopped"));
+  EXPECT_FALSE(tmux.CurrentModes().alternateScreen);
+  EXPECT_FALSE(tmux.CurrentModes().mouseReporting);
+  tmux.SendText("fg");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
+  EXPECT_TRUE(tmux.CurrentModes().alternateScreen);
+  EXPECT_TRUE(tmux.CurrentModes().mouseReporting);
+  tmux.SendKeys({"F4"});  // raw mode again: the key is decoded, not echoed
+  EXPECT_TRUE(tmux.WaitForText("Last: key 3E00"));
+  tmux.SendKeys({"M-x"});
+  EXPECT_TRUE(tmux.WaitForTextGone("Curvana driver check"));
+  EXPECT_FALSE(tmux.CurrentModes().alternateScreen);
+}
+
+TEST(DriverE2eTest, SuspendedScreenIsLeftAloneAndRepaintedOnResume) {
+  TmuxOptions options;
+  options.width = 100;
+  options.height = 30;
+  TmuxSession tmux({kProgram}, options);
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
+  tmux.SendKeys({"F1"});
+  ASSERT_TRUE(tmux.WaitForText("Last: key 3B00"));
+  tmux.SendKeys({"F9"});
+  ASSERT_TRUE(tmux.WaitForText("PICTURE 100x30 at 10,2"));
+  EXPECT_TRUE(tmux.WaitForTextGone("Curvana driver check"));
+  EXPECT_TRUE(tmux.CurrentModes().alternateScreen);
+  tmux.Click(50, 20);  // ends the picture; the press is not passed on
+  ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
+  EXPECT_TRUE(tmux.WaitForTextGone("PICTURE"));
+  EXPECT_TRUE(tmux.WaitForText("Last: up 0 40,18"));
+  EXPECT_TRUE(tmux.WaitForText("key 3B00"));
 }
 
 TEST(DriverE2eTest, ResizingShowsTheNoticeThenTheCentredScreen) {

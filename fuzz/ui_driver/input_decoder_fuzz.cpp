@@ -1,0 +1,42 @@
+// Arbitrary bytes in arbitrary chunks and time steps through the input
+// decoder: it must never crash, and every event it gives must be sound.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "ui/driver/input_decoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  curvana::InputDecoder decoder;
+  std::uint64_t now = 0;
+  std::size_t at = 0;
+  // Each round: one control byte (chunk length in the low 5 bits, time step
+  // in the high 3), then that many input bytes.
+  while (at < size) {
+    const std::uint8_t control = data[at++];
+    const std::size_t length = std::min<std::size_t>(control & 0x1F, size - at);
+    now += static_cast<std::uint64_t>(control >> 5) * 9;
+    decoder.Expire(now);
+    decoder.Feed(std::string_view(reinterpret_cast<const char*>(data + at), length), now);
+    at += length;
+    if (decoder.MsUntilExpiry(now) > static_cast<int>(curvana::InputDecoder::kEscTimeoutMs))
+      std::abort();
+    curvana::TEvent event;
+    while (decoder.Next(event)) {
+      const bool mouse = event.what == curvana::evMouseDown || event.what == curvana::evMouseUp ||
+                         event.what == curvana::evMouseMove;
+      if (event.what != curvana::evKeyDown && !mouse) std::abort();
+      if (event.what == curvana::evKeyDown && event.keyDown.keyCode == 0) std::abort();
+      if (mouse && (event.mouse.where.x < 0 || event.mouse.where.y < 0 || event.mouse.buttons > 3))
+        std::abort();
+    }
+    std::string reply;
+    while (decoder.NextReply(reply)) {
+      if (reply.empty() || reply.size() > curvana::InputDecoder::kMaxSequence + 2) std::abort();
+    }
+  }
+  decoder.Expire(now + 1000);
+  if (decoder.MsUntilExpiry(now + 1000) != -1) std::abort();
+  return 0;
+}
