@@ -11,7 +11,7 @@ namespace curvana {
 namespace {
 
 // Creation orders of the pane's controls.
-constexpr int kWinY2 = 6, kWinX1 = 8, kWinX2 = 9, kA = 10, kP = 14, kFrameX2 = 23;
+constexpr int kWinY2 = 6, kWinX1 = 8, kA = 10, kP = 14, kFrameX2 = 23;
 
 class MainWindowTest : public MainWindowFixture {
  protected:
