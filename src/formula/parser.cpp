@@ -212,9 +212,11 @@ void TFormula::Init(std::string_view text) {
   Item.Value = 0;
 }
 
-// The stack height and the top state are kept in locals during the parse
-// (and StackTop written back whenever the scanner runs), so that each step
-// does not wait on the memory it has just written.
+// One pass over the text with one token of lookahead. The stack height and
+// the top state are kept in locals (StackTop is written back whenever the
+// scanner runs), and after every push the state is settled through the
+// derived tables, so the rules of one entry never take a step of their own;
+// the outcome is the one the parse table gives step by step.
 void TFormula::Evaluate() {
   const int length = Length();
   for (int i = 1; i <= length; ++i) {
@@ -306,6 +308,11 @@ Real TFormula::Reduce(int rule, const TParseItem* popped) {
       value = popped[1].Value;
       break;
     case 12:
+      // A scanner of a derived class may produce a name outside the library.
+      if (popped[0].Name.Index >= FunctionCount) {
+        MathError = true;
+        break;
+      }
       value = popped[2].Value;
       LibraryFunctions[popped[0].Name.Index](value, MathError);
       value = FitReal(value, MathError);

@@ -94,6 +94,32 @@ TEST(Evaluator, XIsHeldToRealsRange) {
   }
 }
 
+// A derived scanner that also knows the name DOBLE, outside the library.
+class ExtendedFormula : public TFormula {
+ public:
+  using TFormula::TFormula;
+  int NextToken() override {
+    const int start = Pos;
+    if (MatchName("DOBLE")) {
+      TokenLength = static_cast<std::uint16_t>(Pos - start);
+      return tkFunction;
+    }
+    return TFormula::NextToken();
+  }
+};
+
+TEST(Evaluator, ANameOutsideTheLibraryHasNoValue) {
+  ExtendedFormula f("1+doble(X)");
+  f.X = 2;
+  f.Evaluate();
+  EXPECT_EQ(f.ErrorCode, feNone);
+  EXPECT_TRUE(f.MathError);
+  ExtendedFormula g("DOBLE X");
+  g.Evaluate();
+  EXPECT_EQ(g.ErrorCode, feLeftParenExpected);
+  EXPECT_EQ(g.Pos, 7);
+}
+
 TEST(Evaluator, SyntaxErrorOutranksAMathError) {
   TFormula f("1/0+)");
   f.Evaluate();
