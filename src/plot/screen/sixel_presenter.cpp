@@ -52,17 +52,29 @@ Placement Place(const Framebuffer& frame, const PictureArea& area,
 
 }  // namespace
 
+// The palette holds only the colours the image uses, which keeps the sixel
+// short; the pixels are renumbered to match.
 std::string EncodeSixel(const IndexedImage& image) {
+  std::array<int, kColorCount> compact;
+  compact.fill(-1);
+  std::vector<unsigned char> pixels(image.pixels.size());
+  std::vector<unsigned char> palette;
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+    const int colour = image.pixels[i] & MaxColor;
+    if (compact[colour] < 0) {
+      compact[colour] = static_cast<int>(palette.size() / 3);
+      palette.insert(palette.end(),
+                     {kEgaPalette[colour].r, kEgaPalette[colour].g, kEgaPalette[colour].b});
+    }
+    pixels[i] = static_cast<unsigned char>(compact[colour]);
+  }
+  if (pixels.empty()) return {};
+
   std::string bytes;
   sixel_dither_t* raw_dither = nullptr;
-  if (SIXEL_FAILED(sixel_dither_new(&raw_dither, kColorCount, nullptr))) return {};
+  if (SIXEL_FAILED(sixel_dither_new(&raw_dither, static_cast<int>(palette.size() / 3), nullptr)))
+    return {};
   std::unique_ptr<sixel_dither_t, DitherRelease> dither(raw_dither);
-  std::array<unsigned char, 3 * kColorCount> palette;
-  for (int i = 0; i < kColorCount; ++i) {
-    palette[3 * i] = kEgaPalette[i].r;
-    palette[3 * i + 1] = kEgaPalette[i].g;
-    palette[3 * i + 2] = kEgaPalette[i].b;
-  }
   sixel_dither_set_palette(dither.get(), palette.data());
   // Without PAL8 the encoder would read three bytes a pixel.
   sixel_dither_set_pixelformat(dither.get(), SIXEL_PIXELFORMAT_PAL8);
@@ -70,8 +82,8 @@ std::string EncodeSixel(const IndexedImage& image) {
   sixel_output_t* raw_output = nullptr;
   if (SIXEL_FAILED(sixel_output_new(&raw_output, AppendSixel, &bytes, nullptr))) return {};
   std::unique_ptr<sixel_output_t, OutputRelease> output(raw_output);
-  // libsixel takes a non-const buffer; it is only read.
-  std::vector<unsigned char> pixels(image.pixels.begin(), image.pixels.end());
+  // Repeat counts above 255 are valid sixel and make long runs one command.
+  sixel_output_set_gri_arg_limit(output.get(), 0);
   if (SIXEL_FAILED(
           sixel_encode(pixels.data(), image.width, image.height, 8, dither.get(), output.get()))) {
     return {};
