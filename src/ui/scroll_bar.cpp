@@ -1,6 +1,7 @@
 #include "ui/scroll_bar.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "ui/driver/keys.h"
 #include "ui/group.h"
@@ -189,6 +190,15 @@ void TScrollBar::HandleEvent(TEvent& event) {
   } else if (event.what == evKeyDown && GetState(sfVisible)) {
     if (HandleKey(event.keyDown.keyCode)) ClearEvent(event);
   }
+}
+
+TScrollBar* StandardScrollBar(TGroup& window, std::uint16_t aOptions) {
+  const TRect r = window.GetExtent();
+  const TRect bounds = (aOptions & sbVertical) ? TRect(r.b.x - 1, r.a.y + 1, r.b.x, r.b.y - 1)
+                                               : TRect(r.a.x + 2, r.b.y - 1, r.b.x - 2, r.b.y);
+  TScrollBar* bar = window.Insert(std::make_unique<TScrollBar>(bounds));
+  if (aOptions & sbHandleKeyboard) bar->options |= ofPostProcess;
+  return bar;
 }
 
 }  // namespace curvana

@@ -79,4 +79,9 @@ class TScrollBar : public TView {
   bool HandleKey(std::uint16_t keyCode);
 };
 
+// Inserts a scroll bar on the right edge (sbVertical) or the bottom edge of
+// a framed window, over its frame, taking the keyboard with
+// sbHandleKeyboard. The window owns it.
+TScrollBar* StandardScrollBar(TGroup& window, std::uint16_t aOptions);
+
 }  // namespace curvana
