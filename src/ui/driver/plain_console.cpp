@@ -12,7 +12,7 @@
 namespace curvana {
 
 void PlainConsoleWriteLine(std::string_view cp437, int outFd) {
-  const std::string text = Cp437ToUtf8(cp437) + "\r\n";
+  const std::string text = Cp437ToUtf8(cp437) + "\n";  // the terminal adds the CR
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = write(outFd, text.data() + done, text.size() - done);

@@ -6,7 +6,8 @@
 
 namespace curvana {
 
-// Writes a CP437 line (shown as UTF-8) and a line end to outFd.
+// Writes a CP437 line (shown as UTF-8) and a line end to outFd, which is in
+// its normal (cooked) mode.
 void PlainConsoleWriteLine(std::string_view cp437, int outFd = 1);
 
 // Waits for one key on inFd in raw mode and puts the terminal mode back;

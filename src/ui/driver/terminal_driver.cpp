@@ -67,7 +67,7 @@ std::unique_ptr<TerminalDriver> TerminalDriver::Open(int inFd, int outFd, std::s
   // Glyphs go out as UTF-8; the locale makes the C library agree.
   std::setlocale(LC_ALL, "");
   const termios raw = RawMode(original);
-  ArmTerminalRestore(outFd, original, raw, wake[1]);
+  ArmTerminalRestore(inFd, outFd, original, raw, wake[1]);
   tcsetattr(inFd, TCSANOW, &raw);
   WriteFully(outFd, kTerminalEnter);
   return std::unique_ptr<TerminalDriver>(

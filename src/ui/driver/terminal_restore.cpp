@@ -18,7 +18,8 @@ constexpr std::array<int, 8> kEndSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT,
 constexpr std::array<int, 3> kFollowSignals = {SIGWINCH, SIGTSTP, SIGCONT};
 
 // State the handlers read; written only while the handlers are not armed.
-int gFd = -1;
+int gInFd = -1;
+int gOutFd = -1;
 int gWakeFd = -1;
 termios gOriginal;
 termios gRaw;
@@ -48,8 +49,8 @@ void Wake() {
 
 // Reset string and original termios; async-signal-safe.
 void PutBack() {
-  WriteAll(gFd, kTerminalReset);
-  tcsetattr(gFd, TCSADRAIN, &gOriginal);
+  WriteAll(gOutFd, kTerminalReset);
+  tcsetattr(gInFd, TCSADRAIN, &gOriginal);
 }
 
 void OnEnd(int sig, siginfo_t* info, void*) {
@@ -87,8 +88,8 @@ void OnFollow(int sig) {
     raise(SIGTSTP);
     sigprocmask(SIG_BLOCK, &set, nullptr);
     sigaction(SIGTSTP, &ours, nullptr);
-    tcsetattr(gFd, TCSADRAIN, &gRaw);
-    WriteAll(gFd, kTerminalEnter);
+    tcsetattr(gInFd, TCSADRAIN, &gRaw);
+    WriteAll(gOutFd, kTerminalEnter);
     gContinued = 1;
     Wake();
   }
@@ -101,8 +102,10 @@ void AtExit() {
 
 }  // namespace
 
-void ArmTerminalRestore(int fd, const termios& original, const termios& raw, int wakeFd) {
-  gFd = fd;
+void ArmTerminalRestore(int inFd, int outFd, const termios& original, const termios& raw,
+                        int wakeFd) {
+  gInFd = inFd;
+  gOutFd = outFd;
   gWakeFd = wakeFd;
   gOriginal = original;
   gRaw = raw;

@@ -21,11 +21,12 @@ inline constexpr std::string_view kTerminalReset =
 inline constexpr std::string_view kTerminalEnter =
     "\x1b[?1049h\x1b[?1l\x1b>\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?1036h";
 
-// Arms the restore for the terminal on fd: original is put back on the way
-// out, raw is set again after a stop (SIGTSTP) and continue. wakeFd (a pipe's
-// write end, or -1) gets a byte when the window size changes or the program
-// continues after a stop.
-void ArmTerminalRestore(int fd, const termios& original, const termios& raw, int wakeFd);
+// Arms the restore for the terminal: the reset string goes to outFd and the
+// original mode back to inFd on the way out; raw is set again after a stop
+// (SIGTSTP) and continue. wakeFd (a pipe's write end, or -1) gets a byte
+// when the window size changes or the program continues after a stop.
+void ArmTerminalRestore(int inFd, int outFd, const termios& original, const termios& raw,
+                        int wakeFd);
 // Restores the terminal now (once; later calls do nothing until re-armed)
 // and gives the signals back their earlier handlers.
 void RestoreTerminal();

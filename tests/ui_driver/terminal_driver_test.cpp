@@ -1,0 +1,183 @@
+#include "ui/driver/terminal_driver.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "base/cp437.h"
+#include "ui/driver/keys.h"
+#include "ui/driver/plain_console.h"
+#include "ui/driver/terminal_restore.h"
+
+namespace curvana {
+namespace {
+
+// The driver on the slave side of a pseudo-terminal; the test plays the
+// terminal on the master side.
+class TerminalDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    winsize size = {30, 100, 1000, 600};
+    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+    fcntl(master_, F_SETFL, O_NONBLOCK);
+    ASSERT_EQ(tcgetattr(slave_, &original_), 0);
+  }
+  void TearDown() override {
+    close(master_);
+    close(slave_);
+  }
+
+  // Everything the driver wrote so far.
+  std::string Written() {
+    std::string out;
+    char bytes[8192];
+    pollfd fd = {master_, POLLIN, 0};
+    while (poll(&fd, 1, 20) > 0) {
+      const ssize_t n = read(master_, bytes, sizeof bytes);
+      if (n <= 0) break;
+      out.append(bytes, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
+  void Type(std::string_view bytes) {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+  }
+
+  int master_ = -1, slave_ = -1;
+  termios original_;
+};
+
+TEST_F(TerminalDriverTest, TakesTheTerminalOverAndGivesItBack) {
+  {
+    std::string error;
+    auto driver = TerminalDriver::Open(slave_, slave_, &error);
+    ASSERT_TRUE(driver) << error;
+    EXPECT_EQ(Written(), kTerminalEnter);
+    termios raw;
+    tcgetattr(slave_, &raw);
+    EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    EXPECT_EQ(raw.c_iflag & ICRNL, 0u);
+    // Only one driver at a time: the signal handlers serve one terminal.
+    EXPECT_FALSE(TerminalDriver::Open(slave_, slave_, &error));
+    EXPECT_EQ(error, "the terminal driver is already open");
+  }
+  EXPECT_EQ(Written(), kTerminalReset);
+  termios after;
+  tcgetattr(slave_, &after);
+  EXPECT_EQ(after.c_lflag, original_.c_lflag);
+  EXPECT_EQ(after.c_iflag, original_.c_iflag);
+  EXPECT_EQ(after.c_oflag, original_.c_oflag);
+}
+
+TEST_F(TerminalDriverTest, NotATerminalIsRefused) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::string error;
+  EXPECT_FALSE(TerminalDriver::Open(fds[0], fds[1], &error));
+  EXPECT_EQ(error, "input is not a terminal");
+  close(fds[0]);
+  close(fds[1]);
+}
+
+TEST_F(TerminalDriverTest, SizeOffsetAndCentredMouse) {
+  auto driver = TerminalDriver::Open(slave_, slave_, nullptr);
+  ASSERT_TRUE(driver);
+  const TerminalSize size = driver->Size();
+  EXPECT_EQ(size.columns, 100);
+  EXPECT_EQ(size.rows, 30);
+  EXPECT_EQ(size.pixelWidth, 1000);
+  EXPECT_EQ(size.pixelHeight, 600);
+  EXPECT_EQ(driver->Offset(), (TPoint{10, 2}));
+  // Terminal cell (14, 4) is screen cell (4, 2); a press in the margin is
+  // dropped, a release there is held at the edge.
+  Type("\x1b[<0;15;5M\x1b[<0;3;3M\x1b[<0;3;3m");
+  TEvent e;
+  ASSERT_TRUE(driver->Wait(e, 1000));
+  EXPECT_EQ(e.what, evMouseDown);
+  EXPECT_EQ(e.mouse.where, (TPoint{4, 2}));
+  ASSERT_TRUE(driver->Wait(e, 1000));
+  EXPECT_EQ(e.what, evMouseUp);
+  EXPECT_EQ(e.mouse.where, (TPoint{0, 0}));
+}
+
+TEST_F(TerminalDriverTest, KeysEscAfterItsTimeOutAndReplies) {
+  auto driver = TerminalDriver::Open(slave_, slave_, nullptr);
+  ASSERT_TRUE(driver);
+  TEvent e;
+  EXPECT_FALSE(driver->Wait(e, 0));
+  Type("\x1b[?62;4c\x1bOQ");
+  std::string reply;
+  ASSERT_TRUE(driver->WaitReply(reply, 1000));
+  EXPECT_EQ(reply, "\x1b[?62;4c");
+  ASSERT_TRUE(driver->Wait(e, 1000));
+  EXPECT_EQ(e.keyDown.keyCode, kbF2);
+  Type("\x1b");
+  ASSERT_TRUE(driver->Wait(e, 1000));
+  EXPECT_EQ(e.what, evKeyDown);
+  EXPECT_EQ(e.keyDown.keyCode, kbEsc);
+}
+
+TEST_F(TerminalDriverTest, SuspendedScreenIsNotWrittenAndResumeRepaints) {
+  auto driver = TerminalDriver::Open(slave_, slave_, nullptr);
+  ASSERT_TRUE(driver);
+  const TScreenCell cell{'Q', 0x1E};
+  driver->WriteCells(0, 0, &cell, 1);
+  driver->Flush();
+  EXPECT_NE(Written().find('Q'), std::string::npos);
+  driver->Flush();
+  EXPECT_EQ(Written(), "");
+  driver->Suspend();
+  const TScreenCell other{'R', 0x1E};
+  driver->WriteCells(1, 0, &other, 1);
+  driver->Flush();
+  driver->WriteRaw("picture");
+  EXPECT_EQ(Written(), "picture");
+  driver->Resume();
+  driver->Flush();
+  const std::string repaint = Written();
+  EXPECT_EQ(repaint.rfind("\x1b[0m\x1b[2J", 0), 0u) << repaint;
+  EXPECT_NE(repaint.find("QR"), std::string::npos);
+}
+
+TEST_F(TerminalDriverTest, ResizeIsShownAtOnce) {
+  auto driver = TerminalDriver::Open(slave_, slave_, nullptr);
+  ASSERT_TRUE(driver);
+  driver->Flush();
+  Written();
+  winsize small = {20, 60, 0, 0};
+  ioctl(master_, TIOCSWINSZ, &small);
+  raise(SIGWINCH);  // the pty is not this process's terminal: tell it by hand
+  TEvent e;
+  EXPECT_FALSE(driver->Wait(e, 50));
+  EXPECT_NE(Written().find("Amplíe el terminal"), std::string::npos);
+  EXPECT_EQ(driver->Size().columns, 60);
+  winsize large = {25, 80, 0, 0};
+  ioctl(master_, TIOCSWINSZ, &large);
+  raise(SIGWINCH);
+  EXPECT_FALSE(driver->Wait(e, 50));
+  EXPECT_EQ(Written().rfind("\x1b[0m\x1b[2J", 0), 0u);
+  EXPECT_EQ(driver->Offset(), (TPoint{0, 0}));
+}
+
+TEST_F(TerminalDriverTest, PlainConsoleWritesALineAndWaitsForOneWholeKey) {
+  PlainConsoleWriteLine(Cp437("No pudo cargarse el controlador de gráficos."), slave_);
+  EXPECT_EQ(Written(), "No pudo cargarse el controlador de gráficos.\r\n");  // CR from the terminal
+  Type("\x1b[21~");  // one key of several bytes: none of it may be left over
+  PlainConsoleWaitKey(slave_);
+  termios after;
+  tcgetattr(slave_, &after);
+  EXPECT_EQ(after.c_lflag, original_.c_lflag);
+  int waiting = -1;
+  ioctl(slave_, FIONREAD, &waiting);
+  EXPECT_EQ(waiting, 0);
+}
+
+}  // namespace
+}  // namespace curvana
