@@ -7,22 +7,29 @@
 #include <string>
 
 #include "app/graph_app.h"
-#include "app/graphics_test.h"
+#include "app/graphics_glue.h"
 #include "ui/driver/terminal_driver.h"
 
 int main() {
   using namespace curvana;
-  const GraphicsFound graphics = RunGraphicsTest();
+  TerminalDriver* terminal = nullptr;
+  TerminalGraphics graphics([&terminal](std::string_view bytes) {
+    if (terminal) terminal->WriteRaw(bytes);
+  });
+  const GraphicsFound found = RunGraphicsTest(graphics.Mode());
   std::string error;
-  std::unique_ptr<TerminalDriver> terminal = TerminalDriver::Open(0, 1, &error);
-  if (!terminal) {
+  std::unique_ptr<TerminalDriver> driver = TerminalDriver::Open(0, 1, &error);
+  if (!driver) {
     std::fprintf(stderr, "curvana: %s\n", error.c_str());
     return 1;
   }
+  terminal = driver.get();
   {
-    TGraphApp app(*terminal, *terminal, graphics);
+    TGraphApp app(*driver, *driver, found, found.MaxX > 0 ? &graphics.Mode() : nullptr);
+    graphics.Attach(app);
     app.Run();
   }
-  terminal.reset();
+  terminal = nullptr;
+  driver.reset();
   return 0;
 }

@@ -2,16 +2,27 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "app/about_box.h"
 #include "app/app_commands.h"
+#include "app/background_dialog.h"
+#include "app/data_pane.h"
+#include "app/function_list.h"
 #include "app/graph_palette.h"
+#include "app/main_window.h"
 #include "app/menus.h"
 #include "app/show_help.h"
 #include "app/status_line.h"
+#include "plot/graphs.h"
+#include "plot/screen/graphics_mode.h"
 #include "ui/collection.h"
+#include "ui/desktop.h"
+#include "ui/list_box.h"
 #include "ui/menu_bar.h"
+#include "ui/message_box.h"
 #include "ui/status_line.h"
 
 namespace curvana {
@@ -44,8 +55,9 @@ TGraphApp* GraphApp() {
   return theApp;
 }
 
-TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& found)
-    : TRecorderApp(display, input, GraphAppInit()), showHelp(&ShowHelp) {
+TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& found,
+                     GraphicsMode* graphics)
+    : TRecorderApp(display, input, GraphAppInit()), showHelp(&ShowHelp), graphics_(graphics) {
   theApp = this;
   MaxX = found.MaxX;
   MaxY = found.MaxY;
@@ -54,12 +66,39 @@ TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& 
   FunctionCollection = std::make_unique<TCollection>(kCollectionLimit, kCollectionDelta);
   DefaultData = InitialDefaultData(MaxX, MaxY);
   Selection = 0;
+  auto window = std::make_unique<TMainWindow>(DefaultData, MaxX, MaxY);
+  std::vector<unsigned char> record = MainWindowRecord(window->DataSize());
+  window->SetData(record.data());
+  MainWindow = static_cast<TMainWindow*>(InsertWindow(std::move(window)));
   SetFormulaCommands(false);
   ProgramPath = OwnPath();
 }
 
 TGraphApp::~TGraphApp() {
+  if (MainWindow) {
+    std::vector<unsigned char> record(
+        std::max(MainWindow->DataSize(), kFunctionDataRecordSize + TListBoxRec::kSize));
+    MainWindow->GetData(record.data());
+    DefaultData = LoadFunctionData(record.data());
+    Selection = static_cast<std::int16_t>(
+        TListBoxRec::Load(record.data() + kFunctionDataRecordSize).selection);
+    // The list borrows the collection: the window goes before the collection
+    // it shows.
+    deskTop->Delete(MainWindow);
+    MainWindow = nullptr;
+  }
+  FunctionCollection.reset();
   if (theApp == this) theApp = nullptr;
+}
+
+std::vector<unsigned char> TGraphApp::MainWindowRecord(std::size_t size) const {
+  std::vector<unsigned char> record(std::max(size, kFunctionDataRecordSize + TListBoxRec::kSize));
+  StoreFunctionData(DefaultData, record.data());
+  TListBoxRec list;
+  list.items = FunctionCollection.get();
+  list.selection = static_cast<std::uint16_t>(Selection);
+  list.Store(record.data() + kFunctionDataRecordSize);
+  return record;
 }
 
 void TGraphApp::SetFormulaCommands(bool haveFormulas) {
@@ -91,7 +130,7 @@ std::uint16_t TGraphApp::CurrentHelpContext() const {
 
 void TGraphApp::GetEvent(TEvent& event) {
   TRecorderApp::GetEvent(event);
-  if (event.what != evCommand || !showHelp) return;
+  if (event.what != evCommand || !showHelp || showingGraphs_) return;
   if (event.message.command == cmHelpRequest) {
     showHelp(CurrentHelpContext());
   } else if (event.message.command == cmHelpBack) {
@@ -103,6 +142,24 @@ void TGraphApp::HandleEvent(TEvent& event) {
   TRecorderApp::HandleEvent(event);
   if (event.what != evCommand) return;
   switch (event.message.command) {
+    case cmShowOne:
+      ShowGraphs(false);
+      break;
+    case cmShowAll:
+      ShowGraphs(true);
+      break;
+    case cmSaveDefaults:
+      if (MainWindow) MainWindow->DataPane->SaveDefaults(DefaultData);
+      break;
+    case cmRecoverDefaults:
+      if (MainWindow) MainWindow->DataPane->RecoverDefaults(DefaultData);
+      break;
+    case cmSpreadDefaults:
+      if (MainWindow) MainWindow->DataPane->SpreadDefaults(FunctionCollection.get());
+      break;
+    case cmBackground:
+      RunBackgroundDialog(BackgroundColor);
+      break;
     case cmAbout:
       ExecuteDialog(MakeAboutBox(), nullptr);
       break;
@@ -117,6 +174,41 @@ void TGraphApp::HandleEvent(TEvent& event) {
       return;
   }
   ClearEvent(event);
+}
+
+void TGraphApp::ShowGraphs(bool all) {
+  if (!graphics_ || !MainWindow) return;
+  // Leaving the data pane checks it and stores it into the focused formula.
+  TFunctionList* list = MainWindow->FunctionList;
+  if (!list->Focus()) return;
+  std::vector<const TFunctionRec*> formulas;
+  for (int i = 0; i < FunctionCollection->Count(); ++i) {
+    if (all || i == list->Focused) {
+      if (const TFunctionRec* rec = FunctionRecAt(FunctionCollection.get(), i))
+        formulas.push_back(rec);
+    }
+  }
+  if (formulas.empty()) return;
+  if (!graphics_->StartGraphics()) {
+    GraphDevice& device = graphics_->Device();
+    MessageBox(device.GraphErrorMsg(graphics_->GraphResult()) + ".", mfError | mfOKButton);
+    return;
+  }
+  DrawGraphs(graphics_->Device(), BackgroundColor, MaxX, MaxY, formulas);
+  std::vector<int> curveColours;
+  for (const TFunctionRec* rec : formulas) curveColours.push_back(rec->Data.GraphColor);
+  graphics_->Present(curveColours);
+  WaitForKeyOrClick();
+  graphics_->StopGraphics();
+}
+
+void TGraphApp::WaitForKeyOrClick() {
+  showingGraphs_ = true;
+  TEvent event;
+  do {
+    GetEvent(event);
+  } while (event.what != evKeyDown && event.what != evMouseDown);
+  showingGraphs_ = false;
 }
 
 const TPalette& TGraphApp::GetPalette() const {

@@ -9,12 +9,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/function_data.h"
 #include "recorder/recorder_app.h"
 
 namespace curvana {
 
+class GraphicsMode;
 class TCollection;
 class TMainWindow;
 class TMenuBar;
@@ -32,8 +34,10 @@ struct GraphicsFound {
 class TGraphApp : public TRecorderApp {
  public:
   // The graphics test has already run (it must come before the screen is
-  // built); `found` is its result.
-  TGraphApp(Display& display, EventSource& input, const GraphicsFound& found);
+  // built); `found` is its result. graphics: the mode the show commands
+  // switch to, nullptr when graphs cannot be shown.
+  TGraphApp(Display& display, EventSource& input, const GraphicsFound& found,
+            GraphicsMode* graphics = nullptr);
   ~TGraphApp() override;
 
   // The menu bar and the status line of the program, for the framework to
@@ -49,6 +53,10 @@ class TGraphApp : public TRecorderApp {
   void HandleEvent(TEvent& event) override;
   // The 137-entry palette of the display's kind.
   const TPalette& GetPalette() const override;
+
+  // Shows the focused formula's graph, or all graphs one over the other,
+  // until a key or a mouse button is pressed.
+  void ShowGraphs(bool all);
 
   // Commands 102 to 105 need a formula, and the show commands a graphics
   // mode: all four are enabled only while the list holds formulas and a
@@ -74,6 +82,18 @@ class TGraphApp : public TRecorderApp {
   std::int16_t GraphDriver = 0;
   std::int16_t GraphMode = 0;
   std::string ProgramPath;  // the running executable (the help travels inside it)
+
+ private:
+  // The record exchanged with the main window: DefaultData, then the list
+  // box record of FunctionCollection and Selection; at least size bytes.
+  std::vector<unsigned char> MainWindowRecord(std::size_t size) const;
+  // Takes events until a key or a mouse button is pressed; all are consumed.
+  void WaitForKeyOrClick();
+
+  GraphicsMode* graphics_;
+  // While graphs are shown the text screen is suspended: help requests are
+  // not acted on then.
+  bool showingGraphs_ = false;
 };
 
 // The one application object while it exists, nullptr otherwise.

@@ -52,7 +52,7 @@ TEST_F(AboutRun, AyudaAcercaShowsTheBoxCentredUntilContinuar) {
     driver.PushKey(kbF1);  // asks at the application's own context
     driver.PushKey(kbEnter);
     driver.WhenIdle([this] {
-      EXPECT_EQ(Cells(driver, 17, 7, 1), "░") << driver.Screen();
+      EXPECT_EQ(driver.Screen().find("Continuar"), std::string::npos) << driver.Screen();
       driver.PushKey(kbAltX);
     });
   });

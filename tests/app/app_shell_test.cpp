@@ -32,6 +32,7 @@ std::uint16_t Alt(char letter) {
 class AppShell : public testing::Test {
  protected:
   void Start(const GraphicsFound& found = kVga, ScreenKind kind = ScreenKind::Color) {
+    app.reset();  // it draws on its driver until it is gone
     driver = std::make_unique<MemoryDriver>(kind);
     app = std::make_unique<TGraphApp>(*driver, *driver, found);
     helpCalls.clear();
@@ -270,8 +271,9 @@ TEST_F(AppShell, AFetchedHelpRequestOpensTheHelpAtTheFocusedContext) {
   request.message.command = cmHelpRequest;
   app->PutEvent(request);
   app->Step();
-  EXPECT_EQ(helpCalls, std::vector<std::uint16_t>{hcNoContext});
-  // After Ayuda|General the application's own context is 1.
+  EXPECT_EQ(helpCalls, std::vector<std::uint16_t>{hcFunctionList});
+  // Ayuda|General asks for 1 whatever has the focus; F1 still asks for the
+  // focused view's.
   helpCalls.clear();
   TEvent contents = request;
   contents.message.command = cmHelpContents;
@@ -279,7 +281,7 @@ TEST_F(AppShell, AFetchedHelpRequestOpensTheHelpAtTheFocusedContext) {
   app->Step();
   app->PutEvent(request);
   app->Step();
-  EXPECT_EQ(helpCalls, (std::vector<std::uint16_t>{hcContents, hcContents}));
+  EXPECT_EQ(helpCalls, (std::vector<std::uint16_t>{hcContents, hcFunctionList}));
 }
 
 TEST_F(AppShell, HelpBackIsActedOnWhenFetchedAndWhenHandled) {
@@ -296,17 +298,20 @@ TEST_F(AppShell, F1InAMenuAsksOnceForEachOpenLevel) {
   Start();
   // Gráficas, down to Datos por defecto, into the submenu, down to Diseminar.
   Run({Alt('G'), kbDown, kbDown, kbEnter, kbDown, kbDown, kbF1}, [this] {
-    EXPECT_EQ(helpCalls, (std::vector<std::uint16_t>{hcDefaultsMenu, hcDefaultsMenu, 0, 0}))
+    // Diseminar (none of its own: the submenu's), Datos por defecto, the
+    // title Gráficas (none: the application's), then the focused list.
+    EXPECT_EQ(helpCalls,
+              (std::vector<std::uint16_t>{hcDefaultsMenu, hcDefaultsMenu, 0, hcFunctionList}))
         << driver->Screen();
   });
 }
 
-TEST_F(AppShell, F1OutsideMenusUsesTheApplicationsContext) {
+TEST_F(AppShell, F1OutsideMenusUsesTheFocusedViewsContext) {
   Start();
-  Run({kbF1}, [this] { EXPECT_EQ(helpCalls, std::vector<std::uint16_t>{hcNoContext}); });
+  Run({kbF1}, [this] { EXPECT_EQ(helpCalls, std::vector<std::uint16_t>{hcFunctionList}); });
   Start();
   Run({Alt('A'), kbEnter, kbF1}, [this] {
-    EXPECT_EQ(helpCalls, (std::vector<std::uint16_t>{hcContents, hcContents}));
+    EXPECT_EQ(helpCalls, (std::vector<std::uint16_t>{hcContents, hcFunctionList}));
   });
 }
 
