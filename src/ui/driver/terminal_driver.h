@@ -11,7 +11,7 @@
 #include "ui/driver/display.h"
 #include "ui/driver/event_source.h"
 #include "ui/driver/input_decoder.h"
-#include "ui/driver/terminal_output.h"
+#include "ui/driver/terminal_screen.h"
 
 namespace curvana {
 
@@ -70,7 +70,7 @@ class TerminalDriver final : public Display, public EventSource {
   int inFd_, outFd_;
   int wakeRead_, wakeWrite_;
   ScreenKind kind_;
-  TerminalOutput output_;
+  TerminalScreen output_;
   InputDecoder decoder_;
   TerminalSize size_;
   bool suspended_ = false;

@@ -11,12 +11,12 @@
 
 namespace curvana {
 
-class TerminalOutput {
+class TerminalScreen {
  public:
   static constexpr int kWidth = Display::kWidth;
   static constexpr int kHeight = Display::kHeight;
 
-  explicit TerminalOutput(ColourMode mode) : mode_(mode) {}
+  explicit TerminalScreen(ColourMode mode) : mode_(mode) {}
 
   // As Display::WriteCells: cells outside the screen are dropped.
   void WriteCells(int x, int y, const TScreenCell* cells, int count);

@@ -1,4 +1,4 @@
-#include "ui/driver/terminal_output.h"
+#include "ui/driver/terminal_screen.h"
 
 #include <algorithm>
 #include <string_view>
@@ -95,20 +95,20 @@ std::vector<std::string> WrapWords(std::string_view text, int width) {
 
 }  // namespace
 
-void TerminalOutput::WriteCells(int x, int y, const TScreenCell* cells, int count) {
+void TerminalScreen::WriteCells(int x, int y, const TScreenCell* cells, int count) {
   if (y < 0 || y >= kHeight) return;
   for (int i = 0; i < count; ++i) {
     if (x + i >= 0 && x + i < kWidth) cells_[y][x + i] = cells[i];
   }
 }
 
-void TerminalOutput::SetCaret(TPoint where, bool visible, bool block) {
+void TerminalScreen::SetCaret(TPoint where, bool visible, bool block) {
   caret_ = where;
   caretVisible_ = visible && where.x >= 0 && where.x < kWidth && where.y >= 0 && where.y < kHeight;
   caretBlock_ = block;
 }
 
-void TerminalOutput::Resize(int columns, int rows) {
+void TerminalScreen::Resize(int columns, int rows) {
   columns = std::max(columns, 1);
   rows = std::max(rows, 1);
   if (columns == columns_ && rows == rows_) return;
@@ -117,17 +117,17 @@ void TerminalOutput::Resize(int columns, int rows) {
   Invalidate();
 }
 
-void TerminalOutput::Invalidate() {
+void TerminalScreen::Invalidate() {
   repaint_ = true;
   noticeShown_ = false;
 }
 
-TPoint TerminalOutput::Offset() const {
+TPoint TerminalScreen::Offset() const {
   if (!Fits()) return {0, 0};
   return {(columns_ - kWidth) / 2, (rows_ - kHeight) / 2};
 }
 
-std::string TerminalOutput::Render() {
+std::string TerminalScreen::Render() {
   std::string out;
   if (!Fits()) {
     if (!noticeShown_) RenderNotice(out);
@@ -163,7 +163,7 @@ std::string TerminalOutput::Render() {
   return out;
 }
 
-void TerminalOutput::RenderCaret(std::string& out) {
+void TerminalScreen::RenderCaret(std::string& out) {
   if (!caretVisible_) {
     if (shownCaretVisible_ != 0) out += "\x1b[?25l";
     shownCaretVisible_ = 0;
@@ -183,7 +183,7 @@ void TerminalOutput::RenderCaret(std::string& out) {
   shownCaretVisible_ = 1;
 }
 
-void TerminalOutput::RenderNotice(std::string& out) {
+void TerminalScreen::RenderNotice(std::string& out) {
   out += "\x1b[0m\x1b[2J\x1b[?25l";
   std::vector<std::string> lines = WrapWords(kNotice, columns_);
   lines.push_back("(" + std::to_string(columns_) + " x " + std::to_string(rows_) + ")");
@@ -203,7 +203,7 @@ void TerminalOutput::RenderNotice(std::string& out) {
   shownCaretBlock_ = -1;
 }
 
-void TerminalOutput::MoveTo(std::string& out, int column, int row, int y) {
+void TerminalScreen::MoveTo(std::string& out, int column, int row, int y) {
   if (cursorRow_ == row && cursorColumn_ == column) return;
   if (cursorRow_ == row && cursorColumn_ >= 0 && column > cursorColumn_) {
     const std::string forward = CursorForward(column - cursorColumn_);
@@ -231,7 +231,7 @@ void TerminalOutput::MoveTo(std::string& out, int column, int row, int y) {
   cursorRow_ = row;
 }
 
-int TerminalOutput::StyleKey(std::uint8_t attr) const {
+int TerminalScreen::StyleKey(std::uint8_t attr) const {
   if (mode_ != ColourMode::kMonochrome) return attr;
   const int fore = attr & 0x07;
   const int back = (attr >> 4) & 0x07;
@@ -242,7 +242,7 @@ int TerminalOutput::StyleKey(std::uint8_t attr) const {
   return key;
 }
 
-void TerminalOutput::SetStyle(std::string& out, std::uint8_t attr) {
+void TerminalScreen::SetStyle(std::string& out, std::uint8_t attr) {
   const int key = StyleKey(attr);
   if (key == style_) return;
   out += "\x1b[";
@@ -272,7 +272,7 @@ void TerminalOutput::SetStyle(std::string& out, std::uint8_t attr) {
   style_ = key;
 }
 
-void TerminalOutput::Glyph(std::string& out, std::uint8_t ch) {
+void TerminalScreen::Glyph(std::string& out, std::uint8_t ch) {
   AppendUtf8(out, Cp437ToUnicode(ch));
 }
 

@@ -1,4 +1,4 @@
-#include "ui/driver/terminal_output.h"
+#include "ui/driver/terminal_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,16 @@
 namespace curvana {
 namespace {
 
-constexpr int kW = TerminalOutput::kWidth;
-constexpr int kH = TerminalOutput::kHeight;
+constexpr int kW = TerminalScreen::kWidth;
+constexpr int kH = TerminalScreen::kHeight;
 
-void Put(TerminalOutput& out, int x, int y, std::uint8_t ch, std::uint8_t attr) {
+void Put(TerminalScreen& out, int x, int y, std::uint8_t ch, std::uint8_t attr) {
   const TScreenCell cell{ch, attr};
   out.WriteCells(x, y, &cell, 1);
 }
 
 // A screen with every byte value and many attributes.
-void FillPattern(TerminalOutput& out) {
+void FillPattern(TerminalScreen& out) {
   for (int y = 0; y < kH; ++y) {
     for (int x = 0; x < kW; ++x) {
       Put(out, x, y, static_cast<std::uint8_t>(y * kW + x),
@@ -39,7 +39,7 @@ int ExpectedColour(ColourMode mode, int colour) {
 }
 
 // Checks that the terminal shows every cell of out at the offset.
-::testing::AssertionResult Shows(const AnsiScreen& term, const TerminalOutput& out,
+::testing::AssertionResult Shows(const AnsiScreen& term, const TerminalScreen& out,
                                  ColourMode mode) {
   const TPoint o = out.Offset();
   for (int y = 0; y < kH; ++y) {
@@ -69,7 +69,7 @@ int ExpectedColour(ColourMode mode, int colour) {
 
 const ColourMode kModes[] = {ColourMode::kTrueColour, ColourMode::kAnsi16, ColourMode::kMonochrome};
 
-TEST(TerminalOutputTest, TerminalShowsEveryCellAfterFullAndPartialRedraws) {
+TEST(TerminalScreenTest, TerminalShowsEveryCellAfterFullAndPartialRedraws) {
   struct Size {
     int columns, rows;
   };
@@ -77,7 +77,7 @@ TEST(TerminalOutputTest, TerminalShowsEveryCellAfterFullAndPartialRedraws) {
     for (const Size size : {Size{80, 25}, Size{100, 30}, Size{81, 40}}) {
       SCOPED_TRACE(testing::Message()
                    << "mode " << static_cast<int>(mode) << " size " << size.columns);
-      TerminalOutput out(mode);
+      TerminalScreen out(mode);
       out.Resize(size.columns, size.rows);
       AnsiScreen term(size.columns, size.rows);
       FillPattern(out);
@@ -97,9 +97,9 @@ TEST(TerminalOutputTest, TerminalShowsEveryCellAfterFullAndPartialRedraws) {
   }
 }
 
-TEST(TerminalOutputTest, NothingChangedWritesNothing) {
+TEST(TerminalScreenTest, NothingChangedWritesNothing) {
   for (const ColourMode mode : kModes) {
-    TerminalOutput out(mode);
+    TerminalScreen out(mode);
     FillPattern(out);
     EXPECT_FALSE(out.Render().empty());
     EXPECT_EQ(out.Render(), "");
@@ -108,8 +108,8 @@ TEST(TerminalOutputTest, NothingChangedWritesNothing) {
   }
 }
 
-TEST(TerminalOutputTest, OnlyChangedCellsAreWritten) {
-  TerminalOutput out(ColourMode::kAnsi16);
+TEST(TerminalScreenTest, OnlyChangedCellsAreWritten) {
+  TerminalScreen out(ColourMode::kAnsi16);
   out.Resize(100, 30);  // offset 10, 2
   out.Render();
   Put(out, 10, 5, 'X', 0x07);
@@ -123,7 +123,7 @@ TEST(TerminalOutputTest, OnlyChangedCellsAreWritten) {
   Put(out, 0, 6, 'V', 0x07);
   EXPECT_EQ(out.Render(), "\x1b[9;11HV");
 
-  TerminalOutput plain(ColourMode::kAnsi16);  // no offset: the next row is CR LF away
+  TerminalScreen plain(ColourMode::kAnsi16);  // no offset: the next row is CR LF away
   plain.Render();
   Put(plain, 5, 3, 'a', 0x07);
   Put(plain, 0, 4, 'b', 0x07);
@@ -131,7 +131,7 @@ TEST(TerminalOutputTest, OnlyChangedCellsAreWritten) {
   EXPECT_EQ(plain.Render(), "\x1b[4;6Ha\r\nb\x1b[6;3Hc");
 }
 
-TEST(TerminalOutputTest, AttributesBecomeTerminalColours) {
+TEST(TerminalScreenTest, AttributesBecomeTerminalColours) {
   struct Case {
     std::uint8_t attr;
     const char* ansi;
@@ -152,7 +152,7 @@ TEST(TerminalOutputTest, AttributesBecomeTerminalColours) {
                                                         {ColourMode::kTrueColour, c.truecolour},
                                                         {ColourMode::kMonochrome, c.mono}};
     for (const auto& [mode, sgr] : modes) {
-      TerminalOutput out(mode);
+      TerminalScreen out(mode);
       // Start from a style that differs in both colours and in the mono style.
       for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) Put(out, x, y, '-', c.attr ^ 0xFF);
@@ -166,8 +166,8 @@ TEST(TerminalOutputTest, AttributesBecomeTerminalColours) {
   }
 }
 
-TEST(TerminalOutputTest, OnlyTheChangedColourIsSent) {
-  TerminalOutput out(ColourMode::kAnsi16);
+TEST(TerminalScreenTest, OnlyTheChangedColourIsSent) {
+  TerminalScreen out(ColourMode::kAnsi16);
   out.Render();  // all blanks 0x07
   Put(out, 0, 0, 'a', 0x17);
   Put(out, 1, 0, 'b', 0x1F);
@@ -175,34 +175,34 @@ TEST(TerminalOutputTest, OnlyTheChangedColourIsSent) {
   EXPECT_EQ(out.Render(), "\x1b[H\x1b[44ma\x1b[97mb ");
 }
 
-TEST(TerminalOutputTest, Cp437BytesShowTheirGlyphs) {
+TEST(TerminalScreenTest, Cp437BytesShowTheirGlyphs) {
   const std::pair<std::uint8_t, const char*> cases[] = {
       {0x00, " "}, {0x01, "☺"}, {0x09, "○"}, {0x10, "►"}, {0x1E, "▲"}, {0x7F, "⌂"},
       {0xA4, "ñ"}, {0xA5, "Ñ"}, {0xC9, "╔"}, {0xCD, "═"}, {0xDB, "█"}, {0xFF, "\u00a0"},
   };
   for (const auto& [ch, utf8] : cases) {
-    TerminalOutput out(ColourMode::kAnsi16);
+    TerminalScreen out(ColourMode::kAnsi16);
     out.Render();
     Put(out, 5, 0, ch, 0x07);
     EXPECT_EQ(out.Render(), std::string("\x1b[1;6H") + utf8) << int(ch);
   }
 }
 
-TEST(TerminalOutputTest, ScreenIsCentredInALargerTerminal) {
+TEST(TerminalScreenTest, ScreenIsCentredInALargerTerminal) {
   struct Case {
     int columns, rows, x, y;
   };
   const Case cases[] = {
       {80, 25, 0, 0}, {81, 26, 0, 0}, {100, 30, 10, 2}, {132, 43, 26, 9}, {200, 60, 60, 17}};
   for (const Case& c : cases) {
-    TerminalOutput out(ColourMode::kAnsi16);
+    TerminalScreen out(ColourMode::kAnsi16);
     out.Resize(c.columns, c.rows);
     EXPECT_EQ(out.Offset(), (TPoint{c.x, c.y})) << c.columns << "x" << c.rows;
   }
 }
 
-TEST(TerminalOutputTest, SmallTerminalShowsNoticeUntilItIsLargeEnough) {
-  TerminalOutput out(ColourMode::kAnsi16);
+TEST(TerminalScreenTest, SmallTerminalShowsNoticeUntilItIsLargeEnough) {
+  TerminalScreen out(ColourMode::kAnsi16);
   FillPattern(out);
   out.Render();
   out.Resize(60, 20);
@@ -229,8 +229,8 @@ TEST(TerminalOutputTest, SmallTerminalShowsNoticeUntilItIsLargeEnough) {
   EXPECT_EQ(out.Render(), "");
 }
 
-TEST(TerminalOutputTest, CaretPositionVisibilityAndShape) {
-  TerminalOutput out(ColourMode::kAnsi16);
+TEST(TerminalScreenTest, CaretPositionVisibilityAndShape) {
+  TerminalScreen out(ColourMode::kAnsi16);
   out.Resize(100, 30);
   AnsiScreen term(100, 30);
   term.Play(out.Render());
@@ -257,8 +257,8 @@ TEST(TerminalOutputTest, CaretPositionVisibilityAndShape) {
   EXPECT_TRUE(Shows(term, out, ColourMode::kAnsi16));
 }
 
-TEST(TerminalOutputTest, MovingTheFocusInAListRewritesOnlyItsTwoRows) {
-  TerminalOutput out(ColourMode::kTrueColour);
+TEST(TerminalScreenTest, MovingTheFocusInAListRewritesOnlyItsTwoRows) {
+  TerminalScreen out(ColourMode::kTrueColour);
   for (int y = 0; y < kH; ++y) {
     for (int x = 0; x < kW; ++x)
       Put(out, x, y, y == 0 || y == 24 ? 'm' : 0xB1, y == 0 ? 0x70 : 0x17);
@@ -283,8 +283,8 @@ TEST(TerminalOutputTest, MovingTheFocusInAListRewritesOnlyItsTwoRows) {
   EXPECT_EQ(out.Render(), "");
 }
 
-TEST(TerminalOutputTest, WritesOutsideTheScreenAreDropped) {
-  TerminalOutput out(ColourMode::kAnsi16);
+TEST(TerminalScreenTest, WritesOutsideTheScreenAreDropped) {
+  TerminalScreen out(ColourMode::kAnsi16);
   out.Render();
   const TScreenCell row[4] = {{'a', 7}, {'b', 7}, {'c', 7}, {'d', 7}};
   out.WriteCells(-2, 0, row, 4);
