@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,10 @@ struct MoveCase {
   int from;
   int to;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) {
+  *os << "key " << std::hex << c.key << std::dec << " from " << c.from;
+}
 
 class CheckBoxesMove : public CheckBoxesTest, public ::testing::WithParamInterface<MoveCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "control_fixture.h"
@@ -54,6 +55,10 @@ struct KeyCase {
   int from;
   int to;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << "key " << std::hex << c.key << std::dec << " from " << c.from;
+}
 
 class ColorSelectorKeys : public ColorSelectorTest,
                           public ::testing::WithParamInterface<KeyCase> {};

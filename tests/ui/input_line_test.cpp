@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,10 @@ struct ValidCase {
   bool accepted;
 };
 
+void PrintTo(const ValidCase& c, std::ostream* os) {
+  *os << "command " << c.command;
+}
+
 class InputLineValid : public InputLineTest, public ::testing::WithParamInterface<ValidCase> {};
 
 TEST_P(InputLineValid, AsksTheValidatorForEveryCommandButCancelAndFocusChanges) {
@@ -140,6 +145,10 @@ struct EditCase {
   const char* result;
   int resultCursor;
 };
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class InputLineEdit : public InputLineTest, public ::testing::WithParamInterface<EditCase> {};
 
@@ -251,6 +260,10 @@ struct InsertCase {
   const char* result;
   int resultCursor;
 };
+
+void PrintTo(const InsertCase& c, std::ostream* os) {
+  *os << '"' << c.inserted << "\" into \"" << c.text << '"';
+}
 
 class InputLineInsert : public InputLineTest, public ::testing::WithParamInterface<InsertCase> {};
 

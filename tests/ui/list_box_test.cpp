@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,10 @@ struct KeyCase {
   int focused;
   int topItem;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ListBoxKeys : public ListBoxTest, public ::testing::WithParamInterface<KeyCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "control_fixture.h"
@@ -70,6 +71,10 @@ struct ClickCase {
   int value;
 };
 
+void PrintTo(const ClickCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ScrollBarClick : public ScrollBarTest, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(ScrollBarClick, ArrowsStepAndPageAreasPage) {
@@ -122,6 +127,10 @@ struct KeyCase {
   std::uint16_t key;
   int value;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << (c.vertical ? "vertical" : "horizontal") << " key " << std::hex << c.key;
+}
 
 class ScrollBarKeys : public ScrollBarTest, public ::testing::WithParamInterface<KeyCase> {};
 

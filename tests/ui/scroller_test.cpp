@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "control_fixture.h"
@@ -58,6 +59,10 @@ struct ScrollCase {
   int x, y;
   int offsetX, offsetY;
 };
+
+void PrintTo(const ScrollCase& c, std::ostream* os) {
+  *os << "to " << c.x << "," << c.y;
+}
 
 class ScrollerClamp : public ScrollerTest, public ::testing::WithParamInterface<ScrollCase> {};
 

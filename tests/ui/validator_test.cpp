@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace curvana {
@@ -11,6 +12,10 @@ struct FilterCase {
   const char* text;
   bool accepted;
 };
+
+void PrintTo(const FilterCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
 
 class DigitsFilter : public ::testing::TestWithParam<FilterCase> {};
 
