@@ -209,12 +209,7 @@ void TGroup::WriteSegment(std::size_t z, std::size_t fromIndex, int x, int y, in
     const TView* s = zOrder_[z];
     if (!s->GetState(sfVisible)) continue;
     const TRect r = s->GetBounds();
-    if (y >= r.a.y && y < r.b.y && x < r.b.x && x + count > r.a.x) {
-      if (x < r.a.x) WriteSegment(z + 1, fromIndex, x, y, r.a.x - x, cells);
-      if (x + count > r.b.x)
-        WriteSegment(z + 1, fromIndex, r.b.x, y, x + count - r.b.x, cells + (r.b.x - x));
-      return;
-    }
+    // The shadow first: the parts left and right of s still lie under it.
     if (s->GetState(sfShadow)) {
       int from = 0, to = 0;
       if (y == r.b.y) {
@@ -226,6 +221,12 @@ void TGroup::WriteSegment(std::size_t z, std::size_t fromIndex, int x, int y, in
       }
       for (int cx = std::max(from, x); cx < std::min(to, x + count); ++cx)
         cells[cx - x].attr = kShadowAttr;
+    }
+    if (y >= r.a.y && y < r.b.y && x < r.b.x && x + count > r.a.x) {
+      if (x < r.a.x) WriteSegment(z + 1, fromIndex, x, y, r.a.x - x, cells);
+      if (x + count > r.b.x)
+        WriteSegment(z + 1, fromIndex, r.b.x, y, x + count - r.b.x, cells + (r.b.x - x));
+      return;
     }
   }
   if (owner)
