@@ -133,6 +133,16 @@ TEST_F(FunctionListTest, DeletingMovesTheFocusToTheFormulaBefore) {
   EXPECT_FALSE(FormulaCommandsEnabled());
 }
 
+TEST_F(FunctionListTest, ALongFormulaShowsAsMuchAsFits) {
+  const std::string formula = "X+" + std::string(60, '1');
+  AddDirect(formula.c_str(), defaults);
+  list->DrawView();
+  EXPECT_EQ(list->GetText(0, 10), formula) << "the whole text";
+  // The list's 42 columns end before the scroll bar at column 45.
+  EXPECT_EQ(driver.Text(3, kListY, 42), " " + formula.substr(0, 41));
+  EXPECT_EQ(driver.Text(45, kListY, 1), "▲");
+}
+
 TEST_F(FunctionListTest, EnterAndDelOnAnEmptyListDoNothing) {
   Key(kbEnter);
   Key(kbDel);
