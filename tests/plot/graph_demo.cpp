@@ -20,9 +20,15 @@ namespace {
 
 using namespace curvana;
 
+// Waits for a key in raw mode. Replies to the probe that arrive late (a
+// terminal slower than the probe's time-out) are not keys.
 void WaitForKey() {
   RawMode raw(STDIN_FILENO);
-  ReadWithTimeout(STDIN_FILENO, -1);
+  for (;;) {
+    const std::string bytes = ReadWithTimeout(STDIN_FILENO, -1);
+    const ProbeReplies late = ParseProbeReplies(bytes);
+    if (bytes.empty() || (!late.kitty && late.attributes.empty())) return;
+  }
 }
 
 }  // namespace
@@ -84,7 +90,7 @@ int main(int argc, char** argv) {
     }
     test::DrawTypicalGraph(graphics.Device());
     graphics.Present({test::kCurveColour});
-    ReadWithTimeout(STDIN_FILENO, -1);
+    WaitForKey();
     graphics.StopGraphics();
   }
   out.Write("\x1b[?25h\x1b[?1049l");

@@ -25,7 +25,8 @@ std::string Run(const std::string& command) {
 class TmuxSession {
  public:
   explicit TmuxSession(const std::string& program)
-      : tmux_("tmux -L graph_demo_test_" + std::to_string(::getpid()) + " -f /dev/null ") {
+      : tmux_("tmux -L graph_demo_test_" + std::to_string(::getpid()) + '_' +
+              std::to_string(++sessions_) + " -f /dev/null ") {
     Run(tmux_ + "new-session -d -x 100 -y 40 '" + program + "; echo demo ended; sleep 30'");
   }
   ~TmuxSession() { Run(tmux_ + "kill-server 2>/dev/null"); }
@@ -43,6 +44,9 @@ class TmuxSession {
   }
 
  private:
+  // Each session has its own server: a server being killed cannot take the
+  // next session with it.
+  static inline int sessions_ = 0;
   std::string tmux_;
 };
 
