@@ -53,6 +53,11 @@ TEST_F(MainWindowTest, LayoutCharacterForCharacter) {
   EXPECT_EQ(pane->GetBounds(), TRect(3, 1, 78, 22));
   EXPECT_EQ(list->GetBounds(), TRect(3, 2, 45, 7));
   EXPECT_EQ(main->current, list);
+  // The pane has no colours of its own: with the list's label not lit, a
+  // label in the pane looks like it.
+  Key(kbTab);
+  EXPECT_EQ(driver.Attr(33, 17), driver.Attr(5, 2));
+  EXPECT_NE(driver.Attr(4, 2), driver.Attr(5, 2)) << "the hot letter stands out";
 }
 
 struct ContextCase {
