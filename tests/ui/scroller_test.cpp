@@ -100,6 +100,18 @@ TEST_F(ScrollerTest, TheBarsMoveTheViewWithMouseAndKeys) {
   EXPECT_EQ(scroller->ScrollOffset, (TPoint{20, 0}));
 }
 
+// A scroller that is set up before it is inserted (its bars' broadcasts
+// cannot reach it yet) still follows them.
+TEST_F(ScrollerTest, ANotYetInsertedScrollerFollowsItsBars) {
+  auto* bar = Add(std::make_unique<TScrollBar>(TRect(50, 3, 51, 8)));
+  auto loose = std::make_unique<GridScroller>(TRect(40, 3, 50, 8), nullptr, bar);
+  loose->SetLimit(10, 40);
+  loose->ScrollTo(0, 12);
+  EXPECT_EQ(loose->ScrollOffset, (TPoint{0, 12}));
+  loose->SetLimit(10, 8);
+  EXPECT_EQ(loose->ScrollOffset, (TPoint{0, 3}));
+}
+
 TEST_F(ScrollerTest, ADirectionWithoutABarDoesNotScroll) {
   auto* only = Add(std::make_unique<GridScroller>(TRect(30, 3, 40, 8), nullptr, nullptr));
   only->SetLimit(50, 50);
