@@ -15,9 +15,9 @@ namespace curvana {
 // The most samples one curve takes. The sampling runs X = A, A + P, ... while
 // X <= B; a step of 0 or less never ends, a step too small to change X
 // stalls, and a very small step runs for minutes. The curve therefore stops
-// after this many samples, about a second of evaluation for a formula of
-// average length (twice the 1,000,000 samples of a fine plot), and the rest
-// of the interval is not drawn.
+// after this many samples, twice the 1,000,000 of a fine plot (well under a
+// second for a short formula, about two for one of 100 characters), and the
+// rest of the interval is not drawn.
 inline constexpr std::int64_t kMaxSamples = 2'000'000;
 
 PlotArea PlotAreaOf(const TFunctionData& data);
