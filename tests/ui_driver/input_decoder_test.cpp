@@ -215,14 +215,36 @@ TEST(InputDecoderTest, ResetForgetsHalfSequenceAndButtons) {
   EXPECT_FALSE(decoder.Next(e));
 }
 
-TEST(InputDecoderTest, OverlongUnfinishedSequenceIsDropped) {
+TEST(InputDecoderTest, OverlongStringIsDroppedToItsEnd) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> chunks;
+  };
+  const std::string big(InputDecoder::kMaxSequence, 'a');
+  const Case cases[] = {
+      {"APC ended by ST", {"\x1b_G" + big, "more bytes", "\x1b\\q"}},
+      {"ST split between reads", {"\x1b_G" + big + "bbb\x1b", "\\q"}},
+      {"OSC ended by BEL", {"\x1b]11;" + big, "ccc\aq"}},
+  };
+  for (const Case& c : cases) {
+    InputDecoder decoder;
+    std::uint64_t now = 0;
+    for (const std::string& chunk : c.chunks) decoder.Feed(chunk, ++now);
+    TEvent e;
+    std::vector<std::string> got;
+    while (decoder.Next(e)) got.push_back(Describe(e));
+    EXPECT_EQ(got, std::vector<std::string>{Key(0x1071)}) << c.name;
+  }
+  // A string whose end never comes stops being dropped after the time-out.
   InputDecoder decoder;
-  decoder.Feed("\x1b_G" + std::string(InputDecoder::kMaxSequence, 'a'), 0);
-  decoder.Feed("\x1b\\q", 1);  // the end of the dropped string, then a key
+  decoder.Feed("\x1b_G" + big + "\x1b", 0);
+  EXPECT_EQ(decoder.MsUntilExpiry(0), static_cast<int>(InputDecoder::kEscTimeoutMs));
+  decoder.Expire(InputDecoder::kEscTimeoutMs);
+  decoder.Feed("q", 100);
   TEvent e;
-  std::vector<std::string> got;
-  while (decoder.Next(e)) got.push_back(Describe(e));
-  EXPECT_EQ(got.back(), Key(0x1071));
+  ASSERT_TRUE(decoder.Next(e));
+  EXPECT_EQ(e.keyDown.keyCode, 0x1071);
+  EXPECT_FALSE(decoder.Next(e));
 }
 
 }  // namespace

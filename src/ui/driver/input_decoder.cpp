@@ -118,8 +118,10 @@ void InputDecoder::Feed(std::string_view bytes, std::uint64_t nowMs) {
 }
 
 void InputDecoder::Expire(std::uint64_t nowMs) {
-  if (pending_.empty() || nowMs < lastByteMs_ + kEscTimeoutMs) return;
-  if (pending_ == "\x1b") {
+  if ((pending_.empty() && !skippingString_) || nowMs < lastByteMs_ + kEscTimeoutMs) return;
+  if (skippingString_) {
+    skippingString_ = false;  // the string's end never came: input goes on
+  } else if (pending_ == "\x1b") {
     Key(kbEsc);
   } else if (pending_ == "\x1bO") {
     Key(GetAltCode('O'));
@@ -128,7 +130,7 @@ void InputDecoder::Expire(std::uint64_t nowMs) {
 }
 
 int InputDecoder::MsUntilExpiry(std::uint64_t nowMs) const {
-  if (pending_.empty()) return -1;
+  if (pending_.empty() && !skippingString_) return -1;
   const std::uint64_t due = lastByteMs_ + kEscTimeoutMs;
   return nowMs >= due ? 0 : static_cast<int>(due - nowMs);
 }
@@ -149,10 +151,12 @@ bool InputDecoder::NextReply(std::string& reply) {
 
 void InputDecoder::Reset() {
   pending_.clear();
+  skippingString_ = false;
   buttons_ = 0;
 }
 
 void InputDecoder::Decode() {
+  if (skippingString_ && !SkipString()) return;
   std::size_t at = 0;
   while (at < pending_.size()) {
     const Step step = DecodeOne(std::string_view(pending_).substr(at));
@@ -160,7 +164,31 @@ void InputDecoder::Decode() {
     at += step.length;
   }
   pending_.erase(0, at);
-  if (pending_.size() > kMaxSequence) pending_.clear();
+  if (pending_.size() > kMaxSequence) {
+    skippingString_ = pending_[1] == '_' || pending_[1] == ']';
+    if (skippingString_) {
+      pending_.erase(0, 2);  // SkipString must not take the opening ESC for the end
+      SkipString();
+    } else {
+      pending_.clear();
+    }
+  }
+}
+
+bool InputDecoder::SkipString() {
+  const std::size_t bel = pending_.find('\a');
+  const std::size_t st = pending_.find("\x1b\\");
+  const std::size_t end =
+      std::min(bel == std::string::npos ? bel : bel + 1, st == std::string::npos ? st : st + 2);
+  if (end == std::string::npos) {
+    // Keep a trailing ESC: it may be the first half of ST.
+    const bool escLast = !pending_.empty() && pending_.back() == '\x1b';
+    pending_.erase(0, escLast ? pending_.size() - 1 : pending_.size());
+    return false;
+  }
+  skippingString_ = false;
+  pending_.erase(0, end);
+  return true;
 }
 
 InputDecoder::Step InputDecoder::DecodeOne(std::string_view in) {

@@ -17,7 +17,8 @@ class InputDecoder {
   // How long a lone ESC (or any unfinished sequence) waits for its next byte
   // before it counts as the Esc key (or is dropped).
   static constexpr std::uint64_t kEscTimeoutMs = 25;
-  // Longest sequence kept while waiting for its end; longer ones are dropped.
+  // Longest sequence kept while waiting for its end; longer ones are dropped
+  // (a string sequence up to its end).
   static constexpr std::size_t kMaxSequence = 4096;
   // Terminal replies kept for whoever queried the terminal (newest last).
   static constexpr std::size_t kMaxReplies = 16;
@@ -51,6 +52,9 @@ class InputDecoder {
   };
 
   void Decode();
+  // Drops the rest of an overlong string up to its end (BEL or ST); false
+  // while the end has not come yet.
+  bool SkipString();
   Step DecodeOne(std::string_view in);
   Step DecodeEscape(std::string_view in);
   Step DecodeCsi(std::string_view in);
@@ -63,6 +67,7 @@ class InputDecoder {
   void Reply(std::string_view bytes);
 
   std::string pending_;
+  bool skippingString_ = false;  // inside an overlong string that is being dropped
   std::uint64_t lastByteMs_ = 0;
   std::uint8_t buttons_ = 0;
   std::deque<TEvent> events_;
