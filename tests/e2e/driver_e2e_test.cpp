@@ -182,12 +182,39 @@ TEST(DriverE2eTest, ResizingShowsTheNoticeThenTheCentredScreen) {
   EXPECT_FALSE(tmux.Ended());
 }
 
+TEST(DriverE2eTest, ColoursReachTheTerminalInBothModes) {
+  struct Case {
+    const char* colorterm;
+    const char* backgrounds;  // blue, green, cyan as capture-pane gives them
+  };
+  const Case cases[] = {
+      {"", "\x1b[44m  \x1b[42m  \x1b[46m  "},
+      {"truecolor", "\x1b[48;2;0;0;170m  \x1b[48;2;0;170;0m  \x1b[48;2;0;170;170m  "},
+  };
+  for (const Case& c : cases) {
+    TmuxOptions options;
+    options.environment = {{"COLORTERM", c.colorterm}};
+    TmuxSession tmux({kProgram}, options);
+    ASSERT_TRUE(tmux.Started()) << tmux.Error();
+    ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
+    EXPECT_NE(tmux.ScreenWithColours().find(c.backgrounds), std::string::npos)
+        << c.colorterm << "\n"
+        << tmux.ScreenWithColours();
+  }
+}
+
 TEST(DriverE2eTest, TerminalWithoutColoursGivesMonochrome) {
   TmuxOptions options;
   options.term = "vt100";
   TmuxSession tmux({kProgram}, options);
   ASSERT_TRUE(tmux.Started()) << tmux.Error();
   EXPECT_TRUE(tmux.WaitForText("Kind: Monochrome"));
+  // Black on grey shows reversed, with no colour sent.
+  const std::string screen = tmux.ScreenWithColours();
+  EXPECT_NE(screen.find("\x1b[7m Curvana driver check"), std::string::npos) << screen;
+  for (int sgr : {30, 31, 32, 33, 34, 35, 36, 37, 40, 41, 42, 43, 44, 45, 46, 47}) {
+    EXPECT_EQ(screen.find("\x1b[" + std::to_string(sgr) + "m"), std::string::npos) << sgr;
+  }
   tmux.SendKeys({"M-x"});
   EXPECT_TRUE(tmux.WaitForExit());
 }
