@@ -1,31 +1,91 @@
 #include "screen_colours.h"
 
+#include <string>
+#include <vector>
+
 namespace curvana::e2e {
 
-std::string SgrAt(std::string_view row, std::string_view text) {
-  std::string state;
-  std::string visible;  // the text so far without escape sequences
-  for (std::size_t i = 0; i < row.size();) {
-    if (row[i] == '\x1b' && i + 1 < row.size() && row[i + 1] == '[') {
-      const std::size_t end =
-          row.find_first_of("@ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", i + 2);
-      if (end == std::string_view::npos) break;
-      if (row[end] == 'm') {
-        const std::string_view params = row.substr(i + 2, end - i - 2);
-        if (params.empty() || params == "0") {
-          state.clear();
-        } else {
-          if (!state.empty()) state += ';';
-          state += params;
-        }
+namespace {
+
+// The attributes an SGR sequence leaves in force.
+struct Attributes {
+  std::string fg = "39", bg = "49";
+  bool bold = false, underline = false, reverse = false;
+
+  void Apply(const std::vector<int>& params) {
+    for (std::size_t i = 0; i < params.size(); ++i) {
+      const int p = params[i];
+      if (p == 0) {
+        *this = Attributes{};
+      } else if (p == 1) {
+        bold = true;
+      } else if (p == 4) {
+        underline = true;
+      } else if (p == 7) {
+        reverse = true;
+      } else if (p == 22) {
+        bold = false;
+      } else if (p == 24) {
+        underline = false;
+      } else if (p == 27) {
+        reverse = false;
+      } else if (p == 38 || p == 48) {
+        // 38;5;n or 38;2;r;g;b
+        std::string colour = std::to_string(p);
+        const std::size_t count = i + 1 < params.size() && params[i + 1] == 2 ? 4 : 2;
+        for (std::size_t k = 1; k <= count && i + k < params.size(); ++k)
+          colour += ";" + std::to_string(params[i + k]);
+        i += count;
+        (p == 38 ? fg : bg) = colour;
+      } else if ((p >= 30 && p <= 37) || p == 39 || (p >= 90 && p <= 97)) {
+        fg = std::to_string(p);
+      } else if ((p >= 40 && p <= 47) || p == 49 || (p >= 100 && p <= 107)) {
+        bg = std::to_string(p);
       }
+    }
+  }
+  std::string Text() const {
+    return "fg " + fg + " bg " + bg + (bold ? " bold" : "") + (underline ? " underline" : "") +
+           (reverse ? " reverse" : "");
+  }
+};
+
+std::vector<int> Params(std::string_view text) {
+  std::vector<int> params;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    std::size_t to = text.find(';', from);
+    if (to == std::string_view::npos) to = text.size();
+    params.push_back(to > from ? std::stoi(std::string(text.substr(from, to - from))) : 0);
+    from = to + 1;
+  }
+  return params;
+}
+
+}  // namespace
+
+std::string SgrAt(std::string_view capture, int y, std::string_view text) {
+  Attributes state;
+  int row = 0;
+  std::string visible;  // row y so far without escape sequences
+  for (std::size_t i = 0; i < capture.size();) {
+    if (capture[i] == '\x1b' && i + 1 < capture.size() && capture[i + 1] == '[') {
+      const std::size_t end = capture.find_first_not_of("0123456789;", i + 2);
+      if (end == std::string_view::npos) break;
+      if (capture[end] == 'm') state.Apply(Params(capture.substr(i + 2, end - i - 2)));
       i = end + 1;
       continue;
     }
-    visible += row[i++];
+    const char c = capture[i++];
+    if (c == '\n') {
+      if (row++ == y) break;
+      continue;
+    }
+    if (row != y) continue;
+    visible += c;
     if (visible.size() >= text.size() &&
         visible.compare(visible.size() - text.size(), text.size(), text) == 0) {
-      return state;
+      return state.Text();
     }
   }
   return "?";
@@ -36,17 +96,9 @@ bool UsesColours(std::string_view capture) {
        at = capture.find("\x1b[", at + 1)) {
     const std::size_t end = capture.find_first_not_of("0123456789;", at + 2);
     if (end == std::string_view::npos || capture[end] != 'm') continue;
-    const std::string_view params = capture.substr(at + 2, end - at - 2);
-    std::size_t from = 0;
-    while (from <= params.size()) {
-      std::size_t to = params.find(';', from);
-      if (to == std::string_view::npos) to = params.size();
-      const int value = to > from ? std::stoi(std::string(params.substr(from, to - from))) : 0;
-      const bool colour = (value >= 30 && value <= 38) || (value >= 40 && value <= 48) ||
-                          (value >= 90 && value <= 97) || (value >= 100 && value <= 107);
-      if (colour) return true;
-      from = to + 1;
-    }
+    Attributes plain;
+    plain.Apply(Params(capture.substr(at + 2, end - at - 2)));
+    if (plain.fg != "39" || plain.bg != "49") return true;
   }
   return false;
 }

@@ -6,10 +6,10 @@
 
 namespace curvana::e2e {
 
-// The SGR parameters in force at the last cell of the first `text` in a
-// captured row (the sequences since the last reset, joined with ';'); "?"
-// when the row does not hold the text.
-std::string SgrAt(std::string_view row, std::string_view text);
+// The attributes in force at the last cell of the first `text` in row y of a
+// capture, as a text ("fg 30 bg 47 bold"); "?" when the row does not hold
+// the text. The sequences of the rows above count: tmux sends only changes.
+std::string SgrAt(std::string_view capture, int y, std::string_view text);
 
 // Whether any SGR sequence of a capture sets a foreground or background
 // colour (30-37, 38, 40-47, 48, 90-97, 100-107; 39 and 49, the defaults, do

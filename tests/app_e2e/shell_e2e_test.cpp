@@ -20,15 +20,16 @@ std::string Row(TmuxSession& tmux, int y) {
   return y < static_cast<int>(rows.size()) ? rows[y] : std::string();
 }
 
-std::string ColourRow(TmuxSession& tmux, int y) {
-  const std::string screen = tmux.ScreenWithColours();
-  std::size_t start = 0;
-  for (int i = 0; i < y && start != std::string::npos; ++i) {
-    start = screen.find('\n', start);
-    if (start != std::string::npos) ++start;
-  }
-  if (start == std::string::npos) return {};
-  return screen.substr(start, screen.find('\n', start) - start);
+// Funciones|Agregar..., the formula, Enter.
+void AddFormula(TmuxSession& tmux, const std::string& formula) {
+  tmux.SendKeys({"M-f"});
+  ASSERT_TRUE(tmux.WaitForText("Agregar..."));
+  tmux.SendKeys({"a"});
+  ASSERT_TRUE(tmux.WaitForText("Función nueva"));
+  tmux.SendText(formula);
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForTextGone("Función nueva"));
+  ASSERT_TRUE(tmux.WaitForText("║   " + formula));
 }
 
 // Starts the program and waits for its first screen.
@@ -44,11 +45,9 @@ class Shell : public testing::Test {
 TEST_F(Shell, StartsWithTheMenuBarAndTheStatusLine) {
   EXPECT_EQ(Row(tmux, 0), "  Funciones  Gráficas  Varios  Ayuda");
   EXPECT_EQ(Row(tmux, 24), " F1 Ayuda  Alt-X Salir");
-  EXPECT_EQ(Row(tmux, 1), std::string(80 * 3, ' ').replace(0, 240, [] {
-    std::string pattern;
-    for (int i = 0; i < 80; ++i) pattern += "░";
-    return pattern;
-  }()));
+  // The main window fills the desktop.
+  EXPECT_EQ(Row(tmux, 1).substr(0, 9), "╔══");
+  EXPECT_NE(Row(tmux, 2).find("Lista de funciones"), std::string::npos);
 }
 
 TEST_F(Shell, F10AndTheAltKeysOpenTheMenus) {
@@ -72,17 +71,19 @@ TEST_F(Shell, F10AndTheAltKeysOpenTheMenus) {
 TEST_F(Shell, TheCommandsThatNeedAFormulaAreDimmed) {
   tmux.SendKeys({"M-f"});
   ASSERT_TRUE(tmux.WaitForText("Borrar"));
-  const std::string editar = SgrAt(ColourRow(tmux, 3), "Editar...");
-  const std::string borrar = SgrAt(ColourRow(tmux, 4), "Borrar");
-  const std::string salir = SgrAt(ColourRow(tmux, 6), "alir");
+  std::string screen = tmux.ScreenWithColours();
+  const std::string editar = SgrAt(screen, 3, "Editar...");
+  const std::string borrar = SgrAt(screen, 4, "Borrar");
+  const std::string salir = SgrAt(screen, 6, "alir");
   EXPECT_EQ(editar, borrar);
   EXPECT_NE(editar, salir) << "both dimmed and enabled items show as " << salir;
   EXPECT_NE(editar, "?");
   tmux.SendKeys({"Escape", "M-g"});
   ASSERT_TRUE(tmux.WaitForText("Mostrar Todas"));
-  const std::string una = SgrAt(ColourRow(tmux, 2), "ostrar Una");
-  const std::string todas = SgrAt(ColourRow(tmux, 3), "ostrar Todas");
-  const std::string datos = SgrAt(ColourRow(tmux, 5), "atos por defecto");
+  screen = tmux.ScreenWithColours();
+  const std::string una = SgrAt(screen, 2, "ostrar Una");
+  const std::string todas = SgrAt(screen, 3, "ostrar Todas");
+  const std::string datos = SgrAt(screen, 5, "atos por defecto");
   EXPECT_EQ(todas, editar);
   EXPECT_NE(datos, editar);
   // The highlighted first item shows selected and dimmed.
@@ -152,12 +153,14 @@ TEST(ShellWithoutColours, SaysSoWaitsForAKeyAndRunsInMonochrome) {
   EXPECT_EQ(Row(tmux, 0), "  Funciones  Gráficas  Varios  Ayuda");
   // No colours anywhere: at most bold, underline and reverse.
   EXPECT_FALSE(UsesColours(tmux.ScreenWithColours())) << tmux.ScreenWithColours();
-  tmux.SendKeys({"M-g"});
-  ASSERT_TRUE(tmux.WaitForText("Mostrar Todas"));
-  EXPECT_EQ(SgrAt(ColourRow(tmux, 3), "ostrar Todas"), SgrAt(ColourRow(tmux, 3), "F2"));
-  EXPECT_NE(SgrAt(ColourRow(tmux, 3), "ostrar Todas"),
-            SgrAt(ColourRow(tmux, 5), "atos por defecto"));
-  tmux.SendKeys({"Escape", "Escape", "M-x"});
+  // A formula does not enable the show commands without graphics.
+  AddFormula(tmux, "X^2");
+  const std::string before = tmux.Screen();
+  tmux.SendKeys({"F2"});
+  tmux.SendKeys({"M-F2"});
+  EXPECT_FALSE(tmux.WaitForTextGone("Alt-X Salir", 500));
+  EXPECT_EQ(tmux.Screen(), before);
+  tmux.SendKeys({"M-x"});
   ASSERT_TRUE(WaitForEnd(tmux));
   EXPECT_EQ(tmux.ExitStatus(), 0);
 }

@@ -1,0 +1,158 @@
+// The application's own commands in a real terminal (tmux): the background
+// colour dialog and the graphs it colours, and the show commands' wait.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "program_end.h"
+#include "screen_colours.h"
+#include "tmux_session.h"
+
+namespace curvana::e2e {
+namespace {
+
+const char* const kProgram = CURVANA_PROGRAM;
+
+// The dialog "Color de fondo" lies at (20, 7) on the screen (centred in the
+// desktop, rows 1 to 23); its colour grid at (3, 3) inside it, four cells of
+// three columns a row; the mark (CP437 9, shown as ○) sits in the middle
+// column of the chosen colour's cell.
+constexpr int kGridX = 20 + 3;
+constexpr int kGridY = 7 + 3;
+
+// The colour whose cell holds the mark, -1 when none does.
+int MarkedColour(TmuxSession& tmux) {
+  const std::vector<std::string> rows = tmux.Rows();
+  for (int colour = 0; colour < 16; ++colour) {
+    const int y = kGridY + colour / 4;
+    if (y >= static_cast<int>(rows.size())) return -1;
+    // One entry a cell (the row is UTF-8).
+    std::u32string cells;
+    const std::string& row = rows[y];
+    for (std::size_t i = 0; i < row.size();) {
+      const unsigned char c = row[i];
+      const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      cells.push_back(c < 0x80 ? c : (length == 3 && row.compare(i, 3, "○") == 0) ? U'○' : U'?');
+      i += length;
+    }
+    const std::size_t x = kGridX + (colour % 4) * 3 + 1;
+    if (x < cells.size() && cells[x] == U'○') return colour;
+  }
+  return -1;
+}
+
+// Polls until the mark is on colour, at most two seconds.
+::testing::AssertionResult MarkMovesTo(TmuxSession& tmux, int colour) {
+  for (int i = 0; i < 40; ++i) {
+    if (MarkedColour(tmux) == colour) return ::testing::AssertionSuccess();
+    tmux.WaitForText("\x01", 50);  // a pause: the text never shows
+  }
+  return ::testing::AssertionFailure()
+         << "the mark is on " << MarkedColour(tmux) << ", not on " << colour << ":\n"
+         << tmux.Screen();
+}
+
+class Commands : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tmux.Started()) << tmux.Error();
+    ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+  }
+  void TearDown() override {
+    tmux.SendKeys({"M-x"});
+    EXPECT_TRUE(WaitForEnd(tmux));
+  }
+  void OpenBackground() {
+    tmux.SendKeys({"M-v"});
+    ASSERT_TRUE(tmux.WaitForText("Calculadora"));
+    tmux.SendKeys({"f"});
+    ASSERT_TRUE(tmux.WaitForText("Color de fondo"));
+  }
+  void AddFormula(const std::string& formula) {
+    tmux.SendKeys({"M-f"});
+    ASSERT_TRUE(tmux.WaitForText("Agregar..."));
+    tmux.SendKeys({"a"});
+    ASSERT_TRUE(tmux.WaitForText("Función nueva"));
+    tmux.SendText(formula);
+    tmux.SendKeys({"Enter"});
+    ASSERT_TRUE(tmux.WaitForTextGone("Función nueva"));
+    ASSERT_TRUE(tmux.WaitForText("║   " + formula));
+  }
+
+  TmuxSession tmux{{kProgram}};
+};
+
+TEST_F(Commands, FondoMarksTheColourAndKeepsItUnlessCancelled) {
+  OpenBackground();
+  EXPECT_TRUE(MarkMovesTo(tmux, 0));  // black at start
+  // To 15, the last colour; Right from there goes round to 0.
+  tmux.SendKeys({"Down", "Down", "Down", "Right", "Right", "Right"});
+  ASSERT_TRUE(MarkMovesTo(tmux, 15));
+  tmux.SendKeys({"Right"});
+  ASSERT_TRUE(MarkMovesTo(tmux, 0));
+  // Blue, accepted.
+  tmux.SendKeys({"Right"});
+  ASSERT_TRUE(MarkMovesTo(tmux, 1));
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForTextGone("Color de fondo"));
+  OpenBackground();
+  EXPECT_TRUE(MarkMovesTo(tmux, 1));
+  // Green, cancelled: blue stays.
+  tmux.SendKeys({"Right"});
+  ASSERT_TRUE(MarkMovesTo(tmux, 2));
+  tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(tmux.WaitForTextGone("Color de fondo"));
+  OpenBackground();
+  EXPECT_TRUE(MarkMovesTo(tmux, 1));
+  tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(tmux.WaitForTextGone("Color de fondo"));
+}
+
+TEST_F(Commands, TheGraphStaysUntilAKeyAndTheTextScreenComesBack) {
+  AddFormula("X^2");
+  const std::string textScreen = tmux.Screen();
+  tmux.SendKeys({"F2"});
+  ASSERT_TRUE(tmux.WaitForTextGone("Alt-X Salir"));
+  // The frame box of the default data spans the picture.
+  EXPECT_TRUE(tmux.WaitForText("▄▄▄▄▄▄▄▄▄▄")) << tmux.Screen();
+  const std::string picture = tmux.Screen();
+  // Status-line keys come as commands and do not end the wait: Alt-X
+  // neither quits nor ends the picture, F1 opens no help on top of it.
+  tmux.SendKeys({"M-x"});
+  tmux.SendKeys({"F1"});
+  EXPECT_FALSE(tmux.WaitForText("Alt-X Salir", 500));
+  EXPECT_FALSE(tmux.Ended());
+  EXPECT_EQ(tmux.Screen(), picture);
+  tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+  EXPECT_EQ(tmux.Screen(), textScreen);
+  // Alt-F2 shows the focused formula the same way; a click ends it too.
+  tmux.SendKeys({"M-F2"});
+  ASSERT_TRUE(tmux.WaitForTextGone("Alt-X Salir"));
+  tmux.Click(40, 12);
+  ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+  EXPECT_EQ(tmux.Screen(), textScreen);
+}
+
+TEST_F(Commands, TheGraphIsDrawnOnTheBackgroundColour) {
+  OpenBackground();
+  tmux.SendKeys({"Right", "Enter"});  // blue
+  ASSERT_TRUE(tmux.WaitForTextGone("Color de fondo"));
+  AddFormula("X^2");
+  tmux.SendKeys({"F2"});
+  ASSERT_TRUE(tmux.WaitForTextGone("Alt-X Salir"));
+  ASSERT_TRUE(tmux.WaitForText("▄▄▄▄▄▄▄▄▄▄"));
+  // Cells inside the frame box, away from the curve and the axes: a blue
+  // background (ANSI 44, cube colour 19, or the VGA blue 0000AA).
+  const std::string attributes = SgrAt(tmux.ScreenWithColours(), 20, "▌      ");
+  EXPECT_TRUE(attributes.find("bg 44") != std::string::npos ||
+              attributes.find("bg 48;5;19") != std::string::npos ||
+              attributes.find("bg 48;2;0;0;170") != std::string::npos)
+      << attributes;
+  tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+}
+
+}  // namespace
+}  // namespace curvana::e2e
