@@ -20,7 +20,8 @@ void NoFlush(png_structp) {}
 
 // Runs libpng's writer; libpng reports errors by longjmp, so nothing with a
 // destructor may live in this frame between setjmp and the end.
-bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows) {
+bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows,
+                PngCompression compression) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -29,6 +30,12 @@ bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows)
     return false;
   }
   png_set_write_fn(png, &out, AppendBytes, NoFlush);
+  if (compression == PngCompression::kFast) {
+    // Graphs are long runs of one colour: no row filters and the fastest
+    // deflate level lose little size there.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+  }
   png_set_IHDR(png, info, Framebuffer::kWidth, Framebuffer::kHeight, 4, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   std::array<png_color, kColorCount> palette;
@@ -48,7 +55,7 @@ bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows)
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const Framebuffer& frame) {
+std::vector<std::uint8_t> EncodePng(const Framebuffer& frame, PngCompression compression) {
   constexpr int kStride = Framebuffer::kWidth / 2;
   std::vector<std::uint8_t> rows(static_cast<std::size_t>(kStride) * Framebuffer::kHeight);
   const std::uint8_t* pixels = frame.Pixels();
@@ -56,7 +63,7 @@ std::vector<std::uint8_t> EncodePng(const Framebuffer& frame) {
     rows[i] = static_cast<std::uint8_t>(pixels[2 * i] << 4 | pixels[2 * i + 1]);
   }
   std::vector<std::uint8_t> out;
-  if (!EncodeInto(out, rows)) out.clear();
+  if (!EncodeInto(out, rows, compression)) out.clear();
   return out;
 }
 

@@ -10,8 +10,12 @@
 
 namespace curvana {
 
+// How hard to compress: small files, or speed for pictures sent at once.
+enum class PngCompression { kSmall, kFast };
+
 // The PNG file's bytes; empty if libpng failed.
-std::vector<std::uint8_t> EncodePng(const Framebuffer& frame);
+std::vector<std::uint8_t> EncodePng(const Framebuffer& frame,
+                                    PngCompression compression = PngCompression::kSmall);
 
 // Writes the PNG to path; false when the file cannot be written.
 bool WritePng(const Framebuffer& frame, const std::string& path);

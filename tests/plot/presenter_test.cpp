@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sixel.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -165,27 +165,26 @@ TEST(KittyPresenterTest, SequenceCarriesThePictureInChunks) {
     payload += data;
   }
   EXPECT_EQ(keys["a"], "T");
-  EXPECT_EQ(keys["f"], "24");
-  EXPECT_EQ(keys["o"], "z");
-  EXPECT_EQ(keys["s"], "640");
-  EXPECT_EQ(keys["v"], "480");
+  EXPECT_EQ(keys["f"], "100");
+  EXPECT_EQ(keys["q"], "2");
   // 1000 x 600 pixels of area: the 4:3 box of 800 x 600 pixels is 80 x 30 cells.
   EXPECT_EQ(keys["c"], "80");
   EXPECT_EQ(keys["r"], "30");
   EXPECT_TRUE(out.text.starts_with(std::string(kClearScreen) + CursorTo(0, 10)));
 
-  const std::string packed = Base64Decode(payload);
-  std::string rgb(640 * 480 * 3, '\0');
-  uLongf size = rgb.size();
-  ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(rgb.data()), &size,
-                       reinterpret_cast<const Bytef*>(packed.data()), packed.size()),
-            Z_OK);
-  ASSERT_EQ(size, rgb.size());
+  const std::string file = Base64Decode(payload);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_memory(&image, file.data(), file.size()));
+  ASSERT_EQ(image.width, 640u);
+  ASSERT_EQ(image.height, 480u);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
   for (int y = 0; y < 480; ++y) {
     for (int x = 0; x < 640; ++x) {
       const std::size_t at = 3 * (static_cast<std::size_t>(y) * 640 + x);
-      const Rgb pixel{static_cast<std::uint8_t>(rgb[at]), static_cast<std::uint8_t>(rgb[at + 1]),
-                      static_cast<std::uint8_t>(rgb[at + 2])};
+      const Rgb pixel{rgb[at], rgb[at + 1], rgb[at + 2]};
       ASSERT_EQ(pixel, kEgaPalette[frame.At(x, y)]) << x << ',' << y;
     }
   }

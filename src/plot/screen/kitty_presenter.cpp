@@ -1,28 +1,15 @@
 #include "plot/screen/kitty_presenter.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
 
-#include "plot/palette.h"
+#include "plot/png_writer.h"
 
 namespace curvana {
 namespace {
 
 // Assumed when the terminal does not tell its pixel size.
 constexpr int kDefaultCellWidth = 8, kDefaultCellHeight = 16;
-
-std::string Deflate(const std::string& raw) {
-  uLongf size = compressBound(raw.size());
-  std::string packed(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
-                reinterpret_cast<const Bytef*>(raw.data()), raw.size(), Z_BEST_SPEED) != Z_OK) {
-    return {};
-  }
-  packed.resize(size);
-  return packed;
-}
 
 }  // namespace
 
@@ -55,15 +42,9 @@ std::string Base64(const std::string& bytes) {
 
 void KittyPresenter::Show(const Framebuffer& frame, const PictureArea& area, TerminalOutput& out) {
   constexpr int kW = Framebuffer::kWidth, kH = Framebuffer::kHeight;
-  std::string rgb(static_cast<std::size_t>(kW) * kH * 3, '\0');
-  const std::uint8_t* pixels = frame.Pixels();
-  for (std::size_t i = 0; i < static_cast<std::size_t>(kW) * kH; ++i) {
-    const Rgb& c = kEgaPalette[pixels[i]];
-    rgb[3 * i] = static_cast<char>(c.r);
-    rgb[3 * i + 1] = static_cast<char>(c.g);
-    rgb[3 * i + 2] = static_cast<char>(c.b);
-  }
-  const std::string payload = Base64(Deflate(rgb));
+  const std::vector<std::uint8_t> png = EncodePng(frame, PngCompression::kFast);
+  const std::string payload = Base64(std::string(png.begin(), png.end()));
+  if (payload.empty()) return;
 
   // The largest 4:3 box of whole cells inside the area.
   const int cw = area.cell_width > 0 ? area.cell_width : kDefaultCellWidth;
@@ -77,12 +58,11 @@ void KittyPresenter::Show(const Framebuffer& frame, const PictureArea& area, Ter
 
   out.Write(kClearScreen);
   out.Write(CursorTo((area.rows - rows) / 2, (area.cols - cols) / 2));
-  for (std::size_t at = 0; at < payload.size() || at == 0; at += kChunkSize) {
+  for (std::size_t at = 0; at < payload.size(); at += kChunkSize) {
     const bool more = at + kChunkSize < payload.size();
     std::string chunk = "\x1b_G";
     if (at == 0) {
-      chunk += "a=T,i=" + std::to_string(kImageId) + ",f=24,o=z,s=" + std::to_string(kW) +
-               ",v=" + std::to_string(kH) + ",c=" + std::to_string(cols) +
+      chunk += "a=T,i=" + std::to_string(kImageId) + ",f=100,c=" + std::to_string(cols) +
                ",r=" + std::to_string(rows) + ",C=1,q=2,";
     }
     chunk += more ? "m=1;" : "m=0;";

@@ -1,7 +1,9 @@
 // KittyPresenter: shows the picture through the kitty graphics protocol
-// (terminals that answer its query): 24-bit RGB, zlib-compressed, sent in
-// base64 chunks of at most 4096 bytes, stretched by the terminal over a box
-// of cells chosen from the cell size so that the 4:3 shape is kept, centred.
+// (terminals that answer its query): the picture as a 16-colour PNG (f=100;
+// a quarter of the bytes of zlib-compressed RGB and far quicker to make),
+// sent in base64 chunks of at most 4096 bytes, stretched by the terminal over
+// a box of cells chosen from the cell size so that the 4:3 shape is kept,
+// centred.
 // Remove deletes the picture, which clearing the text would not do.
 #pragma once
 
