@@ -197,6 +197,39 @@ TEST_F(FramebufferTest, Bar3DOverTheWholeScreenInOneColourPaintsEveryPixel) {
   }
 }
 
+TEST_F(FramebufferTest, Bar3DWithDepthDrawsTheSideAndOptionallyTheTop) {
+  struct Case {
+    bool top;
+    Pixel pixel;
+    bool lit;
+  };
+  const Case cases[] = {
+      {false, {122, 108}, true},  // lower right edge going back
+      {false, {125, 100}, true},  // back right edge
+      {false, {122, 98}, false},  // no top
+      {true, {122, 98}, true},    // upper right edge going back
+      {true, {110, 95}, true},    // back top edge
+      {true, {102, 98}, true},    // upper left edge going back
+      {true, {110, 97}, false},   // the top is not filled
+  };
+  for (const Case& c : cases) {
+    frame.Clear();
+    frame.SetFillStyle(SolidFill, 1);
+    frame.Bar3D(100, 100, 120, 110, 5, c.top);
+    EXPECT_EQ(frame.At(c.pixel.first, c.pixel.second) == 15, c.lit)
+        << c.top << ": " << c.pixel.first << ',' << c.pixel.second;
+    EXPECT_EQ(frame.At(110, 105), 1);
+  }
+}
+
+TEST_F(FramebufferTest, EmptyFillUsesColourZero) {
+  frame.Clear(7);
+  frame.SetFillStyle(EmptyFill, 4);
+  frame.Bar3D(10, 10, 20, 20, 0, false);
+  EXPECT_EQ(frame.At(15, 15), 0);
+  EXPECT_EQ(frame.At(10, 15), 15);
+}
+
 TEST_F(FramebufferTest, PutPixelSetsExactlyOnePixelWhateverTheThickness) {
   frame.SetLineStyle(SolidLn, 0, ThickWidth);
   frame.PutPixel(5, 6, 12);
@@ -295,6 +328,24 @@ TEST_F(FramebufferTest, CaptionGlyphsAreTheFontScaledByTheSize) {
     EXPECT_LT(p.first, 18 + 32);
     EXPECT_GE(p.second, 18);
     EXPECT_LT(p.second, 18 + 16);
+  }
+}
+
+TEST_F(FramebufferTest, VerticalTextIsTurnedAQuarterToTheLeft) {
+  frame.SetTextStyle(DefaultFont, VertDir, 1);
+  frame.OutTextXY(100, 100, "MX");
+  const std::uint8_t codes[] = {'M', 'X'};
+  for (int k = 0; k < 2; ++k) {
+    const Glyph8x8& glyph = FontGlyph(codes[k]);
+    for (int row = 0; row < 8; ++row) {
+      for (int col = 0; col < 8; ++col) {
+        const bool set = glyph[row] & (0x80 >> col);
+        // The glyph's top is on the left, its left side at the bottom; the
+        // second character stands above the first.
+        EXPECT_EQ(frame.At(100 + row, 100 - 8 * k + 7 - col), set ? 15 : 0)
+            << k << ": " << row << ',' << col;
+      }
+    }
   }
 }
 
