@@ -13,7 +13,8 @@ namespace curvana {
 
 class TScroller : public TView {
  public:
-  // The bars belong to the owner; the scroller only uses them.
+  // The bars belong to the owner; the scroller only uses them (a bar taken
+  // away must be taken out of hScrollBar or vScrollBar too).
   TScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar);
 
   void ChangeBounds(const TRect& bounds) override;

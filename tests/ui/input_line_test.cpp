@@ -116,6 +116,16 @@ INSTANTIATE_TEST_SUITE_P(Commands, InputLineValid,
                                            ValidCase{cmReceivedFocus, true},
                                            ValidCase{cmValid, true}));
 
+TEST_F(InputLineTest, QuittingIsRefusedByTheWholeApplicationWhileALineIsWrong) {
+  AddLine(12, 10, std::make_unique<CountingDigits>(&errors));
+  other->Select();
+  EXPECT_FALSE(app.Valid(cmQuit));
+  EXPECT_EQ(errors, 1);
+  EXPECT_TRUE(line->GetState(sfFocused));  // the wrong line is the one to edit
+  line->SetText("5");
+  EXPECT_TRUE(app.Valid(cmQuit));
+}
+
 TEST_F(InputLineTest, AValidTextPassesEveryCommand) {
   AddLine(12, 10, std::make_unique<CountingDigits>(&errors));
   line->SetText("640");
