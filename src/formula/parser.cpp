@@ -199,7 +199,7 @@ static_assert(SettledStatesNeedNoUnitRule());
 void TFormula::Init(std::string_view text) {
   const std::size_t length = text.size() < MaxFormulaLength ? text.size() : MaxFormulaLength;
   Text[0] = static_cast<char>(length);
-  std::memcpy(Text + 1, text.data(), length);
+  if (length > 0) std::memcpy(Text + 1, text.data(), length);  // an empty view may hold no pointer
   X = 0;
   Pos = 1;
   StackTop = 0;

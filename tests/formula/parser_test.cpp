@@ -169,6 +169,18 @@ TEST(Parser, TextIsCutTo255Characters) {
   EXPECT_EQ(f.Result, 128);
 }
 
+TEST(Parser, EmptyFormulaExpectsAnExpressionAtItsEnd) {
+  TFormula fresh;  // made without a text
+  fresh.Evaluate();
+  EXPECT_EQ(fresh.ErrorCode, feExpressionExpected);
+  EXPECT_EQ(fresh.Pos, 1);
+  TFormula f("x");
+  f.Init(std::string_view());
+  f.Evaluate();
+  EXPECT_EQ(f.ErrorCode, feExpressionExpected);
+  EXPECT_EQ(f.Pos, 1);
+}
+
 TEST(Parser, ErrorTextsByCode) {
   const std::vector<std::pair<int, std::string>> texts = {
       {feNone, ""},
