@@ -14,6 +14,7 @@
 #include "ui/event_queue.h"
 #include "ui/menu_bar.h"
 #include "ui/message_box.h"
+#include "ui/window.h"
 
 namespace curvana {
 namespace {
@@ -213,6 +214,31 @@ TEST(GetEvent, MouseEventTracksUntilRelease) {
   EXPECT_EQ(moves, 2);
   EXPECT_EQ(e.what, evMouseUp);
   EXPECT_EQ(e.mouse.where, (TPoint{6, 4}));
+}
+
+}  // namespace
+}  // namespace curvana
+
+namespace curvana {
+namespace {
+
+TEST(Step, HandlesOneEventAtATime) {
+  testing::TestApp t;
+  auto w = std::make_unique<TWindow>(TRect(0, 0, 30, 8), "", wnNoNumber);
+  struct Field : TView {
+    explicit Field(int y) : TView(TRect(1, y, 10, y + 1)) { options |= ofSelectable; }
+  };
+  auto* a = w->Insert(std::make_unique<Field>(1));
+  auto* b = w->Insert(std::make_unique<Field>(2));
+  auto* c = w->Insert(std::make_unique<Field>(3));
+  auto* window = t.app->InsertWindow(std::move(w));
+  auto* group = static_cast<TGroup*>(window);
+  t.driver.PushKeys({kbTab, kbTab});
+  EXPECT_EQ(group->current, a);
+  t.app->Step();
+  EXPECT_EQ(group->current, b);
+  t.app->Step();
+  EXPECT_EQ(group->current, c);
 }
 
 }  // namespace

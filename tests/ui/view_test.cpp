@@ -294,3 +294,72 @@ TEST(Window, ZoomAndCloseIcons) {
 
 }  // namespace
 }  // namespace curvana
+
+namespace curvana {
+namespace {
+
+TEST(Geometry, ChildrenFollowTheirGrowModesWhenTheOwnerResizes) {
+  struct Case {
+    std::uint8_t growMode;
+    TRect after;
+  };
+  // The owner grows from 20 x 10 to 30 x 16; the child starts at (2, 2)-(10, 6).
+  const Case cases[] = {
+      {0, TRect(2, 2, 10, 6)},
+      {gfGrowHiX, TRect(2, 2, 20, 6)},
+      {gfGrowHiX | gfGrowHiY, TRect(2, 2, 20, 12)},
+      {gfGrowLoX | gfGrowHiX, TRect(12, 2, 20, 6)},
+      {gfGrowAll, TRect(12, 8, 20, 12)},
+      {gfGrowAll | gfGrowRel, TRect(3, 3, 15, 10)},
+  };
+  for (const Case& c : cases) {
+    TGroup owner(TRect(0, 0, 20, 10));
+    auto* child = owner.Insert(std::make_unique<TView>(TRect(2, 2, 10, 6)));
+    child->growMode = c.growMode;
+    owner.ChangeBounds(TRect(0, 0, 30, 16));
+    EXPECT_EQ(child->GetBounds(), c.after) << int(c.growMode);
+  }
+}
+
+TEST(Events, FirstClickDecidesWhetherTheSelectingClickIsHandledToo) {
+  struct Clicks : TView {
+    explicit Clicks(const TRect& r) : TView(r) { options |= ofSelectable; }
+    void HandleEvent(TEvent& e) override {
+      TView::HandleEvent(e);
+      if (e.what == evMouseDown) ++handled;
+    }
+    int handled = 0;
+  };
+  for (bool firstClick : {false, true}) {
+    testing::TestApp t;
+    auto* a = t.app->deskTop->Insert(std::make_unique<Clicks>(TRect(0, 0, 5, 1)));
+    auto* b = t.app->deskTop->Insert(std::make_unique<Clicks>(TRect(0, 2, 5, 3)));
+    if (firstClick) b->options |= ofFirstClick;
+    ASSERT_EQ(t.app->deskTop->current, a);
+    t.driver.PushClick(1, 3, 0);     // selects b
+    t.driver.PushClick(1, 3, 1000);  // b is selected now: always handled
+    t.RunInput();
+    EXPECT_EQ(t.app->deskTop->current, b);
+    EXPECT_EQ(b->handled, firstClick ? 2 : 1) << firstClick;
+  }
+}
+
+TEST(Events, DraggingViewHasTheDraggingHelpContext) {
+  testing::TestApp t;
+  auto* w = static_cast<TWindow*>(
+      t.app->InsertWindow(std::make_unique<TWindow>(TRect(5, 5, 30, 12), "", 0)));
+  w->helpCtx = 42;
+  std::vector<std::uint16_t> contexts;
+  TPoint grip = w->MakeGlobal({8, 0});
+  t.driver.PushMouseDown(grip.x, grip.y, mbLeftButton, 0);
+  t.driver.WhenIdle([&] {
+    contexts.push_back(t.app->GetHelpCtx());
+    t.driver.PushMouseUp(grip.x, grip.y, 2000);
+  });
+  t.driver.WhenIdle([&] { contexts.push_back(t.app->GetHelpCtx()); });
+  t.RunInput();
+  EXPECT_EQ(contexts, (std::vector<std::uint16_t>{hcDragging, 42}));
+}
+
+}  // namespace
+}  // namespace curvana
