@@ -1,0 +1,23 @@
+// The calculator's own texts, as CP437 bytes. The syntax error messages come
+// from the formula language (FormulaErrorText).
+#pragma once
+
+#include <string_view>
+
+namespace curvana {
+
+enum CalculatorText {
+  ctTitle,
+  ctOperation,
+  ctResult,
+  ctDegrees,
+  ctClear,
+  ctCalculate,
+  ctPrevious,
+  ctCancel,
+  ctMathError,  // shown in the result line, after its leading blank
+};
+
+std::string_view CalculatorTextOf(CalculatorText which);
+
+}  // namespace curvana

@@ -1,0 +1,115 @@
+// The calculator's screen: its parts where they belong, the focus order, the
+// help context and the colours of the result line.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "calculator_fixture.h"
+#include "ui/button.h"
+#include "ui/label.h"
+
+namespace curvana {
+namespace {
+
+class CalculatorDialogTest : public CalculatorFixture {};
+
+TEST_F(CalculatorDialogTest, ShowsItsPartsWhereTheyBelong) {
+  struct Part {
+    int x, y;
+    std::string text;
+  };
+  const std::vector<Part> parts = {
+      {kLeft + 6, kTop + 2, "Operación"},
+      {kLeft + 6, kTop + 5, "Resultado"},
+      {kLeft + 5, kTop + 8, " [ ] Datos en grados"},
+      {kLeft + 30, kTop + 9, "Borrar"},
+      {kLeft + 3, kTop + 11, "Calcular"},
+      {kLeft + 16, kTop + 11, "Anterior"},
+      {kLeft + 29, kTop + 11, "Cancelar"},
+  };
+  std::uint16_t context = 0;
+  Then([&](TCalculatorDialog& dialog) {
+    context = app.GetHelpCtx();
+    EXPECT_EQ(dialog.GetBounds(), TRect(20, 5, 64, 19));
+    EXPECT_NE(driver.Row(kTop).find(" Calculadora "), std::string::npos) << driver.Screen();
+    EXPECT_EQ(dialog.eventMask, 0xFF00);
+    EXPECT_EQ(dialog.Input->maxLen, 100);
+    EXPECT_EQ(dialog.ResultView->GetBounds(), TRect(5, 6, 40, 7));
+    EXPECT_EQ(dialog.Degrees->value, 0u);
+    for (const Part& part : parts) {
+      EXPECT_EQ(driver.Text(part.x, part.y, static_cast<int>(Cp437(part.text).size())), part.text)
+          << driver.Screen();
+    }
+    // The history button just right of the operation line.
+    EXPECT_EQ(driver.Text(kInputX + 33, kInputY, 3), "▐↓▌");
+  });
+  Run();
+  EXPECT_EQ(context, 31);
+}
+
+TEST_F(CalculatorDialogTest, StartsWithNothingShownAndXAtZero) {
+  Then([&](TCalculatorDialog& dialog) {
+    EXPECT_EQ(dialog.ResultView->Text(), "");
+    EXPECT_EQ(ShownResult(), std::string(kResultWidth, ' '));
+    EXPECT_EQ(dialog.Previous, "0");
+    EXPECT_EQ(dialog.X, 0);
+    EXPECT_EQ(dialog.current, dialog.Input);
+  });
+  Run();
+}
+
+TEST_F(CalculatorDialogTest, TabGoesThroughTheLineTheBoxAndTheButtonsNeverTheResult) {
+  std::vector<std::string> order;
+  auto record = [&](TCalculatorDialog& dialog) {
+    EXPECT_NE(dialog.current, dialog.ResultView);
+    if (dialog.current == dialog.Input) {
+      order.push_back("input");
+    } else if (dialog.current == dialog.Degrees) {
+      order.push_back("degrees");
+    } else if (auto* button = dynamic_cast<TButton*>(dialog.current)) {
+      order.push_back(Cp437ToUtf8(button->title));
+    } else {
+      order.push_back("other");
+    }
+  };
+  for (int i = 0; i < 6; ++i) {
+    Then([&](TCalculatorDialog& dialog) {
+      record(dialog);
+      driver.PushKey(kbTab);
+    });
+  }
+  Then([&](TCalculatorDialog& dialog) {
+    record(dialog);
+    // Neither a click on the result line nor one on its label moves the focus.
+    driver.PushClick(kResultX + 10, kResultY);
+    driver.PushClick(kResultX + 2, kResultY - 1);
+  });
+  Then(record);
+  Run();
+  const std::vector<std::string> expected = {"input",      "degrees",  "Borrar", "~C~alcular",
+                                             "~A~nterior", "Cancelar", "input",  "input"};
+  EXPECT_EQ(order, expected);
+}
+
+TEST_F(CalculatorDialogTest, ResultLineTakesTheListViewersColour) {
+  Calculate("2*3");
+  std::vector<std::uint8_t> attrs;
+  std::uint8_t listColour = 0;
+  Then([&](TCalculatorDialog& dialog) {
+    for (int x = 0; x < kResultWidth; ++x) attrs.push_back(driver.Attr(kResultX + x, kResultY));
+    listColour = app.GetPalette()[dialog.GetPalette()[26]];
+  });
+  Run();
+  EXPECT_EQ(listColour, 0x30);  // black on cyan
+  EXPECT_EQ(attrs, std::vector<std::uint8_t>(kResultWidth, 0x30));
+}
+
+TEST_F(CalculatorDialogTest, CancelarAndEscCloseIt) {
+  EXPECT_EQ(Run(), cmCancel);
+  driver.PushClick(kLeft + 32, kTop + 11);
+  EXPECT_EQ(RunCalculator(), cmCancel);
+  EXPECT_EQ(Dialog(), nullptr);
+}
+
+}  // namespace
+}  // namespace curvana
