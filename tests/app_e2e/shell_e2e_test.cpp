@@ -2,6 +2,7 @@
 // menus, the dimmed commands, the status line, the about and help boxes,
 // quitting, and the start without colours.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 #include <vector>
@@ -137,6 +138,22 @@ TEST_F(Shell, AltXEndsAtOnceAndGivesTheTerminalBack) {
   const TmuxSession::Modes after = tmux.CurrentModes();
   EXPECT_FALSE(after.alternateScreen);
   EXPECT_FALSE(after.mouseReporting);
+}
+
+// Ended from outside, the program still leaves the terminal as it found it.
+TEST(ShellSignals, TerminateAndHangUpGiveTheTerminalBack) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    TmuxSession tmux({kProgram});
+    ASSERT_TRUE(tmux.Started()) << tmux.Error();
+    ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+    tmux.SendKeys({"M-g"});  // with a menu open
+    ASSERT_TRUE(tmux.WaitForText("Mostrar Todas"));
+    tmux.Signal(sig);
+    ASSERT_TRUE(WaitForEnd(tmux)) << sig;
+    const TmuxSession::Modes after = tmux.CurrentModes();
+    EXPECT_FALSE(after.alternateScreen) << sig;
+    EXPECT_FALSE(after.mouseReporting) << sig;
+  }
 }
 
 TEST(ShellWithoutColours, SaysSoWaitsForAKeyAndRunsInMonochrome) {
