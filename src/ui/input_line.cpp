@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "ui/driver/keys.h"
 
@@ -268,8 +269,13 @@ void TInputLine::GetData(void* record) {
 
 void TInputLine::SetData(const void* record) {
   std::string text;
-  if (validator_ && (validator_->options & voTransfer) &&
-      validator_->Transfer(text, const_cast<void*>(record), TVTransfer::vtSetData) != 0) {
+  std::vector<unsigned char> copy;
+  if (validator_ && (validator_->options & voTransfer)) {
+    // The validator reads the record through a copy: it may not write.
+    copy.assign(static_cast<const unsigned char*>(record),
+                static_cast<const unsigned char*>(record) + DataSize());
+  }
+  if (!copy.empty() && validator_->Transfer(text, copy.data(), TVTransfer::vtSetData) != 0) {
     data_ = text.substr(0, static_cast<std::size_t>(maxLen));
   } else {
     const auto* bytes = static_cast<const unsigned char*>(record);

@@ -327,6 +327,31 @@ TEST_F(InputLineTest, TheRecordIsALengthByteAndTheCharacters) {
   EXPECT_EQ(line->selEnd, 6);
 }
 
+// A validator that exchanges the text as one byte holding its number.
+class ByteTransfer : public TFilterValidator {
+ public:
+  ByteTransfer() : TFilterValidator("0123456789") { options |= voTransfer; }
+  std::uint16_t Transfer(std::string& text, void* record, TVTransfer flag) override {
+    auto* byte = static_cast<unsigned char*>(record);
+    if (flag == TVTransfer::vtGetData)
+      *byte = static_cast<unsigned char>(std::stoi(text.empty() ? "0" : text));
+    if (flag == TVTransfer::vtSetData) text = std::to_string(*byte);
+    return 1;
+  }
+};
+
+TEST_F(InputLineTest, AValidatorWithTransferExchangesTheRecordItself) {
+  AddLine(12, 10, std::make_unique<ByteTransfer>());
+  EXPECT_EQ(line->DataSize(), 1u);
+  const unsigned char in = 42;
+  line->SetData(&in);
+  EXPECT_EQ(line->Text(), "42");
+  Type("7");  // replaces the selected text
+  unsigned char out = 0;
+  line->GetData(&out);
+  EXPECT_EQ(out, 7);
+}
+
 TEST_F(InputLineTest, MouseClickPlacesTheCursorAndDragSelects) {
   AddLine(12, 20);
   line->SetText("abcdefgh");
