@@ -70,7 +70,14 @@ TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& 
   std::vector<unsigned char> record = MainWindowRecord(window->DataSize());
   window->SetData(record.data());
   MainWindow = static_cast<TMainWindow*>(InsertWindow(std::move(window)));
-  SetFormulaCommands(false);
+  // The list is empty: nothing to edit, delete or show. The function list
+  // enables these once it holds a formula, and only with a graphics mode.
+  TCommandSet needFormula;
+  needFormula += cmEditFunction;
+  needFormula += cmDeleteFunction;
+  needFormula += cmShowOne;
+  needFormula += cmShowAll;
+  DisableCommands(needFormula);
   ProgramPath = OwnPath();
 }
 
@@ -99,19 +106,6 @@ std::vector<unsigned char> TGraphApp::MainWindowRecord(std::size_t size) const {
   list.selection = static_cast<std::uint16_t>(Selection);
   list.Store(record.data() + kFunctionDataRecordSize);
   return record;
-}
-
-void TGraphApp::SetFormulaCommands(bool haveFormulas) {
-  TCommandSet needFormula;
-  needFormula += cmEditFunction;
-  needFormula += cmDeleteFunction;
-  needFormula += cmShowOne;
-  needFormula += cmShowAll;
-  if (haveFormulas && MaxX > 0) {
-    EnableCommands(needFormula);
-  } else {
-    DisableCommands(needFormula);
-  }
 }
 
 std::unique_ptr<TMenuBar> TGraphApp::InitMenuBar(TRect r) {

@@ -58,12 +58,6 @@ class TGraphApp : public TRecorderApp {
   // until a key or a mouse button is pressed.
   void ShowGraphs(bool all);
 
-  // Commands 102 to 105 need a formula, and the show commands a graphics
-  // mode: all four are enabled only while the list holds formulas and a
-  // graphics mode was found (MaxX > 0); the main window calls this whenever
-  // the list becomes empty or stops being so.
-  void SetFormulaCommands(bool haveFormulas);
-
   // The help context a help request asks for now: that of the focused view
   // chain (an open menu's highlighted item), or the application's own.
   std::uint16_t CurrentHelpContext() const;

@@ -237,29 +237,28 @@ TEST_F(AppShell, FormulaCommandsFollowTheListAndTheGraphicsMode) {
   const std::uint16_t always[] = {cmAddFunction,     cmQuit,           cmSaveDefaults,
                                   cmRecoverDefaults, cmSpreadDefaults, cmBackground,
                                   cmCalculator,      cmHelpContents,   cmAbout};
-  struct Case {
-    GraphicsFound graphics;
-    bool haveFormulas;
-    bool enabled;
-  };
-  const Case cases[] = {
-      {kVga, false, false},
-      {kVga, true, true},
-      {kNoGraphics, true, false},
-      {kNoGraphics, false, false},
-  };
-  for (const Case& c : cases) {
-    Start(c.graphics);
-    for (std::uint16_t command : needFormula) EXPECT_FALSE(TView::CommandEnabled(command));
-    app->SetFormulaCommands(c.haveFormulas);
+  auto expectFormulaCommands = [&](bool enabled, const char* when) {
     for (std::uint16_t command : needFormula)
-      EXPECT_EQ(TView::CommandEnabled(command), c.enabled) << command << " " << c.graphics.MaxX;
+      EXPECT_EQ(TView::CommandEnabled(command), enabled) << command << " " << when;
     for (std::uint16_t command : always) EXPECT_TRUE(TView::CommandEnabled(command)) << command;
+  };
+  for (const GraphicsFound& graphics : {kVga, kNoGraphics}) {
+    const bool withGraphics = graphics.MaxX > 0;
+    Start(graphics);
+    expectFormulaCommands(false, "at start");
+    // Funciones|Agregar... X^2, then Del on the list.
+    driver->PushKeys({Alt('F'), 'a', 'X', '^', '2', kbEnter});
+    driver->WhenIdle([&] {
+      expectFormulaCommands(withGraphics, "with a formula");
+      driver->PushKey(kbDel);
+    });
+    driver->WhenIdle([&] {
+      EXPECT_EQ(app->FunctionCollection->Count(), 0);
+      expectFormulaCommands(false, "after the last was deleted");
+      driver->PushKey(kbAltX);
+    });
+    app->Run();
   }
-  Start(kVga);
-  app->SetFormulaCommands(true);
-  app->SetFormulaCommands(false);  // the last formula deleted
-  for (std::uint16_t command : needFormula) EXPECT_FALSE(TView::CommandEnabled(command));
 }
 
 // --- Help requests ---
