@@ -23,6 +23,7 @@ TGroup::TGroup(const TRect& bounds) : TView(bounds) {
 
 TGroup::~TGroup() {
   current = nullptr;
+  for (TView* p : tabOrder_) p->owner = nullptr;
   tabOrder_.clear();
   zOrder_.clear();
   // Children go in reverse creation order, so none outlives what it was built on.
@@ -59,6 +60,12 @@ void TGroup::Attach(TView* p, TView* target, bool before) {
     else
       p->DrawView();
   }
+}
+
+void TGroup::Forget(TView* p) {
+  if (current == p) current = nullptr;
+  zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), p), zOrder_.end());
+  tabOrder_.erase(std::remove(tabOrder_.begin(), tabOrder_.end(), p), tabOrder_.end());
 }
 
 void TGroup::Detach(TView* p) {
@@ -283,6 +290,8 @@ void TGroup::ChangeBounds(const TRect& bounds) {
 
 std::uint16_t TGroup::ExecView(TView* p) {
   if (!p) return cmCancel;
+  // A view of another group runs there.
+  if (p->owner && p->owner != this) return p->owner->ExecView(p);
   // Undoes the run's changes on every way out, an exception included.
   struct Restore {
     TGroup* group;

@@ -68,6 +68,7 @@ class TGroup : public TView {
   // no owner, becomes current (the focused chain loses the focus without a
   // validity check), gets sfModal, and p->Execute() runs; then the previous
   // current view gets the focus back. Returns the command that ended the run.
+  // A view that belongs to another group runs in that group.
   std::uint16_t ExecView(TView* p);
   // The event loop of a modal group: fetch, handle, until EndModal with a
   // command that Valid accepts.
@@ -113,6 +114,8 @@ class TGroup : public TView {
   // Links p into both orders (and exposes and draws it) without owning it.
   void Attach(TView* p, TView* target, bool before);
   void Detach(TView* p);
+  // Drops p from both orders without telling anyone (p is being destroyed).
+  void Forget(TView* p);
   // A row of cells from child `from` at (x, y) of this group, clipped to
   // the group, cut where children in front of `from` cover it, darkened
   // under their shadows, and passed on up to the screen.

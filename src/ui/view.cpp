@@ -20,7 +20,10 @@ TView::TView(const TRect& bounds) {
   SetBounds(bounds);
 }
 
-TView::~TView() = default;
+TView::~TView() {
+  // A view destroyed while still in a group leaves no dangling entry there.
+  if (owner) owner->Forget(this);
+}
 
 // --- Geometry ---
 
