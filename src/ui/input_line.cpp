@@ -98,9 +98,13 @@ void TInputLine::CheckEdit(const EditState& before, bool suppressFill) {
 }
 
 void TInputLine::DeleteSelection() {
-  if (selStart >= selEnd) return;
-  data_.erase(static_cast<std::size_t>(selStart), static_cast<std::size_t>(selEnd - selStart));
-  curPos = selStart;
+  // The program may have set a selection that reaches past the text (the
+  // cell after the end, to point at a missing character).
+  const int start = std::clamp(selStart, 0, Length());
+  const int end = std::clamp(selEnd, 0, Length());
+  if (selStart < selEnd) curPos = start;
+  if (start < end)
+    data_.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
   selStart = selEnd = 0;
 }
 

@@ -66,7 +66,9 @@ class TInputLine : public TView {
   int maxLen;
   int curPos = 0;    // cursor, 0-based
   int firstPos = 0;  // first character shown
-  int selStart = 0;  // selection: characters selStart..selEnd-1
+  // The selection: characters selStart..selEnd-1. The program may set these
+  // directly, even to the cell just past the end of the text.
+  int selStart = 0;
   int selEnd = 0;
 
  private:

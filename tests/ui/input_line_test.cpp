@@ -262,6 +262,25 @@ TEST_F(InputLineTest, TheProgramSetsTheSelectionAndTheCursor) {
   EXPECT_EQ(driver.Attr(2 + 1 + 3, y), line->MapColor(2));
 }
 
+TEST_F(InputLineTest, ASelectionSetPastTheEndShowsAndIsReplacedSafely) {
+  AddLine(20, 10);
+  line->SetText("2*(3");
+  line->selStart = 4;  // "the character after the 3"
+  line->selEnd = 5;
+  line->DrawView();
+  const int y = 3 + kTop;
+  EXPECT_EQ(driver.Attr(2 + 1 + 4, y), 0x2F);
+  EXPECT_EQ(driver.Attr(2 + 1 + 3, y), 0x1F);
+  Type(")");
+  EXPECT_EQ(line->Text(), "2*(3)");
+  EXPECT_EQ(line->curPos, 5);
+  line->selStart = 7;
+  line->selEnd = 9;
+  Key(kbBack);
+  EXPECT_EQ(line->Text(), "2*(3)");
+  EXPECT_EQ(line->curPos, 5);
+}
+
 struct InsertCase {
   const char* text;
   int cursor;
