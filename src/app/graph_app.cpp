@@ -16,6 +16,7 @@
 #include "app/menus.h"
 #include "app/show_help.h"
 #include "app/status_line.h"
+#include "calculator/calculator_dialog.h"
 #include "plot/graphs.h"
 #include "plot/screen/graphics_mode.h"
 #include "ui/collection.h"
@@ -153,6 +154,9 @@ void TGraphApp::HandleEvent(TEvent& event) {
       break;
     case cmBackground:
       RunBackgroundDialog(BackgroundColor);
+      break;
+    case cmCalculator:
+      RunCalculator();
       break;
     case cmAbout:
       ExecuteDialog(MakeAboutBox(), nullptr);

@@ -154,5 +154,17 @@ TEST_F(Commands, TheGraphIsDrawnOnTheBackgroundColour) {
   ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
 }
 
+TEST_F(Commands, CalculadoraOpensTheCalculator) {
+  tmux.SendKeys({"M-v"});
+  ASSERT_TRUE(tmux.WaitForText("Calculadora"));
+  tmux.SendKeys({"a"});
+  ASSERT_TRUE(tmux.WaitForText("Resultado"));
+  tmux.SendText("2+3*4");
+  tmux.SendKeys({"Enter"});
+  EXPECT_TRUE(tmux.WaitForText("14 "));
+  tmux.SendKeys({"Escape"});
+  EXPECT_TRUE(tmux.WaitForTextGone("Resultado"));
+}
+
 }  // namespace
 }  // namespace curvana::e2e
