@@ -20,6 +20,8 @@ enum : int {
   stInitError = -2,   // the file could not be opened or created
   stReadError = -3,   // a read failed or went past the end
   stWriteError = -4,  // a write failed
+  stGetError = -5,    // an object record of an unregistered type was read
+  stPutError = -6,    // an object of an unregistered type was to be written
 };
 
 // Open modes of TBufStream.
