@@ -196,5 +196,24 @@ TEST_F(ListBoxTest, LongTextsAreCutAtTheViewsEdge) {
   EXPECT_EQ(driver.Text(45, 2 + kTop, 1), "\u25b2");  // the bar is untouched
 }
 
+// Two columns of 3 rows in 20 cells: each column 11 wide with a divider.
+TEST_F(ListBoxTest, ColumnsFillTopToBottomWithDividers) {
+  for (int i = 0; i < 8; ++i) items.Insert(std::make_unique<TStringItem>("i" + std::to_string(i)));
+  auto* twoCols = Add(std::make_unique<TListBox>(TRect(50, 2, 70, 5), 2, nullptr));
+  twoCols->NewList(&items);
+  twoCols->Select();
+  EXPECT_EQ(driver.Text(50, 2 + kTop, 20), " i0       \u2502 i3      ");
+  EXPECT_EQ(driver.Text(50, 4 + kTop, 20), " i2       \u2502 i5      ");
+  Key(kbRight);
+  EXPECT_EQ(twoCols->Focused, 3);
+  Key(kbRight);
+  Key(kbDown);  // to item 7: a new page
+  EXPECT_EQ(twoCols->Focused, 7);
+  EXPECT_EQ(twoCols->TopItem, 3);
+  EXPECT_EQ(driver.Text(50, 2 + kTop, 20), " i3       \u2502 i6      ");
+  Click(50 + 14, 3 + kTop);
+  EXPECT_EQ(twoCols->Focused, 7);
+}
+
 }  // namespace
 }  // namespace curvana
