@@ -140,8 +140,9 @@ std::uint16_t TMenuView::Execute() {
             const bool same = item == current;
             current = item;
             if (menu->items[item].subMenu) {
+              // A second click on the open title closes the menu.
               if (e.what == evMouseDown && Horizontal() && same && open)
-                open = false;
+                leave = true;
               else
                 open = true;
             }

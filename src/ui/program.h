@@ -45,9 +45,11 @@ class TProgram : public TGroup {
   static std::unique_ptr<TMenuBar> InitMenuBar(TRect r);
   static std::unique_ptr<TDeskTop> InitDeskTop(TRect r);
 
-  // The pending event first, else the input (after Idle when none is
-  // there yet); key presses and mouse presses on the status line go to it
-  // first, so its keys arrive as commands.
+  // The pending event first, else the input (after Idle and a flush of the
+  // screen when none is there yet); key presses and mouse presses on the
+  // status line go to it first, so its keys arrive as commands. A
+  // replacement that hands out events of its own without calling this one
+  // (playback) calls Idle and FlushScreen itself before it waits.
   void GetEvent(TEvent& event) override;
   // Queues an event to be fetched before any input.
   void PutEvent(const TEvent& event) override;

@@ -140,6 +140,12 @@ TEST(MenuBar, KeysAndMouseReachTheItems) {
          d.PushClick(5, 3, 1000);
        },
        {cmEdit}},
+      {"second click on the open title closes",
+       [](MemoryDriver& d) {
+         d.PushClick(3, 0, 0);
+         d.PushClick(3, 0, 1000);
+       },
+       {}},
       {"click outside closes",
        [](MemoryDriver& d) {
          d.PushClick(3, 0, 0);
@@ -150,9 +156,12 @@ TEST(MenuBar, KeysAndMouseReachTheItems) {
   for (const Case& c : cases) {
     MenuFixture f;
     c.input(f.t.driver);
+    // Looked at while the program waits for more input.
+    bool closed = false;
+    f.t.driver.WhenIdle([&] { closed = f.t.app->current == f.t.app->deskTop; });
     f.t.RunInput();
     EXPECT_EQ(f.listener->commands, c.commands) << c.what;
-    EXPECT_EQ(f.t.app->current, f.t.app->deskTop) << c.what << ": the menu is closed";
+    EXPECT_TRUE(closed) << c.what << ": the menu is closed";
   }
 }
 
