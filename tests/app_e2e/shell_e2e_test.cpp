@@ -69,6 +69,15 @@ TEST_F(Shell, F10AndTheAltKeysOpenTheMenus) {
   }
 }
 
+TEST_F(Shell, AClickOnATitleOpensItsMenu) {
+  tmux.Click(32, 0);  // "Ayuda"
+  ASSERT_TRUE(tmux.WaitForText("Acerca..."));
+  tmux.Click(33, 4);  // its "Acerca..." item
+  ASSERT_TRUE(tmux.WaitForText("Continuar"));
+  tmux.SendKeys({"Escape"});
+  EXPECT_TRUE(tmux.WaitForTextGone("Continuar"));
+}
+
 TEST_F(Shell, TheCommandsThatNeedAFormulaAreDimmed) {
   tmux.SendKeys({"M-f"});
   ASSERT_TRUE(tmux.WaitForText("Borrar"));
