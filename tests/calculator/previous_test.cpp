@@ -12,9 +12,8 @@ namespace {
 
 class PreviousTest : public CalculatorFixture {
  protected:
-  // Screen cells of the buttons Borrar and Anterior.
+  // A screen cell of the button Borrar.
   static constexpr int kClearX = kLeft + 32, kClearY = kTop + 9;
-  static constexpr int kPreviousX = kLeft + 19, kPreviousY = kTop + 11;
 };
 
 TEST_F(PreviousTest, AnteriorInsertsTheLastResultWithoutItsBlanks) {
