@@ -8,6 +8,13 @@
 
 namespace curvana {
 
+namespace {
+
+// Alt with the digit keys 1 and 9 (PC key codes).
+constexpr std::uint16_t kbAlt1 = 0x7800, kbAlt9 = 0x8000;
+
+}  // namespace
+
 TProgram* TProgram::application = nullptr;
 
 TProgram::TProgram(Display& display, EventSource& input, const TProgInit& init)
@@ -93,6 +100,18 @@ void TProgram::Idle() {
 }
 
 void TProgram::HandleEvent(TEvent& event) {
+  // Alt-1 .. Alt-9 bring the window of that number forward.
+  if (event.what == evKeyDown) {
+    const std::uint16_t key = event.keyDown.keyCode;
+    if (key >= kbAlt1 && key <= kbAlt9 && (key & 0xFF) == 0) {
+      TEvent select;
+      select.what = evBroadcast;
+      select.message.command = cmSelectWindowNum;
+      select.message.setInfoWord(((key - kbAlt1) >> 8) + 1);
+      if (deskTop) deskTop->HandleEvent(select);
+      if (select.what == evNothing) ClearEvent(event);
+    }
+  }
   TGroup::HandleEvent(event);
   if (event.what == evCommand && event.message.command == cmQuit) {
     EndModal(cmQuit);

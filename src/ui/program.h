@@ -58,7 +58,8 @@ class TProgram : public TGroup {
   // Called when no input is waiting: updates the status line for the
   // current help context and tells the views about changed commands.
   virtual void Idle();
-  // cmQuit ends the run (Execute asks Valid(cmQuit) of every view first).
+  // cmQuit ends the run (Execute asks Valid(cmQuit) of every view first);
+  // Alt-1 .. Alt-9 select the window with that number.
   void HandleEvent(TEvent& event) override;
   void EventError(TEvent& event) override;
   // The 127-entry application palette of the display's kind.

@@ -363,3 +363,37 @@ TEST(Events, DraggingViewHasTheDraggingHelpContext) {
 
 }  // namespace
 }  // namespace curvana
+
+namespace curvana {
+namespace {
+
+TEST(Window, AltDigitAndNextCycleTheWindows) {
+  testing::TestApp t;
+  auto* one = t.app->InsertWindow(std::make_unique<TWindow>(TRect(0, 0, 30, 8), "one", 1));
+  auto* two = t.app->InsertWindow(std::make_unique<TWindow>(TRect(5, 3, 35, 11), "two", 2));
+  auto* three = t.app->InsertWindow(std::make_unique<TWindow>(TRect(10, 6, 40, 14), "three", 3));
+  TDeskTop* desk = t.app->deskTop;
+  EXPECT_EQ(desk->current, three);
+  t.driver.PushKey(0x7800);  // Alt-1
+  t.RunInput();
+  EXPECT_EQ(desk->current, one);
+  EXPECT_EQ(desk->First(), one);
+  t.driver.PushKey(0x7900);  // Alt-2
+  t.RunInput();
+  EXPECT_EQ(desk->current, two);
+  t.driver.PushKey(0x7F00);  // Alt-8: no such window
+  t.RunInput();
+  EXPECT_EQ(desk->current, two);
+  TEvent next;
+  next.what = evCommand;
+  next.message.command = cmNext;
+  t.app->PutEvent(next);
+  t.RunInput();
+  EXPECT_NE(desk->current, two) << "another window comes forward";
+  EXPECT_EQ(desk->First(), desk->current);
+  EXPECT_EQ(desk->ZOrder()[desk->ZOrder().size() - 2], two)
+      << "the old front window goes to the back";
+}
+
+}  // namespace
+}  // namespace curvana
