@@ -173,6 +173,15 @@ TEST_F(AppShell, WithoutGraphicsTheFrameIsEmpty) {
   EXPECT_EQ(app->DefaultData, InitialDefaultData(0, 0));
 }
 
+TEST_F(AppShell, ThePaletteFollowsTheScreenKind) {
+  for (ScreenKind kind : {ScreenKind::Color, ScreenKind::BlackWhite, ScreenKind::Monochrome}) {
+    Start(kVga, kind);
+    EXPECT_EQ(app->GetPalette(), GraphAppPalette(kind));
+    // The status line's hot text through the whole chain of palettes.
+    Run({}, [&] { EXPECT_EQ(AttrOf(24, "F1"), GraphAppPalette(kind)[4]); });
+  }
+}
+
 TEST_F(AppShell, ShowsTheMenuBarAndTheStatusLine) {
   Start();
   Run({}, [this] {
