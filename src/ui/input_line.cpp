@@ -109,6 +109,7 @@ void TInputLine::DeleteSelection() {
 }
 
 bool TInputLine::HandleKey(std::uint16_t keyCode) {
+  KeepCursorInText();
   const EditState before = Save();
   const std::uint16_t key = CtrlToKey(keyCode);
   const bool selection = selStart < selEnd;
@@ -298,7 +299,13 @@ void TInputLine::SetText(std::string_view text) {
   DrawView();
 }
 
+void TInputLine::KeepCursorInText() {
+  curPos = std::clamp(curPos, 0, Length());
+  firstPos = std::clamp(firstPos, 0, Length());
+}
+
 void TInputLine::InsertText(std::string_view text) {
+  KeepCursorInText();
   std::string combined = data_.substr(0, static_cast<std::size_t>(curPos));
   combined += text;
   combined += data_.substr(static_cast<std::size_t>(curPos));

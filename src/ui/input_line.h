@@ -64,7 +64,7 @@ class TInputLine : public TView {
   void SetValidator(std::unique_ptr<TValidator> aValidator) { validator_ = std::move(aValidator); }
 
   int maxLen;
-  int curPos = 0;    // cursor, 0-based
+  int curPos = 0;    // cursor, 0-based (SetCursorPos keeps it in the text)
   int firstPos = 0;  // first character shown
   // The selection: characters selStart..selEnd-1. The program may set these
   // directly, even to the cell just past the end of the text.
@@ -85,6 +85,8 @@ class TInputLine : public TView {
   void DeleteSelection();
   // Keeps the cursor within the shown part.
   void ScrollToCursor();
+  // Brings cursor and scroll position set from outside back into the text.
+  void KeepCursorInText();
   bool CanScroll(int delta) const;
   // The text position under a screen point.
   int MousePos(TPoint where) const;

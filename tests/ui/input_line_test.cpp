@@ -279,6 +279,12 @@ TEST_F(InputLineTest, ASelectionSetPastTheEndShowsAndIsReplacedSafely) {
   Key(kbBack);
   EXPECT_EQ(line->Text(), "2*(3)");
   EXPECT_EQ(line->curPos, 5);
+  line->curPos = 12;  // set from outside, past the end
+  Key(kbBack);
+  EXPECT_EQ(line->Text(), "2*(3");
+  line->curPos = 9;
+  line->InsertText("1");
+  EXPECT_EQ(line->Text(), "2*(31");
 }
 
 struct InsertCase {
