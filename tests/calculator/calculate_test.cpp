@@ -110,6 +110,22 @@ TEST_F(CalculateTest, SelectedCharacterShowsInTheSelectionColour) {
   Run();
 }
 
+TEST_F(CalculateTest, TypingAfterAnErrorAtTheEndCompletesTheOperation) {
+  // The selection just past the text replaces nothing: the ")" goes after the 3.
+  Calculate("2*(3");
+  Type(")");
+  Key(kbEnter);
+  Then([&](TCalculatorDialog& dialog) {
+    EXPECT_EQ(dialog.Input->Text(), "2*(3)");
+    EXPECT_EQ(Shown(dialog), "6");
+  });
+  // Backspace there takes the empty selection away and leaves the text.
+  Calculate("X=(1");
+  Keys({kbBack, kbBack});
+  Then([&](TCalculatorDialog& dialog) { EXPECT_EQ(dialog.Input->Text(), "X=("); });
+  Run();
+}
+
 TEST_F(CalculateTest, DegreesBoxDecidesTheAngleUnitAtEveryCalculation) {
   struct Case {
     bool tick;  // toggle the box with Alt-D first (Alt-O then goes back to the line)
