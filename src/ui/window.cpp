@@ -55,16 +55,13 @@ void TWindow::HandleEvent(TEvent& event) {
         DragView(key,
                  static_cast<std::uint8_t>(dragMode | (flags & wfMove ? dmDragMove : dmDragGrow)),
                  limits, min, max);
-      } else if (command == cmClose && (flags & wfClose) && forMe) {
+      } else if (command == cmClose && forMe && GetState(sfModal)) {
+        // A window run modally ends its run, with or without a close icon.
         ClearEvent(event);
-        if (GetState(sfModal)) {
-          TEvent cancel;
-          cancel.what = evCommand;
-          cancel.message.command = cmCancel;
-          PutEvent(cancel);
-        } else {
-          Close();
-        }
+        EndModal(cmCancel);
+      } else if (command == cmClose && forMe && (flags & wfClose)) {
+        ClearEvent(event);
+        Close();
       } else if (command == cmZoom && (flags & wfZoom) && forMe) {
         ClearEvent(event);
         Zoom();

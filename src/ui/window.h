@@ -39,8 +39,9 @@ class TWindow : public TGroup {
   virtual void Close();
   // Between the largest size the owner allows and the size it had before.
   virtual void Zoom();
-  // cmClose, cmZoom, cmResize (keyboard move), Tab / Shift-Tab, and
-  // cmSelectWindowNum for its number.
+  // cmClose (a modal window ends its run with cmCancel, another one closes
+  // when it has wfClose), cmZoom, cmResize (keyboard move), Tab / Shift-Tab,
+  // and cmSelectWindowNum for its number.
   void HandleEvent(TEvent& event) override;
   // Selecting makes the window active (the frame shows it).
   void SetState(std::uint16_t aState, bool enable) override;

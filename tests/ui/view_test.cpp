@@ -397,3 +397,25 @@ TEST(Window, AltDigitAndNextCycleTheWindows) {
 
 }  // namespace
 }  // namespace curvana
+
+namespace curvana {
+namespace {
+
+TEST(Window, CloseCommandEndsAModalWindowEvenWithoutCloseIcon) {
+  for (std::uint8_t flags : {std::uint8_t{wfMove}, std::uint8_t{wfMove | wfClose}}) {
+    testing::TestApp t;
+    TWindow window(TRect(0, 0, 30, 8), "", wnNoNumber);
+    window.flags = flags;
+    t.driver.WhenIdle([&] {
+      TEvent close;
+      close.what = evCommand;
+      close.message.command = cmClose;
+      t.app->PutEvent(close);
+    });
+    EXPECT_EQ(t.app->deskTop->ExecView(&window), cmCancel) << int(flags);
+    EXPECT_EQ(window.owner, nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace curvana
