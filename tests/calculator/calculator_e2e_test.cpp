@@ -1,17 +1,35 @@
-// The calculator in a real terminal (tmux): operations and assignments,
-// errors, the degrees box, Anterior, Borrar, exponent notation, and a second
-// opening that starts from X = 0 with the history kept.
+// The calculator in a real terminal (tmux), in the small program beside this
+// test and in the real program (Varios, Calculadora): operations and
+// assignments, errors, the degrees box, Anterior, Borrar, exponent notation,
+// and a second opening that starts from X = 0 with the history kept.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tmux_session.h"
 
 namespace curvana::e2e {
 namespace {
 
-const char* const kProgram = CURVANA_CALCULATOR_CHECK;
+// A program that shows the calculator, and how it is opened there.
+struct Host {
+  const char* name;
+  const char* program;
+  const char* ready;  // on the screen once the program runs
+  std::vector<std::string> openKeys;
+};
+
+std::vector<Host> Hosts() {
+  std::vector<Host> hosts = {
+      {"CalculatorCheck", CURVANA_CALCULATOR_CHECK, "F3 Calculadora", {"F3"}},
+  };
+#ifdef CURVANA_PROGRAM
+  hosts.push_back({"Curvana", CURVANA_PROGRAM, "Alt-X Salir", {"M-v", "a"}});
+#endif
+  return hosts;
+}
 
 // The dialog stands at (20, 5) on the desktop, which starts at row 1.
 constexpr int kLeft = 20, kTop = 6;
@@ -33,12 +51,12 @@ std::string Cells(const std::string& row, int x, int width) {
   return out;
 }
 
-class CalculatorE2eTest : public ::testing::Test {
+class CalculatorE2eTest : public ::testing::TestWithParam<Host> {
  protected:
-  CalculatorE2eTest() : tmux({kProgram}) {}
+  CalculatorE2eTest() : tmux({GetParam().program}) {}
 
   void Open() {
-    tmux.SendKeys({"F3"});
+    tmux.SendKeys(GetParam().openKeys);
     ASSERT_TRUE(tmux.WaitForText("Calculadora ═"));
   }
   // Empties the line with Borrar (which takes the focus; Alt-O gives it back
@@ -79,9 +97,9 @@ class CalculatorE2eTest : public ::testing::Test {
   TmuxSession tmux;
 };
 
-TEST_F(CalculatorE2eTest, CalculatesRemembersXAndShowsErrors) {
+TEST_P(CalculatorE2eTest, CalculatesRemembersXAndShowsErrors) {
   ASSERT_TRUE(tmux.Started()) << tmux.Error();
-  ASSERT_TRUE(tmux.WaitForText("F3 Calculadora"));
+  ASSERT_TRUE(tmux.WaitForText(GetParam().ready));
   Open();
   EXPECT_TRUE(tmux.WaitForText("Operación"));
   EXPECT_TRUE(tmux.WaitForText("[ ] Datos en grados"));
@@ -152,6 +170,11 @@ TEST_F(CalculatorE2eTest, CalculatesRemembersXAndShowsErrors) {
   ASSERT_TRUE(tmux.WaitForExit());
   EXPECT_EQ(tmux.ExitStatus(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hosts, CalculatorE2eTest, ::testing::ValuesIn(Hosts()),
+                         [](const ::testing::TestParamInfo<Host>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace curvana::e2e
