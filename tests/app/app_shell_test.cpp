@@ -239,6 +239,17 @@ TEST_F(AppShell, WhileEditarIsHighlightedTheHelpWindowsKeysShow) {
       {kbEsc});
 }
 
+// Esc there is the help window's Cerrar (cmClose): it closes the menu, and
+// the main window, which cannot be closed, stays.
+TEST_F(AppShell, EscWhileEditarIsHighlightedLeavesTheMainWindow) {
+  Start();
+  Run({Alt('F'), kbDown, kbEsc}, [this] {
+    EXPECT_EQ(driver->Screen().find("Editar..."), std::string::npos) << driver->Screen();
+    EXPECT_NE(Row(2).find("Lista de funciones"), std::string::npos) << driver->Screen();
+    EXPECT_TRUE(Row(24).starts_with(" F1 Ayuda ")) << Row(24);
+  });
+}
+
 // --- Command availability ---
 
 TEST_F(AppShell, FormulaCommandsFollowTheListAndTheGraphicsMode) {
