@@ -68,7 +68,8 @@ bool TEventQueue::NextMouse(TEvent& event) {
       event = raw;
       return true;
     }
-    heldKeys_.push_back(raw);
+    // Like the PC's keyboard buffer, a full queue drops further keys.
+    if (heldKeys_.size() < kHeldKeysMax) heldKeys_.push_back(raw);
   }
   return false;
 }

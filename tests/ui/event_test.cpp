@@ -93,6 +93,17 @@ TEST(EventQueue, AutoRepeatWhileHeldFirstAfterDelayThenAtRate) {
   EXPECT_FALSE(queue.Next(e, 500));
 }
 
+TEST(EventQueue, MouseFetchKeepsABoundedNumberOfKeys) {
+  MemoryDriver driver;
+  TEventQueue queue(driver);
+  for (int i = 0; i < 40; ++i) driver.PushKey(static_cast<std::uint16_t>('a' + i % 26));
+  TEvent e;
+  EXPECT_FALSE(queue.NextMouse(e));
+  int keys = 0;
+  while (queue.Next(e, 0)) ++keys;
+  EXPECT_EQ(keys, static_cast<int>(TEventQueue::kHeldKeysMax));
+}
+
 TEST(EventQueue, MouseFetchKeepsKeysForLater) {
   MemoryDriver driver;
   TEventQueue queue(driver);
