@@ -14,6 +14,8 @@ namespace curvana {
 
 TCalculatorDialog::TCalculatorDialog() : TDialog(TRect(20, 5, 64, 19), CalculatorTextOf(ctTitle)) {
   helpCtx = CalculatorHelpCtx;
+  // Through its owner only commands and broadcasts reach it; while it runs
+  // modally it fetches its own input.
   eventMask = 0xFF00;
 
   Input = Insert(std::make_unique<TInputLine>(TRect(5, 3, 38, 4), MaxOperationLength));
