@@ -419,3 +419,33 @@ TEST(Window, CloseCommandEndsAModalWindowEvenWithoutCloseIcon) {
 
 }  // namespace
 }  // namespace curvana
+
+namespace curvana {
+namespace {
+
+TEST(Geometry, ClipRectIsThePartTheOwnersLeaveVisible) {
+  struct Case {
+    TRect child;
+    TRect clip;
+  };
+  // The window (20 x 10) stands at (70, 20) of the desktop (80 x 23): only
+  // its 10 x 3 top-left part lies on the desktop.
+  const Case cases[] = {
+      {TRect(1, 1, 5, 2), TRect(0, 0, 4, 1)},
+      {TRect(-2, 0, 4, 1), TRect(2, 0, 6, 1)},
+      {TRect(8, 1, 15, 4), TRect(0, 0, 2, 2)},
+      {TRect(12, 5, 15, 6), TRect(0, 0, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    testing::TestApp t;
+    auto w = std::make_unique<TWindow>(TRect(70, 20, 90, 30), "", wnNoNumber);
+    auto* v = w->Insert(std::make_unique<TView>(c.child));
+    t.app->InsertWindow(std::move(w));
+    TRect clip = v->GetClipRect();
+    if (clip.isEmpty()) clip = TRect(0, 0, 0, 0);
+    EXPECT_EQ(clip, c.clip) << c.child.a.x << "," << c.child.a.y;
+  }
+}
+
+}  // namespace
+}  // namespace curvana
