@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/app_commands.h"
 #include "app/graph_app.h"
 #include "ui/driver/keys.h"
 #include "ui/driver/memory_driver.h"
@@ -58,6 +59,16 @@ TEST_F(AboutRun, AyudaAcercaShowsTheBoxCentredUntilContinuar) {
   });
   app->Run();
   EXPECT_EQ(helpCalls, std::vector<std::uint16_t>{hcNoContext});
+}
+
+TEST_F(AboutRun, F1InTheBoxAsksForTheApplicationsOwnContextOnceSet) {
+  // Ayuda|General first: the application's context becomes 1.
+  std::int64_t at = 0;
+  const std::uint16_t keys[] = {GetAltCode('A'), kbEnter, GetAltCode('A'), 'a', kbF1,
+                                kbEnter,         kbAltX};
+  for (std::uint16_t key : keys) driver.PushKey(key, at += 100);
+  app->Run();
+  EXPECT_EQ(helpCalls, (std::vector<std::uint16_t>{hcContents, hcContents}));
 }
 
 TEST(ShowHelp, WithoutAHelpFileAnErrorBoxSaysSo) {
