@@ -2,6 +2,7 @@
 // help context and the colours of the result line.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "calculator_fixture.h"
@@ -102,6 +103,56 @@ TEST_F(CalculatorDialogTest, ResultLineTakesTheListViewersColour) {
   Run();
   EXPECT_EQ(listColour, 0x30);  // black on cyan
   EXPECT_EQ(attrs, std::vector<std::uint8_t>(kResultWidth, 0x30));
+}
+
+TEST_F(CalculatorDialogTest, CommandsComeFromButtonsHotLettersAndOtherSenders) {
+  struct Case {
+    const char* how;
+    std::function<void(MemoryDriver&)> press;
+    const char* line;    // the operation line afterwards
+    const char* result;  // the result shown afterwards
+  };
+  auto command = [](std::uint16_t code) {
+    return [code](MemoryDriver& input) {
+      TEvent event;
+      event.what = evCommand;
+      event.message.command = code;
+      input.PushEvent(event);
+    };
+  };
+  auto key = [](std::uint16_t code) {
+    return [code](MemoryDriver& input) { input.PushKey(code); };
+  };
+  auto click = [](int x, int y) { return [x, y](MemoryDriver& input) { input.PushClick(x, y); }; };
+  // Each case starts from the line "1+1" with the cursor at its end and 7 as
+  // the previous result.
+  const std::vector<Case> cases = {
+      {"command 200", command(200), "1+1", "2"},
+      {"command 201", command(201), "1+17", "7"},
+      {"command 202", command(202), "", "7"},
+      {"Alt-C", key(GetAltCode('C')), "1+1", "2"},
+      {"Alt-A", key(GetAltCode('A')), "1+17", "7"},
+      {"click on Calcular", click(kLeft + 6, kTop + 11), "1+1", "2"},
+      // The click gives the focus to the button; the line, losing it, puts
+      // its cursor back at its start.
+      {"click on Anterior", click(kLeft + 19, kTop + 11), "71+1", "7"},
+      {"click on Borrar", click(kLeft + 32, kTop + 9), "", "7"},
+  };
+  for (const Case& c : cases) {
+    Calculate("7");
+    Then([&, c](TCalculatorDialog& dialog) {
+      dialog.Input->Focus();
+      dialog.Input->SetText("1+1");
+      dialog.Input->SetCursorPos(3);
+      c.press(driver);
+    });
+    Then([&, c](TCalculatorDialog& dialog) {
+      EXPECT_EQ(dialog.Input->Text(), c.line) << c.how;
+      EXPECT_EQ(Shown(dialog), c.result) << c.how;
+      dialog.Input->Focus();
+    });
+  }
+  Run();
 }
 
 TEST_F(CalculatorDialogTest, CancelarAndEscCloseIt) {
