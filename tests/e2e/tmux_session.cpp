@@ -155,7 +155,8 @@ void TmuxSession::SendKeys(const std::vector<std::string>& names) {
 }
 
 void TmuxSession::SendText(std::string_view text) {
-  Tmux({"send-keys", "-t", target_, "-l", std::string(text)});
+  // "--" so that a text starting with "-" is not taken for an option.
+  Tmux({"send-keys", "-t", target_, "-l", "--", std::string(text)});
 }
 
 void TmuxSession::SendBytes(std::string_view bytes) {

@@ -1,0 +1,63 @@
+// The show commands in a real terminal (tmux, where the picture is drawn in
+// text cells): all formulas or the focused one, the text screen coming back
+// whole, and no picture when the data pane's check refuses.
+#include <string>
+
+#include "program_test.h"
+
+namespace curvana::e2e {
+namespace {
+
+class ShowGraphs : public ProgramTest {
+ protected:
+  // Shows the picture with key, returns it, and ends it with Escape.
+  std::string Picture(const std::string& key) {
+    tmux.SendKeys({key});
+    EXPECT_TRUE(tmux.WaitForTextGone("Alt-X Salir"));
+    EXPECT_TRUE(tmux.WaitForText("▄▄▄▄▄▄▄▄▄▄"));  // the frame box's bottom edge
+    Settle();
+    const std::string picture = tmux.Screen();
+    tmux.SendKeys({"Escape"});
+    EXPECT_TRUE(tmux.WaitForText("Alt-X Salir"));
+    return picture;
+  }
+};
+
+TEST_F(ShowGraphs, AllOrTheFocusedFormulaAndTheSameTextScreenAfterwards) {
+  AddFormula("X^2");
+  AddFormula("-X^2");
+  tmux.SendKeys({"Up"});  // the focus on the first formula
+  Settle();
+  const std::string textScreen = tmux.Screen();
+
+  const std::string all = Picture("F2");
+  EXPECT_EQ(tmux.Screen(), textScreen) << "the selection and the fields come back";
+  const std::string first = Picture("M-F2");
+  EXPECT_EQ(tmux.Screen(), textScreen);
+  tmux.SendKeys({"Down"});
+  Settle();
+  const std::string second = Picture("M-F2");
+
+  // Each showing of one formula differs from the others and from both together.
+  EXPECT_NE(first, all);
+  EXPECT_NE(second, all);
+  EXPECT_NE(first, second);
+  // Showing all again draws the same picture.
+  EXPECT_EQ(Picture("F2"), all);
+}
+
+TEST_F(ShowGraphs, AWindowErrorInThePaneShowsItsMessageAndNoGraph) {
+  AddFormula("X^2");
+  for (int i = 0; i < 4; ++i) tmux.SendKeys({"Tab"});  // the check boxes, then Y2, Y1, X1
+  tmux.SendText("5");                                  // window X1 = X2
+  tmux.SendKeys({"F2"});
+  ASSERT_TRUE(tmux.WaitForText("Coordenadas horizontales erróneas")) << tmux.Screen();
+  EXPECT_TRUE(tmux.WaitForText("Alt-X Salir")) << "the text screen stays";
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForTextGone("Coordenadas horizontales"));
+  Settle();
+  EXPECT_TRUE(tmux.Screen().find("▄▄▄▄▄▄▄▄▄▄") == std::string::npos) << tmux.Screen();
+}
+
+}  // namespace
+}  // namespace curvana::e2e
