@@ -247,6 +247,22 @@ TEST(PriorityPoolTest, ThinCurveSurvivesEveryReduction) {
   }
 }
 
+// A formula drawn in the background colour is invisible; asking to keep its
+// colour must not let the background swallow the other curves, the axes and
+// the frame.
+TEST(PriorityPoolTest, PreferringTheBackgroundColourKeepsThePicture) {
+  const Framebuffer frame = TypicalGraph();
+  for (const PreferredColours& preferred :
+       {PreferredColours{0, test::kCurveColour}, PreferredColours{test::kCurveColour, 0}}) {
+    SCOPED_TRACE(::testing::Message() << "first preferred " << preferred[0]);
+    const IndexedImage image = PoolDown(frame, 160, 120, preferred);
+    EXPECT_TRUE(ColumnsWithoutCurve(image).empty());
+    EXPECT_EQ(image.At(80 + 3, 0), test::kFrameColour);
+    EXPECT_EQ(image.At(80, 100), test::kAxesColour);
+    EXPECT_EQ(image.At(20, 100), 0) << "background stays background";
+  }
+}
+
 TEST(PriorityPoolTest, AveragingWouldLoseWhatPoolingKeeps) {
   // A single pixel in a 5 x 5 block of background is kept, whichever pixel.
   for (const auto& [x, y] :

@@ -14,8 +14,13 @@ std::array<int, 16> ColourRanks(const Framebuffer& frame, const PreferredColours
   }
   std::array<int, 16> order;
   std::iota(order.begin(), order.end(), 0);
+  // The most common colour is the background. A curve drawn in it is
+  // invisible anyway; preferring it would paint every block in it.
+  const auto background =
+      static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
   // Rarest present colour first; absent colours (count 0) at the end.
   auto preference = [&](int colour) {
+    if (colour == background) return preferred.size();
     const auto found = std::find(preferred.begin(), preferred.end(), colour);
     return found == preferred.end() ? preferred.size()
                                     : static_cast<std::size_t>(found - preferred.begin());

@@ -26,8 +26,8 @@ struct IndexedImage {
 using PreferredColours = std::vector<int>;
 
 // Rank of each colour, 0 the most important: the preferred colours first,
-// then the others from the rarest to the most frequent (the background).
-// Absent colours rank last.
+// then the others from the rarest to the most frequent (the background,
+// which is never preferred). Absent colours rank last.
 std::array<int, 16> ColourRanks(const Framebuffer& frame, const PreferredColours& preferred = {});
 
 // The framebuffer reduced to width x height (each at most the source size).
