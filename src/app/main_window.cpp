@@ -47,7 +47,9 @@ void TMainWindow::StoreSelected() {
 bool TMainWindow::LeavePaneFrom(const TView* edgeControl) {
   if (current != DataPane || DataPane->current != edgeControl) return false;
   if (!DataPane->Valid(cmReleasedFocus)) return false;
-  FunctionList->Select();
+  // Not Select(): that would ask the pane again, and a frame the check has
+  // just limited (X1 700, X2 800 to 639) would now fail it.
+  SetCurrent(FunctionList, SelectMode::normalSelect);
   return true;
 }
 

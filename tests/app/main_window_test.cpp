@@ -11,7 +11,7 @@ namespace curvana {
 namespace {
 
 // Creation orders of the pane's controls.
-constexpr int kWinY2 = 6, kWinX1 = 8, kA = 10, kP = 14, kFrameX2 = 23;
+constexpr int kWinY2 = 6, kWinX1 = 8, kA = 10, kP = 14, kFrameX1 = 22, kFrameX2 = 23;
 
 class MainWindowTest : public MainWindowFixture {
  protected:
@@ -111,6 +111,25 @@ TEST_F(MainWindowTest, LeavingThePaneWithBadDataShowsTheMessageAndWrapsInside) {
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_EQ(main->current, pane);
   EXPECT_EQ(FieldText(kWinX1), "5") << "the user's text stays";
+}
+
+// Tab from the last control and Shift-Tab from the first run the check once:
+// a frame of 700 to 800 passes it and is then limited to 639, below its
+// left edge, and the focus still goes to the list.
+TEST_F(MainWindowTest, TabAndShiftTabOutOfThePaneCheckOnce) {
+  struct Edge {
+    std::uint16_t into, out;
+  };
+  AnswerMessages(2);
+  for (const Edge& e : {Edge{kbShiftTab, kbTab}, Edge{kbTab, kbShiftTab}}) {
+    Key(e.into);
+    SetField(kFrameX1, "700");
+    SetField(kFrameX2, "800");
+    Key(e.out);
+    EXPECT_TRUE(messages.empty()) << e.out;
+    EXPECT_EQ(Focused(), list) << e.out;
+    EXPECT_EQ(FieldText(kFrameX2), "639") << e.out;
+  }
 }
 
 // The check's own message box takes the focus for a moment: that neither
