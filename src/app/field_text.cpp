@@ -72,7 +72,10 @@ std::string FieldText(Real value, std::size_t maxLength) {
   for (int digits = 1; digits <= kMaxDigits; ++digits) {
     const Digits d = SignificantDigits(std::fabs(value), digits);
     for (const std::string& form : {FixedText(d), ExponentText(d)}) {
-      const std::string text = sign + form;
+      std::string text = sign + form;
+      // A fraction typed without its leading zero (-.12345678) may need all
+      // the field's characters; without the zero it fits and stays exact.
+      if (text.size() > maxLength && form.starts_with("0.")) text = sign + form.substr(1);
       if (text.size() > maxLength) continue;
       const std::optional<Real> back = ReadBack(text);
       if (!back) continue;
