@@ -45,10 +45,8 @@ TEST(CheckFormulaText, RefusesWithMessageAndPosition) {
 TEST(CheckFormulaText, ExpressionErrorsUseTheParserMessages) {
   EXPECT_EQ(CheckFormulaText("").message, FormulaErrorText(feExpressionExpected));
   EXPECT_EQ(CheckFormulaText("2**X").message, FormulaErrorText(feExpressionExpected));
-  const std::string paren = CheckFormulaText("SEN(X").message;
-  EXPECT_TRUE(paren == FormulaErrorText(feOperatorOrRightParenExpected) ||
-              paren == FormulaErrorText(feLeftParenExpected))
-      << Cp437ToUtf8(paren);
+  EXPECT_EQ(CheckFormulaText("SEN(X").message, FormulaErrorText(feOperatorOrRightParenExpected));
+  EXPECT_EQ(CheckFormulaText("SEN X").message, FormulaErrorText(feLeftParenExpected));
 }
 
 }  // namespace

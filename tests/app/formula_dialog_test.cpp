@@ -101,7 +101,7 @@ TEST_F(FormulaDialogTest, RefusesWithTheMessageAndTheCursorOnTheFault) {
       {"X =", "Error de sintaxis en la recta vertical", 3, 3, 3},
       {"X = X+1", "Error de sintaxis en la recta vertical", 4, 4, 5},
       {"", "Se esperaba una expresión", 0, 0, 0},
-      {"SEN(X", "", 5, 5, 5},
+      {"SEN(X", "Se esperaba un operador o un \")\"", 5, 5, 5},
   };
   for (const Refused& c : cases) {
     messages.clear();
