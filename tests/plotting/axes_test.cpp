@@ -240,12 +240,6 @@ TEST(DrawAxes, MarksOfIndicesThatDoublesCannotTellApartEnd) {
   }
 }
 
-}  // namespace
-}  // namespace curvana
-
-namespace curvana {
-namespace {
-
 TEST(DrawAxes, DegenerateDataDrawsWithinThePixelLimit) {
   // Data the coordinate check would refuse, or units far below the smallest
   // Real: the marks' indices become infinite or not a number.
@@ -259,13 +253,13 @@ TEST(DrawAxes, DegenerateDataDrawsWithinThePixelLimit) {
       {"indices from -inf to inf", -1e38, 1e38, 1e-300},
   };
   for (const Case& c : cases) {
-    TFunctionData data = test::DefaultData();
+    TFunctionData data = DefaultData();
     data.WinX1 = data.WinY1 = c.winX1;
     data.WinX2 = data.WinY2 = c.winX2;
     data.U = data.V = c.u;
     RecordingDevice device;
     DrawAxes(device, PlotAreaOf(data), data);
-    for (const std::string& line : test::Calls(device.Log(), "Line ")) {
+    for (const std::string& line : Calls(device.Log(), "Line ")) {
       long long v[4] = {};
       ASSERT_EQ(std::sscanf(line.c_str(), "Line %lld %lld %lld %lld", &v[0], &v[1], &v[2], &v[3]),
                 4);
