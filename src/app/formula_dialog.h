@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/function_data.h"
 #include "ui/dialog.h"
 #include "ui/input_line.h"
 
@@ -15,7 +16,8 @@ namespace curvana {
 
 class TFormulaDialog : public TDialog {
  public:
-  static constexpr int kMaxFormula = 100;
+  // The longest formula text a TFunctionRec holds.
+  static constexpr int kMaxFormula = static_cast<int>(TFunctionRec::kMaxFormula);
 
   // A dialog of 50 x 9, centred; its record is the formula text (the input
   // line's record).
