@@ -90,6 +90,28 @@ TEST(DriverE2eTest, SignalsAndCrashesRestoreTheTerminal) {
   }
 }
 
+// A signal the program was started with ignored (nohup, a background job)
+// ends nothing, so it must not give the terminal back either: the program
+// goes on running on its screen.
+TEST(DriverE2eTest, IgnoredSignalsLeaveTheRunningProgramItsTerminal) {
+  for (const int sig : {SIGINT, SIGHUP, SIGQUIT, SIGTERM}) {
+    SCOPED_TRACE(sig);
+    const std::string ignore = "trap '' " + std::to_string(sig) + "; exec " + kProgram;
+    TmuxSession tmux({"/bin/sh", "-c", ignore});
+    ASSERT_TRUE(tmux.Started()) << tmux.Error();
+    ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
+    tmux.Signal(sig);
+    tmux.SendKeys({"F4"});
+    EXPECT_TRUE(tmux.WaitForText("Last: key 3E00"));
+    EXPECT_FALSE(tmux.Ended());
+    EXPECT_TRUE(tmux.CurrentModes().alternateScreen);
+    EXPECT_TRUE(tmux.CurrentModes().mouseReporting);
+    tmux.SendKeys({"M-x"});
+    ASSERT_TRUE(tmux.WaitForExit());
+    EXPECT_FALSE(tmux.CurrentModes().alternateScreen);
+  }
+}
+
 // A fault ends in the action that was there before: the default one, or the
 // sanitizer's report, which exits with a status; either way the terminal is
 // put back first.

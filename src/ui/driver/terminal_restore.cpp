@@ -96,6 +96,10 @@ void OnFollow(int sig) {
   errno = saved;
 }
 
+bool Ignored(const struct sigaction& action) {
+  return !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_IGN;
+}
+
 void AtExit() {
   RestoreTerminal();
 }
@@ -116,18 +120,22 @@ void ArmTerminalRestore(int inFd, int outFd, const termios& original, const term
     gAtExitRegistered = true;
   }
   for (const int sig : kEndSignals) {
+    sigaction(sig, nullptr, &gPrevious[sig]);
+    if (Ignored(gPrevious[sig])) continue;  // it ends nothing, so nothing is given back
     struct sigaction action = {};
     action.sa_sigaction = OnEnd;
     action.sa_flags = SA_SIGINFO | SA_NODEFER;
     sigemptyset(&action.sa_mask);
-    sigaction(sig, &action, &gPrevious[sig]);
+    sigaction(sig, &action, nullptr);
   }
   for (const int sig : kFollowSignals) {
+    sigaction(sig, nullptr, &gPrevious[sig]);
+    if (sig == SIGTSTP && Ignored(gPrevious[sig])) continue;  // no stop, so no hand-over
     struct sigaction action = {};
     action.sa_handler = OnFollow;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    sigaction(sig, &action, &gPrevious[sig]);
+    sigaction(sig, &action, nullptr);
   }
   gArmed.store(true);
 }
