@@ -1,15 +1,20 @@
 #include "app/background_dialog.h"
 
+#include <memory>
+
 #include "app/app_commands.h"
 #include "app/color_field.h"
 #include "app/screen_texts.h"
 #include "base/cp437.h"
 #include "ui/button.h"
+#include "ui/dialog.h"
 #include "ui/label.h"
 #include "ui/program.h"
 
 namespace curvana {
+namespace {
 
+// Its record is one colour byte.
 std::unique_ptr<TDialog> MakeBackgroundDialog() {
   auto dialog = std::make_unique<TDialog>(TRect(0, 0, 40, 10), ScreenText(stBackgroundTitle));
   dialog->options |= ofCentered;
@@ -22,6 +27,8 @@ std::unique_ptr<TDialog> MakeBackgroundDialog() {
   dialog->Insert(std::make_unique<TButton>(TRect(24, 5, 37, 7), "Cancelar", cmCancel, bfNormal));
   return dialog;
 }
+
+}  // namespace
 
 std::uint16_t RunBackgroundDialog(std::uint8_t& color) {
   return TProgram::application->ExecuteDialog(MakeBackgroundDialog(), &color);

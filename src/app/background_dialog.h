@@ -3,19 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-
-#include "ui/dialog.h"
 
 namespace curvana {
 
-class TColorField;
-
-// The dialog, 40 x 10 and centred; its record is one colour byte.
-std::unique_ptr<TDialog> MakeBackgroundDialog();
-
-// Runs the dialog on color: the chosen colour is stored unless the dialog is
-// cancelled. Returns the command that ended it.
+// Runs the dialog (40 x 10, centred) on color: the chosen colour is stored
+// unless the dialog is cancelled. Returns the command that ended it.
 std::uint16_t RunBackgroundDialog(std::uint8_t& color);
 
 }  // namespace curvana
