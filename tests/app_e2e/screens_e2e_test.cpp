@@ -217,6 +217,21 @@ TEST_F(Screens, AFrameBeyondTheScreenIsLimitedAtOnce) {
   EXPECT_EQ(Field(19 + 3, kFieldRowFrameX), "639");
 }
 
+// Tab from the last control checks once: a frame of 700 to 800 passes, is
+// limited to 639 below its left edge, and the list gets the focus.
+TEST_F(Screens, TabOutOfThePaneKeepsAFrameLimitedBelowItsLeftEdge) {
+  Tabs(13);  // the check boxes and 12 number fields: frame X1
+  tmux.SendText("700");
+  tmux.SendKeys({"Tab"});
+  tmux.SendText("800");
+  ASSERT_TRUE(tmux.WaitForText("X1: 700   X2: 800"));
+  Tabs(4);  // the three colour fields, then out of the pane
+  ASSERT_TRUE(tmux.WaitForText("X2: 639"));
+  tmux.SendKeys({"Tab", "Space"});  // from the list to the first check box
+  ASSERT_TRUE(tmux.WaitForText("[X] Datos en grados"));
+  EXPECT_EQ(tmux.Screen().find("Coordenadas"), std::string::npos) << tmux.Screen();
+}
+
 TEST_F(Screens, SpreadGivesAllFormulasThePanesValues) {
   for (const char* f : {"X", "X^2", "X^3"}) AddThroughTheMenu(f);
   ASSERT_TRUE(tmux.WaitForText("X^3"));
