@@ -116,27 +116,27 @@ struct LimitCase {
   int pos;  // 0 when accepted
 };
 
+// A refused push still reads the next token, so the error stands on the
+// token after the one that did not fit.
 TEST(Parser, StackLimitAtItsEdges) {
   const std::vector<LimitCase> cases = {
       {"17 parentheses", NestedParens(17), feNone, 0},
       {"18 parentheses", NestedParens(18), feTooComplex, 21},
       {"8 calls", NestedCalls(8), feNone, 0},
-      {"9 calls", NestedCalls(9), feTooComplex, 0},
+      {"9 calls: the first ')' does not fit", NestedCalls(9), feTooComplex, 39},
       {"5 sums", NestedSums(5), feNone, 0},
-      {"6 sums", NestedSums(6), feTooComplex, 0},
+      {"6 sums: the first ')' does not fit", NestedSums(6), feTooComplex, 21},
       {"10 powers", PowerChain(10), feNone, 0},
-      {"11 powers", PowerChain(11), feTooComplex, 0},
+      {"11 powers: the tenth '^' does not fit", PowerChain(11), feTooComplex, 21},
+      {"X+20 parentheses: the 18th '(' does not fit", "X+" + NestedParens(20), feTooComplex, 21},
   };
   for (const LimitCase& c : cases) {
     TFormula f(c.text);
     f.X = 0.5;
     f.Evaluate();
     EXPECT_EQ(f.ErrorCode, c.code) << c.name << ": " << c.text;
-    if (c.pos != 0) {
-      EXPECT_EQ(f.Pos, c.pos) << c.name;
-    }
     if (c.code != feNone) {
-      EXPECT_LE(f.Pos, f.Length() + 1) << c.name;
+      EXPECT_EQ(f.Pos, c.pos) << c.name;
     }
   }
 }
