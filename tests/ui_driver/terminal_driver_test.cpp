@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include "base/cp437.h"
 #include "ui/driver/keys.h"
@@ -177,6 +178,34 @@ TEST_F(TerminalDriverTest, PlainConsoleWritesALineAndWaitsForOneWholeKey) {
   int waiting = -1;
   ioctl(slave_, FIONREAD, &waiting);
   EXPECT_EQ(waiting, 0);
+}
+
+// Ctrl-C, Ctrl-Z, Ctrl-Backslash and Ctrl-S are key presses like any other here:
+// as signals or flow control they would end, stop or freeze the program with
+// echo still off.
+TEST_F(TerminalDriverTest, PlainConsoleTakesControlKeysAsKeys) {
+  for (const char* key : {"\x03", "\x1a", "\x1c", "\x13"}) {
+    SCOPED_TRACE(static_cast<int>(key[0]));
+    std::thread wait([this] { PlainConsoleWaitKey(slave_); });
+    termios during;
+    do {
+      tcgetattr(slave_, &during);
+    } while (during.c_lflag & ICANON);
+    Type(key);
+    bool ended = false;
+    for (int i = 0; i < 200 && !ended; ++i) {
+      tcgetattr(slave_, &during);
+      ended = (during.c_lflag & ICANON) != 0;
+      if (!ended) usleep(10000);
+    }
+    EXPECT_TRUE(ended) << "the key did not end the wait";
+    if (!ended) Type("x");
+    wait.join();
+    termios after;
+    tcgetattr(slave_, &after);
+    EXPECT_EQ(after.c_lflag, original_.c_lflag);
+    EXPECT_EQ(after.c_iflag, original_.c_iflag);
+  }
 }
 
 }  // namespace

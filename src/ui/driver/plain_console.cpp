@@ -28,7 +28,10 @@ void PlainConsoleWaitKey(int inFd) {
   termios original;
   if (!isatty(inFd) || tcgetattr(inFd, &original) != 0) return;
   termios raw = original;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  // Every key ends the wait: Ctrl-C and its kind are not signals here, which
+  // would end the program with echo still off.
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+  raw.c_iflag &= ~static_cast<tcflag_t>(IXON);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   tcsetattr(inFd, TCSANOW, &raw);
