@@ -248,6 +248,8 @@ TEST(MathLibrary, Power) {
       {0, 0, Fails},
       {0, -1, Fails},
       {0.5, 200, Fails},
+      {0.5, 127, Fails},  // t just below -88, although 2^-127 is within Real
+      {0.5, 126, std::ldexp(1.0, -126)},
       {2, 127, Fails},
       {std::exp(1.0), 88, std::exp(88.0)},
       {-1, 1e30, 1},
