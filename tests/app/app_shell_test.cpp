@@ -313,16 +313,27 @@ TEST_F(AppShell, HelpBackIsActedOnWhenFetchedAndWhenHandled) {
   EXPECT_EQ(helpCalls, (std::vector<std::uint16_t>{BackContext, BackContext}));
 }
 
+// A help request in a menu is acted on at each open level as the menus
+// close, then once more at the focused view; a top-level title has no
+// context, so there the application's own (1 once General was used) applies.
 TEST_F(AppShell, F1InAMenuAsksOnceForEachOpenLevel) {
-  Start();
-  // Gráficas, down to Datos por defecto, into the submenu, down to Diseminar.
-  Run({Alt('G'), kbDown, kbDown, kbEnter, kbDown, kbDown, kbF1}, [this] {
-    // Diseminar (none of its own: the submenu's), Datos por defecto, the
-    // title Gráficas (none: the application's), then the focused list.
-    EXPECT_EQ(helpCalls,
-              (std::vector<std::uint16_t>{hcDefaultsMenu, hcDefaultsMenu, 0, hcFunctionList}))
-        << driver->Screen();
-  });
+  struct Case {
+    std::vector<std::uint16_t> keys;
+    std::vector<std::uint16_t> asked;
+  };
+  const Case cases[] = {
+      // Gráficas, down to Datos por defecto, into the submenu, down to
+      // Diseminar (none of its own: the submenu's).
+      {{Alt('G'), kbDown, kbDown, kbEnter, kbDown, kbDown, kbF1},
+       {hcDefaultsMenu, hcDefaultsMenu, 0, hcFunctionList}},
+      // Ayuda|General first, then Gráficas with Mostrar Una highlighted.
+      {{Alt('A'), kbEnter, Alt('G'), kbF1}, {hcContents, hcShowOne, hcContents, hcFunctionList}},
+  };
+  for (const Case& c : cases) {
+    Start();
+    for (std::uint16_t key : c.keys) driver->PushKey(key);
+    Run({}, [&] { EXPECT_EQ(helpCalls, c.asked) << driver->Screen(); });
+  }
 }
 
 TEST_F(AppShell, F1OutsideMenusUsesTheFocusedViewsContext) {
