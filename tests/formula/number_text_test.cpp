@@ -54,6 +54,21 @@ TEST(TextToReal, RefusesWithThePosition) {
   }
 }
 
+// The written exponent minus the decimals must lie within -74 to 38, even
+// for the digits of 0; just past the number is the fault's position.
+TEST(TextToReal, DecimalExponentOutsideItsSpan) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"0." + std::string(74, '0') + "1", 78},
+      {"0.000000000001E-63", 19},
+      {"0E39", 5},
+  };
+  for (const auto& [text, position] : cases) {
+    EXPECT_EQ(TextToReal(text).errorPos, position) << "'" << text << "'";
+  }
+  EXPECT_EQ(TextToReal("0." + std::string(73, '0') + "1").errorPos, 0);
+  EXPECT_EQ(TextToReal("0E38").errorPos, 0);
+}
+
 TEST(TextToReal, LongDigitStrings) {
   // Forty digits are beyond Real; with a matching number of decimals they
   // are a small number again.

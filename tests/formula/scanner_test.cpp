@@ -125,6 +125,15 @@ TEST(Scanner, NumbersThatDoNotConvertGiveZeroAndAMathError) {
       {"2EXP(1)", {{tkOperand, 1, 2, 0}, {tkOperand, 3, 1, 7}, {tkInvalid, 4, 0}}, true},
       {"1E39", {{tkOperand, 1, 4, 0}, {tkEnd, 5, 0}}, true},
       {"1E38", {{tkOperand, 1, 4, 1e38}, {tkEnd, 5, 0}}, false},
+      // 39 digits without point or exponent: beyond Real as well.
+      {std::string(39, '9'), {{tkOperand, 1, 39, 0}, {tkEnd, 40, 0}}, true},
+      // The 80th character is the E, so the exponent digit is left out.
+      {std::string(78, '0') + "1E5",
+       {{tkOperand, 1, 80, 0}, {tkOperand, 81, 1, 5}, {tkEnd, 82, 0}},
+       true},
+      {std::string(79, '0') + "12",
+       {{tkOperand, 1, 80, 1}, {tkOperand, 81, 1, 2}, {tkEnd, 82, 0}},
+       false},
   };
   for (const Case& c : cases) {
     bool mathError = false;
