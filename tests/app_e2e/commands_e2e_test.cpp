@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "program_end.h"
+#include "program_test.h"
 #include "screen_colours.h"
 #include "tmux_session.h"
 
 namespace curvana::e2e {
 namespace {
-
-const char* const kProgram = CURVANA_PROGRAM;
 
 // The dialog "Color de fondo" lies at (20, 7) on the screen (centred in the
 // desktop, rows 1 to 23); its colour grid at (3, 3) inside it, four cells of
@@ -53,34 +51,14 @@ int MarkedColour(TmuxSession& tmux) {
          << tmux.Screen();
 }
 
-class Commands : public testing::Test {
+class Commands : public ProgramTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(tmux.Started()) << tmux.Error();
-    ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
-  }
-  void TearDown() override {
-    tmux.SendKeys({"M-x"});
-    EXPECT_TRUE(WaitForEnd(tmux));
-  }
   void OpenBackground() {
     tmux.SendKeys({"M-v"});
     ASSERT_TRUE(tmux.WaitForText("Calculadora"));
     tmux.SendKeys({"f"});
     ASSERT_TRUE(tmux.WaitForText("Color de fondo"));
   }
-  void AddFormula(const std::string& formula) {
-    tmux.SendKeys({"M-f"});
-    ASSERT_TRUE(tmux.WaitForText("Agregar..."));
-    tmux.SendKeys({"a"});
-    ASSERT_TRUE(tmux.WaitForText("Función nueva"));
-    tmux.SendText(formula);
-    tmux.SendKeys({"Enter"});
-    ASSERT_TRUE(tmux.WaitForTextGone("Función nueva"));
-    ASSERT_TRUE(tmux.WaitForText("║   " + formula));
-  }
-
-  TmuxSession tmux{{kProgram}};
 };
 
 TEST_F(Commands, FondoMarksTheColourAndKeepsItUnlessCancelled) {
