@@ -9,6 +9,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -75,6 +77,28 @@ TEST_F(TerminalDriverTest, TakesTheTerminalOverAndGivesItBack) {
   EXPECT_EQ(after.c_lflag, original_.c_lflag);
   EXPECT_EQ(after.c_iflag, original_.c_iflag);
   EXPECT_EQ(after.c_oflag, original_.c_oflag);
+}
+
+// The user's locale gives the character set only: its numeric part would
+// make the C library write and read 0,5 in a Spanish locale, where the
+// program's number texts always have a point.
+TEST_F(TerminalDriverTest, OnlyTheCharacterSetIsTakenFromTheUsersLocale) {
+  const char* before = std::getenv("LC_ALL");
+  const std::string saved = before ? before : "";
+  setenv("LC_ALL", "C.UTF-8", 1);
+  {
+    std::string error;
+    auto driver = TerminalDriver::Open(slave_, slave_, &error);
+    ASSERT_TRUE(driver) << error;
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_STRNE(std::setlocale(LC_CTYPE, nullptr), "C");
+  }
+  if (before) {
+    setenv("LC_ALL", saved.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
+  std::setlocale(LC_ALL, "C");
 }
 
 TEST_F(TerminalDriverTest, NotATerminalIsRefused) {

@@ -1,7 +1,6 @@
 #include "ui/driver/terminal_driver.h"
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -64,8 +63,9 @@ std::unique_ptr<TerminalDriver> TerminalDriver::Open(int inFd, int outFd, std::s
     gOpen = false;
     return fail("no pipe for signals");
   }
-  // Glyphs go out as UTF-8; the locale makes the C library agree.
-  std::setlocale(LC_ALL, "");
+  // Glyphs go out as UTF-8; the locale makes the C library agree. Only the
+  // character set: numbers keep their point whatever the user's locale.
+  std::setlocale(LC_CTYPE, "");
   const termios raw = RawMode(original);
   ArmTerminalRestore(inFd, outFd, original, raw, wake[1]);
   tcsetattr(inFd, TCSANOW, &raw);
