@@ -94,7 +94,6 @@ std::string RealToText(Real x) {
   digits[0] = scientific[0];
   for (int k = 1; k <= 40; ++k) digits[k] = scientific[k + 1];
   int first = std::atoi(scientific + 43);  // position of the first significant digit
-  if (x == 0) first = 0;
   // The last digit kept: 11 significant digits, but never past the 6th decimal.
   const int last = first - 10 > -6 ? first - 10 : -6;
   int kept = first - last + 1;
