@@ -336,13 +336,25 @@ TEST_F(AppShell, F1InAMenuAsksOnceForEachOpenLevel) {
   }
 }
 
+// F1 asks for the focused view's context, in the list or in the data pane;
+// Ayuda|General asks for 1 wherever the focus is and does not change that.
 TEST_F(AppShell, F1OutsideMenusUsesTheFocusedViewsContext) {
-  Start();
-  Run({kbF1}, [this] { EXPECT_EQ(helpCalls, std::vector<std::uint16_t>{hcFunctionList}); });
-  Start();
-  Run({Alt('A'), kbEnter, kbF1}, [this] {
-    EXPECT_EQ(helpCalls, (std::vector<std::uint16_t>{hcContents, hcFunctionList}));
-  });
+  struct Case {
+    std::vector<std::uint16_t> keys;
+    std::vector<std::uint16_t> asked;
+  };
+  const Case cases[] = {
+      {{kbF1}, {hcFunctionList}},
+      {{Alt('A'), kbEnter, kbF1}, {hcContents, hcFunctionList}},
+      {{kbTab, kbF1}, {hcOptions}},  // the first option box
+      {{kbTab, Alt('A'), kbEnter, kbF1}, {hcContents, hcOptions}},
+  };
+  for (const Case& c : cases) {
+    Start();
+    std::int64_t at = static_cast<std::int64_t>(driver->NowMs());
+    for (std::uint16_t key : c.keys) driver->PushKey(key, at += 100);
+    Run({}, [&] { EXPECT_EQ(helpCalls, c.asked) << driver->Screen(); });
+  }
 }
 
 TEST_F(AppShell, AltXQuitsAtOnce) {
