@@ -116,30 +116,26 @@ TEST(GraphAppMenu, HoldsTheItemsKeysCommandsAndContexts) {
   EXPECT_EQ(actual, expected);
 }
 
+// One line per definition (its context range) and per item: text, key,
+// command. The help window's definition comes first.
 TEST(GraphAppStatusDefs, TheHelpWindowsDefinitionComesFirst) {
-  const std::vector<TStatusDef> defs = GraphAppStatusDefs();
-  ASSERT_EQ(defs.size(), 2u);
-  EXPECT_EQ(defs[0].min, hcEditFunction);
-  EXPECT_EQ(defs[0].max, hcEditFunction);
-  ASSERT_EQ(defs[0].items.size(), 2u);
-  EXPECT_EQ(defs[0].items[0].text, Cp437("~Alt-F1~ Atrás"));
-  EXPECT_EQ(defs[0].items[0].keyCode, kbAltF1);
-  EXPECT_EQ(defs[0].items[0].command, cmHelpBack);
-  EXPECT_EQ(defs[0].items[1].text, Cp437("~Esc~ Cerrar"));
-  EXPECT_EQ(defs[0].items[1].keyCode, kbEsc);
-  EXPECT_EQ(defs[0].items[1].command, cmClose);
-  EXPECT_EQ(defs[1].min, 0);
-  EXPECT_EQ(defs[1].max, 0xFFFF);
-  ASSERT_EQ(defs[1].items.size(), 3u);
-  EXPECT_EQ(defs[1].items[0].text, Cp437("~F1~ Ayuda"));
-  EXPECT_EQ(defs[1].items[0].keyCode, kbF1);
-  EXPECT_EQ(defs[1].items[0].command, cmHelpRequest);
-  EXPECT_EQ(defs[1].items[1].text, Cp437("~Alt-X~ Salir"));
-  EXPECT_EQ(defs[1].items[1].keyCode, kbAltX);
-  EXPECT_EQ(defs[1].items[1].command, cmQuit);
-  EXPECT_EQ(defs[1].items[2].text, "");  // F10 only binds its key
-  EXPECT_EQ(defs[1].items[2].keyCode, kbF10);
-  EXPECT_EQ(defs[1].items[2].command, cmMenu);
+  const std::vector<std::string> expected = {
+      "4..4",
+      Cp437("~Alt-F1~ Atrás|26624|121"),
+      "~Esc~ Cerrar|283|4",
+      "0..65535",
+      "~F1~ Ayuda|15104|120",
+      "~Alt-X~ Salir|11520|1",
+      "|17408|3",  // F10 only binds its key
+  };
+  std::vector<std::string> actual;
+  for (const TStatusDef& def : GraphAppStatusDefs()) {
+    actual.push_back(std::to_string(def.min) + ".." + std::to_string(def.max));
+    for (const TStatusItem& item : def.items)
+      actual.push_back(item.text + "|" + std::to_string(item.keyCode) + "|" +
+                       std::to_string(item.command));
+  }
+  EXPECT_EQ(actual, expected);
 }
 
 // --- Start-up ---
