@@ -44,7 +44,7 @@ constexpr std::array<char32_t, 256> kGlyphs = {
 // U+FFFD and advance by one.
 char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i]);
-  const int extra = lead < 0x80 ? 0
+  const int extra = lead < 0x80             ? 0
                     : (lead & 0xE0) == 0xC0 ? 1
                     : (lead & 0xF0) == 0xE0 ? 2
                     : (lead & 0xF8) == 0xF0 ? 3
@@ -68,7 +68,9 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(std::uint8_t b) { return kGlyphs[b]; }
+char32_t Cp437ToUnicode(std::uint8_t b) {
+  return kGlyphs[b];
+}
 
 int UnicodeToCp437(char32_t c) {
   if (c >= 0x20 && c < 0x7F) return static_cast<int>(c);

@@ -1,5 +1,5 @@
 // Framebuffer: the graphics screen as a 640 x 480 raster of colour numbers
-// 0..15 (see palette.h), drawn through the GraphDevice operations. It is the
+// 0..15 (see base/vga_palette.h), drawn through the GraphDevice operations. It is the
 // source of truth of a picture; presenters read it once it is complete.
 //
 // Clipping: every operation accepts any int coordinates and draws only the

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "plot/palette.h"
+#include "base/vga_palette.h"
 
 namespace curvana {
 namespace {

@@ -14,7 +14,10 @@ TEST(Cp437, SpanishLiteralsBecomeSingleBytes) {
 }
 
 TEST(Cp437, ControlBytesPassAndUnknownCharactersBecomeQuestionMarks) {
-  EXPECT_EQ(Cp437("\x03" "centrado\r"), "\x03" "centrado\r");
+  EXPECT_EQ(Cp437("\x03"
+                  "centrado\r"),
+            "\x03"
+            "centrado\r");
   EXPECT_EQ(Cp437("€"), "?");
   EXPECT_EQ(Cp437("\xE2\x82"), "??");  // cut-off sequence
 }

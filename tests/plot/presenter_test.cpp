@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "plot/framebuffer.h"
-#include "plot/palette.h"
+#include "base/vga_palette.h"
 #include "plot/screen/cell_presenter.h"
 #include "plot/screen/kitty_presenter.h"
 #include "plot/screen/priority_pool.h"

@@ -99,28 +99,26 @@ TEST(TerminalProbeTest, InsideTmuxTheOuterTerminalIsAskedThroughPassthrough) {
 
 TEST(TerminalProbeTest, ColourDepthFromTerminfoAndColorterm) {
   struct Case {
-    int colours;
+    const char* term;
     const char* colorterm;
     ColourDepth depth;
   };
-  for (const Case& c :
-       {Case{-1, "", ColourDepth::kNone}, Case{-1, "truecolor", ColourDepth::kNone},
-        Case{2, "", ColourDepth::kNone}, Case{8, "", ColourDepth::k16},
-        Case{16, "", ColourDepth::k16}, Case{256, "", ColourDepth::k256},
-        Case{8, "truecolor", ColourDepth::kTrueColor}, Case{256, "24bit", ColourDepth::kTrueColor},
-        Case{256, "yes", ColourDepth::k256}}) {
-    EXPECT_EQ(ColourDepthFor(c.colours, c.colorterm), c.depth) << c.colours << ' ' << c.colorterm;
+  for (const Case& c : {
+           Case{"vt100", "", ColourDepth::kNone},
+           Case{"vt100", "truecolor", ColourDepth::kNone},  // terminfo knows it has none
+           Case{"xterm", "", ColourDepth::k16},
+           Case{"xterm-256color", "", ColourDepth::k256},
+           Case{"xterm", "truecolor", ColourDepth::kTrueColor},
+           Case{"xterm-256color", "24bit", ColourDepth::kTrueColor},
+           Case{"xterm-256color", "yes", ColourDepth::k256},
+           Case{"no-such-terminal-type", "", ColourDepth::kNone},
+           Case{"no-such-terminal-type", "truecolor", ColourDepth::kTrueColor},
+           Case{"", "", ColourDepth::kNone},
+       }) {
+    EXPECT_EQ(ColourDepthFor(c.term, c.colorterm), c.depth) << c.term << ' ' << c.colorterm;
   }
-}
-
-TEST(TerminalProbeTest, TerminfoKnowsTheColoursOfCommonTerminals) {
-  EXPECT_EQ(TerminfoColours("vt100"), -1);
-  EXPECT_EQ(TerminfoColours("xterm"), 8);
-  EXPECT_EQ(TerminfoColours("xterm-256color"), 256);
-  EXPECT_EQ(TerminfoColours("no-such-terminal-type"), -1);
-  EXPECT_EQ(TerminfoColours(""), -1);
   TerminalCaps caps;
-  caps.colours = ColourDepthFor(TerminfoColours("vt100"), "");
+  caps.colours = ColourDepthFor("vt100", "");
   EXPECT_FALSE(caps.CanShowColours()) << "a VT100 cannot show the graphs";
 }
 

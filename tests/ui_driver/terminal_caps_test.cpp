@@ -26,15 +26,7 @@ TEST(TerminalCapsTest, ScreenKindFollowsTheTerminalsColours) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DetectScreenKind(c.term, c.colorterm), c.kind) << (c.term ? c.term : "(null)");
-    EXPECT_EQ(CanShowColours(c.term, c.colorterm), c.kind == ScreenKind::Color);
   }
-}
-
-TEST(TerminalCapsTest, ColoursFromTerminfo) {
-  EXPECT_EQ(TerminfoColours("vt100"), 0);
-  EXPECT_EQ(TerminfoColours("xterm"), 8);
-  EXPECT_EQ(TerminfoColours("xterm-256color"), 256);
-  EXPECT_EQ(TerminfoColours("no-such-terminal"), -1);
 }
 
 TEST(TerminalCapsTest, ColourModeFromScreenKindAndColorterm) {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "base/cp437.h"
-#include "plot/palette.h"
+#include "base/vga_palette.h"
 #include "plot/screen/priority_pool.h"
 
 namespace curvana {

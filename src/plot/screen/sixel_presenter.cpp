@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "plot/palette.h"
+#include "base/vga_palette.h"
 
 namespace curvana {
 namespace {

@@ -1,9 +1,7 @@
 #include "plot/screen/terminal_io.h"
 
-#include <curses.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <term.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -66,21 +64,6 @@ PictureArea TerminalPictureArea(int fd, const TerminalCaps& caps) {
   return area;
 }
 
-int TerminfoColours(std::string_view term) {
-  if (term.empty()) return -1;
-  const std::string name(term);
-  int error = 0;
-  TERMINAL* previous = cur_term;
-  if (setupterm(name.c_str(), -1, &error) != OK) {
-    cur_term = previous;
-    return -1;
-  }
-  const int colours = tigetnum(const_cast<char*>("colors"));
-  TERMINAL* ours = set_curterm(previous);
-  del_curterm(ours);
-  return colours;
-}
-
 TerminalCaps ProbeTerminal(int in_fd, int out_fd, int timeout_ms) {
   auto env = [](const char* name) {
     const char* value = std::getenv(name);
@@ -88,7 +71,7 @@ TerminalCaps ProbeTerminal(int in_fd, int out_fd, int timeout_ms) {
   };
   TerminalCaps caps;
   caps.in_tmux = !env("TMUX").empty();
-  caps.colours = ColourDepthFor(TerminfoColours(env("TERM")), env("COLORTERM"));
+  caps.colours = ColourDepthFor(env("TERM").c_str(), env("COLORTERM").c_str());
   if (!::isatty(in_fd) || !::isatty(out_fd)) return caps;
   ProbeReplies replies;
   {

@@ -50,9 +50,6 @@ class RawMode {
 // the cell size from the window's pixel size where the terminal tells it.
 PictureArea TerminalPictureArea(int fd, const TerminalCaps& caps);
 
-// terminfo's "colors" for the terminal type, -1 when unknown.
-int TerminfoColours(std::string_view term);
-
 // The start-up probe of the terminal on in_fd/out_fd, reading $TERM,
 // $COLORTERM and $TMUX: the replies are awaited for at most timeout_ms.
 TerminalCaps ProbeTerminal(int in_fd, int out_fd, int timeout_ms = 100);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "base/terminal_colours.h"
+
 namespace curvana {
 namespace {
 
@@ -107,10 +109,10 @@ PictureProtocol ChooseProtocol(const ProbeReplies& replies, bool in_tmux) {
   return PictureProtocol::kCells;
 }
 
-ColourDepth ColourDepthFor(int terminfo_colours, std::string_view colorterm) {
-  if (terminfo_colours < 8) return ColourDepth::kNone;
-  if (colorterm == "truecolor" || colorterm == "24bit") return ColourDepth::kTrueColor;
-  return terminfo_colours >= 256 ? ColourDepth::k256 : ColourDepth::k16;
+ColourDepth ColourDepthFor(const char* term, const char* colorterm) {
+  if (!ShowsColours(term, colorterm)) return ColourDepth::kNone;
+  if (AsksTrueColour(colorterm)) return ColourDepth::kTrueColor;
+  return TerminfoColours(term) >= 256 ? ColourDepth::k256 : ColourDepth::k16;
 }
 
 }  // namespace curvana

@@ -59,9 +59,9 @@ struct TerminalCaps {
 // count (tmux's own DA1 comes first).
 PictureProtocol ChooseProtocol(const ProbeReplies& replies, bool in_tmux);
 
-// The colour depth from terminfo's number of colours (negative when unknown)
-// and $COLORTERM: none below 8 colours, true colour where COLORTERM says
-// truecolor or 24bit, else 256 or 16.
-ColourDepth ColourDepthFor(int terminfo_colours, std::string_view colorterm);
+// The colour depth of terminal type term with $COLORTERM colorterm: none
+// when the terminal shows no colours (base/terminal_colours.h), true colour
+// where COLORTERM asks for it, else 256 or 16 as terminfo says.
+ColourDepth ColourDepthFor(const char* term, const char* colorterm);
 
 }  // namespace curvana

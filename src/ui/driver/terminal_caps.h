@@ -13,16 +13,8 @@ enum class ColourMode {
   kMonochrome,  // bold, underline and reverse only
 };
 
-// Colours terminfo gives for terminal type term; -1 when terminfo has no
-// entry for it (or term is null or empty).
-int TerminfoColours(const char* term);
-
-// A terminal shows colours when terminfo gives it 8 or more; one terminfo
-// does not know counts as a colour terminal when COLORTERM is set.
-bool CanShowColours(const char* term, const char* colorterm);
-bool CanShowColours();  // for this process's TERM and COLORTERM
-
-// Color for a colour terminal, Monochrome otherwise.
+// Color for a terminal that shows colours (see base/terminal_colours.h),
+// Monochrome otherwise.
 ScreenKind DetectScreenKind(const char* term, const char* colorterm);
 ScreenKind DetectScreenKind();
 

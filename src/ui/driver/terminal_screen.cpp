@@ -5,33 +5,10 @@
 #include <vector>
 
 #include "base/cp437.h"
+#include "base/vga_palette.h"
 
 namespace curvana {
 namespace {
-
-struct Rgb {
-  int r, g, b;
-};
-
-// The VGA text colours, in attribute (EGA) order.
-constexpr std::array<Rgb, 16> kVga = {{
-    {0x00, 0x00, 0x00},
-    {0x00, 0x00, 0xAA},
-    {0x00, 0xAA, 0x00},
-    {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00},
-    {0xAA, 0x00, 0xAA},
-    {0xAA, 0x55, 0x00},
-    {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55},
-    {0x55, 0x55, 0xFF},
-    {0x55, 0xFF, 0x55},
-    {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55},
-    {0xFF, 0x55, 0xFF},
-    {0xFF, 0xFF, 0x55},
-    {0xFF, 0xFF, 0xFF},
-}};
 
 // EGA colour number -> ANSI colour number (ANSI swaps blue and red).
 constexpr std::array<int, 16> kAnsi = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
@@ -257,9 +234,9 @@ void TerminalScreen::SetStyle(std::string& out, std::uint8_t attr) {
     const bool foreChanged = style_ < 0 || (style_ & 0x0F) != fore;
     const bool backChanged = style_ < 0 || (style_ >> 4) != back;
     if (mode_ == ColourMode::kTrueColour) {
-      if (foreChanged) AppendRgb(out, 38, kVga[fore]);
+      if (foreChanged) AppendRgb(out, 38, kEgaPalette[fore]);
       if (foreChanged && backChanged) out += ';';
-      if (backChanged) AppendRgb(out, 48, kVga[back]);
+      if (backChanged) AppendRgb(out, 48, kEgaPalette[back]);
     } else {
       const int f = kAnsi[fore];
       const int b = kAnsi[back];

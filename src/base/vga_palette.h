@@ -1,5 +1,5 @@
-// The 16 colours of the graphics screen: the standard EGA/VGA palette,
-// indexed by the colour numbers 0 (black) to 15 (white).
+// The 16 colours of the PC screen, text and graphics alike: the standard
+// EGA/VGA palette, indexed by the colour numbers 0 (black) to 15 (white).
 #pragma once
 
 #include <array>
