@@ -57,14 +57,26 @@ TEST_F(DefaultDataCommands, GrabarStoresThePanesValuesAsTheDefaults) {
   EXPECT_EQ(app.DefaultData, other);
 }
 
-TEST_F(DefaultDataCommands, GrabarKeepsTheDefaultsWhenThePaneIsRefused) {
+// Grabar and Diseminar copy nothing when the pane's check refuses its data.
+TEST_F(DefaultDataCommands, GrabarAndDiseminarCopyNothingWhenThePaneIsRefused) {
+  AddFormulas(2);
   const TFunctionData before = app.DefaultData;
   TFunctionData bad = other;
   bad.WinY1 = bad.WinY2;  // check 2 fails
-  Pane().SetValues(bad);
-  driver.WhenIdle([this] { driver.PushKey(0x1C0D); });  // the message box's OK
-  Command(cmSaveDefaults);
-  EXPECT_EQ(app.DefaultData, before);
+  for (std::uint16_t command : {cmSaveDefaults, cmSpreadDefaults}) {
+    Pane().SetValues(bad);
+    bool shown = false;
+    driver.WhenIdle([this, &shown] {
+      shown = driver.Screen().find("Error") != std::string::npos;
+      driver.PushKey(0x1C0D);  // the message box's OK
+    });
+    Command(command);
+    EXPECT_TRUE(shown) << command;
+    EXPECT_EQ(app.DefaultData, before) << command;
+    for (int i = 0; i < 2; ++i)
+      EXPECT_EQ(FunctionRecAt(app.FunctionCollection.get(), i)->Data, before)
+          << command << " " << i;
+  }
 }
 
 TEST_F(DefaultDataCommands, RecuperarLoadsTheDefaultsIntoThePaneOnly) {
