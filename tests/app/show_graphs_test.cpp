@@ -153,6 +153,30 @@ TEST_F(ShowGraphsTest, ShowOneDrawsTheFocusedFormulaOnlyAndTheEndingKeyIsConsume
   });
 }
 
+// Values typed into the pane are stored into the focused formula before it
+// is drawn, and the focus ends on the list.
+TEST_F(ShowGraphsTest, ThePanesValuesAreStoredBeforeTheGraphIsDrawn) {
+  TFunctionData shown;
+  Run({
+      [this] { AddFormula("X^2"); },
+      [this] { Type({kbTab}); },
+      [this, &shown] {
+        shown = app->MainWindow->DataPane->Values();
+        shown.FrameX1 = 100;
+        shown.GraphColor = 14;
+        app->MainWindow->DataPane->SetValues(shown);
+        Type({kbF2});
+      },
+      [this, &shown] {
+        EXPECT_TRUE(driver.DisplaySuspended());
+        EXPECT_EQ(Formula(0).Data, shown);
+        EXPECT_GT(CaptionPixels(18, 14), 0);  // drawn with the new colour
+        EXPECT_TRUE(app->MainWindow->FunctionList->GetState(sfFocused));
+        Type({kbEsc});
+      },
+  });
+}
+
 TEST_F(ShowGraphsTest, RejectedPaneDataShowNoGraph) {
   Run({
       [this] { AddFormula("X^2"); },
