@@ -79,13 +79,18 @@ TEST_F(DefaultDataCommands, GrabarAndDiseminarCopyNothingWhenThePaneIsRefused) {
   }
 }
 
+// Recuperar only loads the pane; leaving the pane then stores the defaults
+// into the focused formula.
 TEST_F(DefaultDataCommands, RecuperarLoadsTheDefaultsIntoThePaneOnly) {
   AddFormulas(1);
   FunctionRecAt(app.FunctionCollection.get(), 0)->Data = other;
+  ASSERT_TRUE(Pane().Focus());
   Pane().SetValues(other);
   Command(cmRecoverDefaults);
   EXPECT_EQ(Pane().Values(), app.DefaultData);
   EXPECT_EQ(FunctionRecAt(app.FunctionCollection.get(), 0)->Data, other);
+  ASSERT_TRUE(app.MainWindow->FunctionList->Focus());
+  EXPECT_EQ(FunctionRecAt(app.FunctionCollection.get(), 0)->Data, app.DefaultData);
 }
 
 TEST_F(DefaultDataCommands, DiseminarGivesEveryFormulaThePanesValues) {
