@@ -74,7 +74,9 @@ void TProgram::GetEvent(TEvent& event) {
   if (!statusLine || !statusLine->GetState(sfVisible)) return;
   if (event.what == evKeyDown) {
     statusLine->HandleEvent(event);
-  } else if (event.what == evMouseDown) {
+  } else if (event.what == evMouseDown && !suspended_) {
+    // While suspended the status line is not on the screen: a press on its
+    // row is an ordinary press.
     for (TView* p : ZOrder())
       if (p->GetState(sfVisible) && p->MouseInView(event.mouse.where)) {
         if (p == statusLine) statusLine->HandleEvent(event);

@@ -14,6 +14,7 @@
 #include "ui/event_queue.h"
 #include "ui/menu_bar.h"
 #include "ui/message_box.h"
+#include "ui/status_line.h"
 #include "ui/window.h"
 
 namespace curvana {
@@ -212,6 +213,39 @@ TEST(GetEvent, IdleBroadcastsCommandSetChangesOnce) {
   TView::EnableCommand(150);
   t.app->Idle();
   EXPECT_EQ(l->count, 2);
+}
+
+TEST(GetEvent, AClickOnTheStatusLineIsItsCommandUnlessTheScreenIsSuspended) {
+  TProgInit init;
+  init.createStatusLine = [](TRect r) {
+    r.a.y = r.b.y - 1;
+    return std::make_unique<TStatusLine>(
+        r, std::vector<TStatusDef>{{0, 0xFFFF, {TStatusItem{"~F9~ Run", kbF9, 300}}}});
+  };
+  TestApp t(init);
+  t.app->Draw();
+  // The next event that is neither nothing nor a release.
+  auto next = [&t] {
+    TEvent e;
+    do t.app->GetEvent(e);
+    while (e.what == evNothing || e.what == evMouseUp);
+    return e;
+  };
+  t.driver.PushClick(2, 24, 10);
+  TEvent e = next();
+  EXPECT_EQ(e.what, evCommand);
+  EXPECT_EQ(e.message.command, 300);
+
+  t.app->Suspend();
+  t.driver.PushClick(2, 24, 1000);
+  e = next();
+  EXPECT_EQ(e.what, evMouseDown) << "the press reaches whoever waits for it";
+  EXPECT_EQ(e.mouse.where, (TPoint{2, 24}));
+  t.driver.PushKey(kbF9, 1100);
+  e = next();
+  EXPECT_EQ(e.what, evCommand) << "hot keys still become commands";
+  EXPECT_EQ(e.message.command, 300);
+  t.app->Resume();
 }
 
 TEST(GetEvent, MouseEventTracksUntilRelease) {
