@@ -4,6 +4,7 @@
 
 #include "app/color_field.h"
 #include "main_window_fixture.h"
+#include "main_window_layout.h"
 #include "ui/check_boxes.h"
 #include "ui/dialog.h"
 
@@ -24,31 +25,12 @@ class MainWindowTest : public MainWindowFixture {
 
 // The window with the default data, row by row as the screen shows it.
 TEST_F(MainWindowTest, LayoutCharacterForCharacter) {
-  const char* const rows[] = {
-      "║   Lista de funciones                          Características                ║",
-      "║                                            ▲  [ ] Datos en grados            ║",
-      "║                                            ■  [ ] Función discontínua        ║",
-      "║                                            ▒  [X] Mostrar ejes               ║",
-      "║                                            ▒  [X] Graduar eje X              ║",
-      "║                                            ▼  [X] Graduar eje Y              ║",
-      "║                                               [X] Enmarcar gráfica           ║",
-      "║  Y2: 5    ┌--------------┐  A:  -5            [ ] Grosor triple              ║",
-      "║           │ Ventana      │  B:  5                                            ║",
-      "║           │              │  P:  0.1                                          ║",
-      "║  Y1: -5   │ (Plano real) │                                                   ║",
-      "║           └--------------┘  U:  1                                            ║",
-      "║        X1: -5    X2: 5      V:  1                                            ║",
-      "║                                                                              ║",
-      "║  Y1: 0    ┌--------------┐                                                   ║",
-      "║           │ Marco        │    Gráfica      Ejes         Marco                ║",
-      "║           │              │   ████████████ ███████○████ ██████████○█          ║",
-      "║  Y2: 479  │  (Pantalla)  │   ████████████ ████████████ ████████████          ║",
-      "║           └--------------┘   ████████████ ████████████ ████████████          ║",
-      "║        X1: 0     X2: 639     █○██████████ ████████████ ████████████          ║",
-      "║                                                                              ║",
-  };
   app.Redraw();
-  for (int i = 0; i < 21; ++i) EXPECT_EQ(driver.Row(i + 2), rows[i]) << "row " << i + 2;
+  int row = kMainWindowFirstRow;
+  for (const char* expected : kMainWindowRows) {
+    EXPECT_EQ(driver.Row(row), expected) << "row " << row;
+    ++row;
+  }
   EXPECT_EQ(main->GetBounds(), TRect(0, 0, 80, 23));
   EXPECT_EQ(pane->GetBounds(), TRect(3, 1, 78, 22));
   EXPECT_EQ(list->GetBounds(), TRect(3, 2, 45, 7));

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "main_window_layout.h"
 #include "program_end.h"
+#include "program_test.h"
 #include "screen_colours.h"
 #include "tmux_session.h"
 
@@ -50,16 +52,6 @@ class Screens : public testing::Test {
   std::string Cursor() { return tmux.Format("#{cursor_x},#{cursor_y}"); }
   static std::string At(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 
-  // Funciones│Agregar..., the text, Enter.
-  void AddThroughTheMenu(const std::string& formula) {
-    tmux.SendKeys({"M-f"});
-    ASSERT_TRUE(tmux.WaitForText("Agregar..."));
-    tmux.SendKeys({"a"});
-    ASSERT_TRUE(tmux.WaitForText("Función nueva"));
-    tmux.SendText(formula);
-    tmux.SendKeys({"Enter"});
-    ASSERT_TRUE(tmux.WaitForTextGone("Función nueva"));
-  }
   // count screen cells of row y from column x (the row is UTF-8).
   std::string Cells(int x, int y, int count) {
     const std::string row = Row(y);
@@ -94,36 +86,17 @@ class Screens : public testing::Test {
 };
 
 TEST_F(Screens, TheMainWindowAsTheLayoutPlacesIt) {
-  const char* const rows[] = {
-      "║   Lista de funciones                          Características                ║",
-      "║                                            ▲  [ ] Datos en grados            ║",
-      "║                                            ■  [ ] Función discontínua        ║",
-      "║                                            ▒  [X] Mostrar ejes               ║",
-      "║                                            ▒  [X] Graduar eje X              ║",
-      "║                                            ▼  [X] Graduar eje Y              ║",
-      "║                                               [X] Enmarcar gráfica           ║",
-      "║  Y2: 5    ┌--------------┐  A:  -5            [ ] Grosor triple              ║",
-      "║           │ Ventana      │  B:  5                                            ║",
-      "║           │              │  P:  0.1                                          ║",
-      "║  Y1: -5   │ (Plano real) │                                                   ║",
-      "║           └--------------┘  U:  1                                            ║",
-      "║        X1: -5    X2: 5      V:  1                                            ║",
-      "║                                                                              ║",
-      "║  Y1: 0    ┌--------------┐                                                   ║",
-      "║           │ Marco        │    Gráfica      Ejes         Marco                ║",
-      "║           │              │   ████████████ ███████○████ ██████████○█          ║",
-      "║  Y2: 479  │  (Pantalla)  │   ████████████ ████████████ ████████████          ║",
-      "║           └--------------┘   ████████████ ████████████ ████████████          ║",
-      "║        X1: 0     X2: 639     █○██████████ ████████████ ████████████          ║",
-      "║                                                                              ║",
-  };
-  for (int i = 0; i < 21; ++i) EXPECT_EQ(Row(i + 2), rows[i]) << "row " << i + 2;
+  int row = kMainWindowFirstRow;
+  for (const char* expected : kMainWindowRows) {
+    EXPECT_EQ(Row(row), expected) << "row " << row;
+    ++row;
+  }
   EXPECT_EQ(Row(1).substr(0, 3), "╔");
   EXPECT_EQ(Row(23).substr(0, 3), "╚");
 }
 
 TEST_F(Screens, AddEditAndDeleteFormulas) {
-  AddThroughTheMenu("X^2");
+  AddFormula(tmux, "X^2");
   EXPECT_TRUE(tmux.WaitForText("X^2"));
   // A double click on the empty line below the last formula.
   tmux.Click(10, kListRow + 2);
@@ -233,7 +206,7 @@ TEST_F(Screens, TabOutOfThePaneKeepsAFrameLimitedBelowItsLeftEdge) {
 }
 
 TEST_F(Screens, SpreadGivesAllFormulasThePanesValues) {
-  for (const char* f : {"X", "X^2", "X^3"}) AddThroughTheMenu(f);
+  for (const char* f : {"X", "X^2", "X^3"}) AddFormula(tmux, f);
   ASSERT_TRUE(tmux.WaitForText("X^3"));
   Tabs(8);  // the check boxes, then the window, A, B and P
   tmux.SendText("0.25");
@@ -253,7 +226,7 @@ TEST_F(Screens, SpreadGivesAllFormulasThePanesValues) {
 // Opening a menu takes the focus from the pane without the check: the
 // formula stores what the fields read, a text that is not a number as 0.
 TEST_F(Screens, AMenuStoresANonNumberAsZero) {
-  AddThroughTheMenu("X");
+  AddFormula(tmux, "X");
   Tabs(6);  // the check boxes, the window, then A
   tmux.SendText("1-2");
   ASSERT_TRUE(tmux.WaitForText("A:  1-2"));

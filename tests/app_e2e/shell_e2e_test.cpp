@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "program_end.h"
+#include "program_test.h"
 #include "screen_colours.h"
 #include "tmux_session.h"
 
@@ -19,18 +20,6 @@ const char* const kProgram = CURVANA_PROGRAM;
 std::string Row(TmuxSession& tmux, int y) {
   const std::vector<std::string> rows = tmux.Rows();
   return y < static_cast<int>(rows.size()) ? rows[y] : std::string();
-}
-
-// Funciones|Agregar..., the formula, Enter.
-void AddFormula(TmuxSession& tmux, const std::string& formula) {
-  tmux.SendKeys({"M-f"});
-  ASSERT_TRUE(tmux.WaitForText("Agregar..."));
-  tmux.SendKeys({"a"});
-  ASSERT_TRUE(tmux.WaitForText("Función nueva"));
-  tmux.SendText(formula);
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux.WaitForTextGone("Función nueva"));
-  ASSERT_TRUE(tmux.WaitForText("║   " + formula));
 }
 
 // Starts the program and waits for its first screen.
