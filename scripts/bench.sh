@@ -5,8 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/ensure-packages.sh scripts/packages.txt scripts/packages-bench.txt
-cmake --preset bench >/dev/null
-cmake --build --preset bench -- --quiet
+scripts/build-quietly.sh bench
 for b in build/bench/bench/*/bench_*; do
   [[ -x "$b" ]] || continue
   name=$(basename "$b")

@@ -4,8 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/ensure-packages.sh scripts/packages.txt
-cmake --preset release >/dev/null
-cmake --build --preset release -- --quiet
+scripts/build-quietly.sh release
 if [[ ! -x build/release/curvana ]]; then
   echo "Curvana is built, but there is no program to start yet."
   exit 0

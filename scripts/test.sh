@@ -4,6 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/ensure-packages.sh scripts/packages.txt
-cmake --preset test >/dev/null
-cmake --build --preset test -- --quiet
+scripts/build-quietly.sh test
 ctest --preset test
