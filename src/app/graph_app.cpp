@@ -194,7 +194,10 @@ void TGraphApp::ShowGraphs(bool all) {
   }
   DrawGraphs(graphics_->Device(), BackgroundColor, MaxX, MaxY, formulas);
   std::vector<int> curveColours;
-  for (const TFunctionRec* rec : formulas) curveColours.push_back(rec->Data.GraphColor);
+  // A curve in the background colour is invisible anyway; preferring it
+  // would let the background win every pooled cell of a reduced picture.
+  for (const TFunctionRec* rec : formulas)
+    if (rec->Data.GraphColor != BackgroundColor) curveColours.push_back(rec->Data.GraphColor);
   graphics_->Present(curveColours);
   WaitForKeyOrClick();
   graphics_->StopGraphics();
