@@ -132,6 +132,39 @@ TEST_F(TerminalDriverTest, SizeOffsetAndCentredMouse) {
   EXPECT_EQ(e.mouse.where, (TPoint{0, 0}));
 }
 
+// While suspended (a picture is shown) a press anywhere on the terminal is
+// a press, held at the screen's edge, also where the terminal is too small
+// for the screen; after Resume the margin drops presses again.
+TEST_F(TerminalDriverTest, SuspendedScreenTakesPressesAnywhere) {
+  struct Case {
+    unsigned short rows, columns;
+    const char* press;
+    TPoint where;
+  } cases[] = {
+      {30, 100, "\x1b[<0;3;1M", {0, 0}},      // top left margin of a large terminal
+      {30, 100, "\x1b[<0;95;29M", {79, 24}},  // bottom right margin
+      {20, 60, "\x1b[<0;31;10M", {30, 9}},    // too small: no offset, no notice
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.press);
+    winsize size = {c.rows, c.columns, 0, 0};
+    ioctl(master_, TIOCSWINSZ, &size);
+    auto driver = TerminalDriver::Open(slave_, slave_, nullptr);
+    ASSERT_TRUE(driver);
+    driver->Suspend();
+    Type(c.press);
+    TEvent e;
+    ASSERT_TRUE(driver->Wait(e, 1000));
+    EXPECT_EQ(e.what, evMouseDown);
+    EXPECT_EQ(e.mouse.where, c.where);
+    driver->Resume();
+    Type(c.press);
+    EXPECT_FALSE(driver->Wait(e, 50));
+    driver.reset();
+    Written();
+  }
+}
+
 TEST_F(TerminalDriverTest, KeysEscAfterItsTimeOutAndReplies) {
   auto driver = TerminalDriver::Open(slave_, slave_, nullptr);
   ASSERT_TRUE(driver);

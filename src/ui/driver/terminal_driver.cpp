@@ -190,12 +190,14 @@ void TerminalDriver::ReadSize() {
 bool TerminalDriver::TakeEvent(TEvent& event) {
   while (decoder_.Next(event)) {
     if (!(event.what & evMouse)) return true;
-    if (!output_.Fits()) continue;  // the screen is not shown: nothing to point at
+    // While suspended a picture covers the terminal, whatever its size: a
+    // press anywhere on it counts, held at the screen's edge.
+    if (!suspended_ && !output_.Fits()) continue;  // nothing to point at
     const TPoint origin = output_.Offset();
     TPoint& at = event.mouse.where;
     at = {at.x - origin.x, at.y - origin.y};
     const bool inside = at.x >= 0 && at.x < kWidth && at.y >= 0 && at.y < kHeight;
-    if (event.what == evMouseDown && !inside) continue;
+    if (event.what == evMouseDown && !inside && !suspended_) continue;
     at = {std::clamp(at.x, 0, kWidth - 1), std::clamp(at.y, 0, kHeight - 1)};
     return true;
   }

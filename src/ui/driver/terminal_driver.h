@@ -44,7 +44,8 @@ class TerminalDriver final : public Display, public EventSource {
 
   // EventSource. A negative timeoutMs waits for as long as it takes. Mouse
   // cells are cells of the 80 x 25 screen: a press outside it is dropped,
-  // moves and releases outside it are held at its edge.
+  // moves and releases outside it are held at its edge. While suspended,
+  // every mouse event is held at the edge, presses included.
   bool Wait(TEvent& event, int timeoutMs) override;
   std::uint64_t NowMs() override;
 
