@@ -24,6 +24,7 @@ int main() {
     return 1;
   }
   terminal = driver.get();
+  driver->OnSuspendedResize([&graphics] { graphics.FollowResize(); });
   {
     TGraphApp app(*driver, *driver, found, found.MaxX > 0 ? &graphics.Mode() : nullptr);
     graphics.Attach(app);

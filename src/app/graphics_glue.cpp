@@ -37,6 +37,10 @@ void TerminalGraphics::Attach(TApplication& app) {
   app_ = &app;
 }
 
+void TerminalGraphics::FollowResize() {
+  mode_->ShowAgain();
+}
+
 GraphicsFound RunGraphicsTest(GraphicsMode& mode) {
   if (mode.ProbeGraphics()) {
     return GraphicsFound{

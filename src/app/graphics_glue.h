@@ -25,6 +25,8 @@ class TerminalGraphics {
   // The switches act on app from now on; before, they do nothing.
   void Attach(TApplication& app);
   GraphicsMode& Mode() { return *mode_; }
+  // The terminal changed size while a picture is up: show it again to fit.
+  void FollowResize();
 
  private:
   struct Output;

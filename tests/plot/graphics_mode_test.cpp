@@ -100,6 +100,29 @@ TEST(GraphicsModeTest, ShowingAGraphKeepsTheOrderOfEffects) {
   }
 }
 
+// After a resize the picture is shown again at the new size; with no
+// picture up there is nothing to show.
+TEST(GraphicsModeTest, ShowAgainRedrawsOnlyAPictureThatIsUp) {
+  Journal journal;
+  PictureArea area{80, 24, 8, 16, 0, 0};
+  GraphicsHooks hooks = HooksFor(journal, Caps(PictureProtocol::kKitty, ColourDepth::kTrueColor));
+  hooks.area = [&area] { return area; };
+  GraphicsMode graphics(std::move(hooks));
+  ASSERT_TRUE(graphics.ProbeGraphics());
+  graphics.ShowAgain();
+  ASSERT_TRUE(graphics.StartGraphics());
+  graphics.ShowAgain();
+  graphics.Present();
+  journal.events.clear();
+  area = PictureArea{40, 12, 8, 16, 0, 0};
+  graphics.ShowAgain();
+  EXPECT_EQ(Folded(journal.events), (std::vector<std::string>{"write", "kitty picture"}));
+  graphics.StopGraphics();
+  journal.events.clear();
+  graphics.ShowAgain();
+  EXPECT_TRUE(journal.events.empty());
+}
+
 TEST(GraphicsModeTest, EveryShowingStartsFromTheDefaultState) {
   Journal journal;
   GraphicsMode graphics(HooksFor(journal, Caps(PictureProtocol::kCells, ColourDepth::k16)));

@@ -224,6 +224,29 @@ TEST_F(TerminalDriverTest, ResizeIsShownAtOnce) {
   EXPECT_EQ(driver->Offset(), (TPoint{0, 0}));
 }
 
+TEST_F(TerminalDriverTest, AResizeWhileSuspendedAsksForARedraw) {
+  auto driver = TerminalDriver::Open(slave_, slave_, nullptr);
+  ASSERT_TRUE(driver);
+  int redraws = 0;
+  driver->OnSuspendedResize([&redraws] { ++redraws; });
+  TEvent e;
+  const auto resize = [&](unsigned short rows, unsigned short columns) {
+    winsize size = {rows, columns, 0, 0};
+    ioctl(master_, TIOCSWINSZ, &size);
+    raise(SIGWINCH);
+    EXPECT_FALSE(driver->Wait(e, 50));
+  };
+  resize(30, 100);
+  EXPECT_EQ(redraws, 0) << "the text screen redraws itself";
+  driver->Suspend();
+  resize(20, 60);
+  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(driver->Size().columns, 60) << "the new size is known to the redraw";
+  driver->Resume();
+  resize(25, 80);
+  EXPECT_EQ(redraws, 1);
+}
+
 TEST_F(TerminalDriverTest, PlainConsoleWritesALineAndWaitsForOneWholeKey) {
   PlainConsoleWriteLine(Cp437("No pudo cargarse el controlador de gráficos."), slave_);
   EXPECT_EQ(Written(), "No pudo cargarse el controlador de gráficos.\r\n");  // CR from the terminal

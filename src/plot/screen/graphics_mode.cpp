@@ -62,6 +62,11 @@ void GraphicsMode::Present(const std::vector<int>& preferred_colours) {
   shown_ = true;
 }
 
+void GraphicsMode::ShowAgain() {
+  if (!active_ || !shown_) return;
+  presenter_->Show(frame_, hooks_.area ? hooks_.area() : PictureArea{}, *picture_output_);
+}
+
 void GraphicsMode::StopGraphics() {
   if (!active_) return;
   Call(hooks_.suspend_events);

@@ -69,6 +69,10 @@ class GraphicsMode {
   // 640 x 480, the preferred colours (the curves', most important first) are
   // kept above the others; without them the rarest colours are.
   void Present(const std::vector<int>& preferred_colours = {});
+  // Shows the picture already presented again, fitted to the terminal's
+  // present size: a resize reflows or cuts what the terminal shows. Does
+  // nothing when no picture is up.
+  void ShowAgain();
   // Leaves graphics mode and brings the text screen back.
   void StopGraphics();
   bool Active() const { return active_; }

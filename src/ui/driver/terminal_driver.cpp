@@ -177,6 +177,7 @@ void TerminalDriver::FollowSignals() {
   if (!TakeTerminalResized() && !continued) return;
   ReadSize();
   if (continued) output_.Invalidate();
+  if (suspended_ && suspendedResize_) suspendedResize_();
   Flush();  // a resize is shown at once, whether or not the program draws
 }
 

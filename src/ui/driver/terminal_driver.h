@@ -4,6 +4,7 @@
 // terminal too small for it a notice is shown until it is large enough.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ class TerminalDriver final : public Display, public EventSource {
   // (device attributes, graphics protocol answers); keys and mouse events
   // that come meanwhile stay queued for Wait.
   bool WaitReply(std::string& reply, int timeoutMs);
+  // Called when the terminal's size changes while the text screen is
+  // suspended, so that whatever shows instead (a picture) can be redrawn.
+  void OnSuspendedResize(std::function<void()> redraw) { suspendedResize_ = std::move(redraw); }
 
  private:
   TerminalDriver(int inFd, int outFd, int wakeRead, int wakeWrite, ScreenKind kind);
@@ -74,6 +78,7 @@ class TerminalDriver final : public Display, public EventSource {
   TerminalScreen output_;
   InputDecoder decoder_;
   TerminalSize size_;
+  std::function<void()> suspendedResize_;
   bool suspended_ = false;
   bool inputEnded_ = false;
 };
