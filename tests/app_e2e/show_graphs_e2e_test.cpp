@@ -2,6 +2,7 @@
 // text cells): all formulas or the focused one, the text screen coming back
 // whole, and no picture when the data pane's check refuses.
 #include <string>
+#include <vector>
 
 #include "program_test.h"
 
@@ -57,6 +58,29 @@ TEST_F(ShowGraphs, AWindowErrorInThePaneShowsItsMessageAndNoGraph) {
   ASSERT_TRUE(tmux.WaitForTextGone("Coordenadas horizontales"));
   Settle();
   EXPECT_TRUE(tmux.Screen().find("▄▄▄▄▄▄▄▄▄▄") == std::string::npos) << tmux.Screen();
+}
+
+// A resize while the picture is up shows it again fitted to the new size;
+// in a terminal too small for the text screen a click still ends it.
+TEST_F(ShowGraphs, AResizeRedrawsThePictureAndAClickAnywhereEndsIt) {
+  AddFormula("X^2");
+  tmux.SendKeys({"F2"});
+  ASSERT_TRUE(tmux.WaitForText("▄▄▄▄▄▄▄▄▄▄"));
+  Settle();
+  tmux.Resize(60, 20);
+  // The frame box's bottom corners on the last row but one: the whole
+  // picture, drawn again within 60 x 19 cells.
+  const auto fitted = [&] {
+    const std::vector<std::string> rows = tmux.Rows();
+    return rows.size() == 20 && rows[18].find("▙") != std::string::npos &&
+           rows[18].find("▟") != std::string::npos;
+  };
+  for (int i = 0; i < 20 && !fitted(); ++i) Settle();
+  EXPECT_TRUE(fitted()) << tmux.Screen();
+  tmux.Click(2, 2);  // outside the text screen's place: the notice shows there
+  ASSERT_TRUE(tmux.WaitForText("Amplíe el terminal")) << tmux.Screen();
+  tmux.Resize(80, 25);
+  EXPECT_TRUE(tmux.WaitForText("Alt-X Salir")) << tmux.Screen();
 }
 
 }  // namespace
