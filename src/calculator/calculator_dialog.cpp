@@ -12,7 +12,9 @@
 
 namespace curvana {
 
-TCalculatorDialog::TCalculatorDialog() : TDialog(TRect(20, 5, 64, 19), CalculatorTextOf(ctTitle)) {
+// On the screen the dialog covers 20, 5, 64, 19; it is given in the
+// coordinates of the desktop, whose first row is the screen's row 1.
+TCalculatorDialog::TCalculatorDialog() : TDialog(TRect(20, 4, 64, 18), CalculatorTextOf(ctTitle)) {
   helpCtx = CalculatorHelpCtx;
   // Through its owner only commands and broadcasts reach it; while it runs
   // modally it fetches its own input.

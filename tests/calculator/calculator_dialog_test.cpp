@@ -31,7 +31,8 @@ TEST_F(CalculatorDialogTest, ShowsItsPartsWhereTheyBelong) {
   std::uint16_t context = 0;
   Then([&](TCalculatorDialog& dialog) {
     context = app.GetHelpCtx();
-    EXPECT_EQ(dialog.GetBounds(), TRect(20, 5, 64, 19));
+    EXPECT_EQ(dialog.MakeGlobal({0, 0}), (TPoint{20, 5}));
+    EXPECT_EQ(dialog.MakeGlobal({44, 14}), (TPoint{64, 19}));
     EXPECT_NE(driver.Row(kTop).find(" Calculadora "), std::string::npos) << driver.Screen();
     EXPECT_EQ(dialog.eventMask, 0xFF00);
     EXPECT_EQ(dialog.Input->maxLen, 100);

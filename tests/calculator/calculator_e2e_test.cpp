@@ -31,8 +31,8 @@ std::vector<Host> Hosts() {
   return hosts;
 }
 
-// The dialog stands at (20, 5) on the desktop, which starts at row 1.
-constexpr int kLeft = 20, kTop = 6;
+// The dialog stands at (20, 5) on the screen.
+constexpr int kLeft = 20, kTop = 5;
 constexpr int kInputX = kLeft + 5, kInputY = kTop + 3;
 constexpr int kResultX = kLeft + 5, kResultY = kTop + 6;
 constexpr int kClearX = kLeft + 32, kClearY = kTop + 9;

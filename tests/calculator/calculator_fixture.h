@@ -26,8 +26,8 @@ namespace curvana {
 class CalculatorFixture : public ::testing::Test {
  protected:
   // Screen cells of the dialog's parts: the dialog stands at (20, 5) on the
-  // desktop, whose first row is screen row 1.
-  static constexpr int kLeft = 20, kTop = 6;
+  // screen.
+  static constexpr int kLeft = 20, kTop = 5;
   static constexpr int kInputX = kLeft + 5, kInputY = kTop + 3;
   static constexpr int kResultX = kLeft + 5, kResultY = kTop + 6;
   static constexpr int kResultWidth = 35;
