@@ -30,9 +30,11 @@ int TerminfoColours(const char* term) {
 }
 
 bool ShowsColours(const char* term, const char* colorterm) {
-  const int colours = TerminfoColours(term);
-  if (colours < 0) return IsSet(colorterm);
-  return colours >= 8;
+  return ShowsColours(TerminfoColours(term), colorterm);
+}
+
+bool ShowsColours(int terminfoColours, const char* colorterm) {
+  return terminfoColours < 0 ? IsSet(colorterm) : terminfoColours >= 8;
 }
 
 bool AsksTrueColour(const char* colorterm) {

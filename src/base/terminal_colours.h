@@ -11,6 +11,8 @@ int TerminfoColours(const char* term);
 // A terminal shows colours when terminfo gives it 8 or more; one that
 // terminfo does not know counts as a colour terminal when COLORTERM is set.
 bool ShowsColours(const char* term, const char* colorterm);
+// The same rule for a count TerminfoColours has already given.
+bool ShowsColours(int terminfoColours, const char* colorterm);
 
 // COLORTERM says truecolor or 24bit.
 bool AsksTrueColour(const char* colorterm);

@@ -110,9 +110,10 @@ PictureProtocol ChooseProtocol(const ProbeReplies& replies, bool in_tmux) {
 }
 
 ColourDepth ColourDepthFor(const char* term, const char* colorterm) {
-  if (!ShowsColours(term, colorterm)) return ColourDepth::kNone;
+  const int colours = TerminfoColours(term);  // one terminfo lookup
+  if (!ShowsColours(colours, colorterm)) return ColourDepth::kNone;
   if (AsksTrueColour(colorterm)) return ColourDepth::kTrueColor;
-  return TerminfoColours(term) >= 256 ? ColourDepth::k256 : ColourDepth::k16;
+  return colours >= 256 ? ColourDepth::k256 : ColourDepth::k16;
 }
 
 }  // namespace curvana

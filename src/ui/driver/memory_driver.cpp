@@ -81,27 +81,25 @@ void MemoryDriver::PushText(std::string_view cp437) {
   for (char c : cp437) PushKey(static_cast<std::uint8_t>(c));
 }
 
-void MemoryDriver::PushMouseDown(int x, int y, std::uint8_t buttons, std::int64_t at) {
+void MemoryDriver::PushMouse(std::uint16_t what, int x, int y, std::uint8_t buttons,
+                             std::int64_t at) {
   TEvent e;
-  e.what = evMouseDown;
+  e.what = what;
   e.mouse.buttons = buttons;
   e.mouse.where = {x, y};
   PushEvent(e, at);
+}
+
+void MemoryDriver::PushMouseDown(int x, int y, std::uint8_t buttons, std::int64_t at) {
+  PushMouse(evMouseDown, x, y, buttons, at);
 }
 
 void MemoryDriver::PushMouseUp(int x, int y, std::int64_t at) {
-  TEvent e;
-  e.what = evMouseUp;
-  e.mouse.where = {x, y};
-  PushEvent(e, at);
+  PushMouse(evMouseUp, x, y, 0, at);
 }
 
 void MemoryDriver::PushMouseMove(int x, int y, std::uint8_t buttons, std::int64_t at) {
-  TEvent e;
-  e.what = evMouseMove;
-  e.mouse.buttons = buttons;
-  e.mouse.where = {x, y};
-  PushEvent(e, at);
+  PushMouse(evMouseMove, x, y, buttons, at);
 }
 
 void MemoryDriver::PushClick(int x, int y, std::int64_t at) {

@@ -79,6 +79,7 @@ class MemoryDriver : public Display, public EventSource {
   void Advance(std::uint64_t ms) { now_ += ms; }
 
  private:
+  void PushMouse(std::uint16_t what, int x, int y, std::uint8_t buttons, std::int64_t at);
   struct Timed {
     TEvent event;
     std::uint64_t at;
