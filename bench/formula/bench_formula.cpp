@@ -42,19 +42,19 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-const char* const Square = "X^2";
-const char* const Damped = "SEN(X)*EXP(-X/5)+CUA(X)/10";
+const char* const kSquare = "X^2";
+const char* const kDamped = "SEN(X)*EXP(-X/5)+CUA(X)/10";
 // 40 tokens.
-const char* const Long = "(X+1)*(X-2)/(X*X+3)-SEN(X)^2+COS(X/2)*ABS(X-1)";
+const char* const kLong = "(X+1)*(X-2)/(X*X+3)-SEN(X)^2+COS(X/2)*ABS(X-1)";
 
 const char* FormulaOf(int index) {
-  static const char* const formulas[] = {Square, Damped, Long};
-  return formulas[index];
+  static const char* const kFormulas[] = {kSquare, kDamped, kLong};
+  return kFormulas[index];
 }
 
 void SetLabel(benchmark::State& state) {
-  static const char* const names[] = {"X^2", "SEN(X)*EXP(-X/5)+CUA(X)/10", "40 tokens"};
-  state.SetLabel(names[state.range(0)]);
+  static const char* const kNames[] = {"X^2", "SEN(X)*EXP(-X/5)+CUA(X)/10", "40 tokens"};
+  state.SetLabel(kNames[state.range(0)]);
 }
 
 void ReportAllocations(benchmark::State& state, long before) {

@@ -37,7 +37,7 @@ class CountingOutput : public TerminalOutput {
 };
 
 void Draw(Framebuffer& frame) {
-  int driver = Detect, mode = 0;
+  int driver = kDetect, mode = 0;
   frame.InitGraph(driver, mode, "");
   test::DrawTypicalGraph(frame);
 }
@@ -58,7 +58,7 @@ void KeyToPicture(benchmark::State& state, MakePresenter make, PictureArea area)
   CountingOutput out(fd);
   Framebuffer frame;
   std::unique_ptr<Presenter> presenter = make();
-  presenter->SetPreferredColours({test::kCurveColour});
+  presenter->SetPreferredColors({test::kCurveColor});
   for (auto _ : state) {
     out.count = 0;
     Draw(frame);
@@ -91,15 +91,15 @@ void BM_Kitty(benchmark::State& state) {
 }
 BENCHMARK(BM_Kitty)->Unit(benchmark::kMillisecond);
 
-void BM_CellsTrueColour(benchmark::State& state) {
+void BM_CellsTrueColor(benchmark::State& state) {
   KeyToPicture(
-      state, [] { return std::make_unique<CellPresenter>(ColourDepth::kTrueColor); }, kSmall);
+      state, [] { return std::make_unique<CellPresenter>(ColorDepth::kTrueColor); }, kSmall);
 }
-BENCHMARK(BM_CellsTrueColour)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CellsTrueColor)->Unit(benchmark::kMillisecond);
 
 void BM_Cells16(benchmark::State& state) {
   KeyToPicture(
-      state, [] { return std::make_unique<CellPresenter>(ColourDepth::k16); }, kSmall);
+      state, [] { return std::make_unique<CellPresenter>(ColorDepth::k16); }, kSmall);
 }
 BENCHMARK(BM_Cells16)->Unit(benchmark::kMillisecond);
 

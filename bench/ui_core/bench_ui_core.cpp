@@ -23,7 +23,7 @@ class Field : public TView {
   explicit Field(const TRect& r) : TView(r) { options |= ofSelectable; }
   void Draw() override {
     TDrawBuffer b;
-    b.moveChar(0, '.', MapColor(1), size.x);
+    b.MoveChar(0, '.', MapColor(1), size.x);
     WriteLine(0, 0, size.x, size.y, b);
   }
 };

@@ -17,8 +17,8 @@ void Require(bool condition) {
 }
 
 bool IsPlainValue(curvana::Real v) {
-  return std::fabs(v) <= curvana::MaxReal &&
-         (v == 0 ? !std::signbit(v) : std::fabs(v) >= curvana::MinReal);
+  return std::fabs(v) <= curvana::kMaxReal &&
+         (v == 0 ? !std::signbit(v) : std::fabs(v) >= curvana::kMinReal);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ void Require(bool condition) {
 }
 
 const std::string& FilePath() {
-  static const std::string path = "/tmp/fuzz_help_block_walk." + std::to_string(getpid());
-  return path;
+  static const std::string kPath = "/tmp/fuzz_help_block_walk." + std::to_string(getpid());
+  return kPath;
 }
 
 }  // namespace

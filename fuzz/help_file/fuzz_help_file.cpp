@@ -38,8 +38,8 @@ void LayOut(curvana::TTopic& topic, int width) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace curvana;
-  static const bool registered = (RegisterTopicTypes(), true);
-  (void)registered;
+  static const bool kRegistered = (RegisterTopicTypes(), true);
+  (void)kRegistered;
   auto stream = std::make_unique<TMemoryStream>(std::vector<std::uint8_t>(data, data + size));
   std::unique_ptr<TTopicFile> file = OpenTopicFile(std::move(stream));
   if (file->Source->Status() != stOk || file->Unsaved) return 0;

@@ -19,8 +19,8 @@ namespace {
 
 curvana::Real Finite(curvana::Real v) {
   if (!std::isfinite(v)) return 0;
-  if (v > curvana::MaxReal) return curvana::MaxReal;
-  if (v < -curvana::MaxReal) return -curvana::MaxReal;
+  if (v > curvana::kMaxReal) return curvana::kMaxReal;
+  if (v < -curvana::kMaxReal) return -curvana::kMaxReal;
   return v;
 }
 

@@ -22,7 +22,7 @@ enum : std::uint16_t {
   cmAbout = 113,
   cmHelpRequest = 120,  // F1: acted on when the event is fetched
   cmHelpBack = 121,     // Alt-F1: previous help topic
-  cmShowTopic = 124,    // to an open help window; infoWord holds the context
+  cmShowTopic = 124,    // to an open help window; InfoWord holds the context
 };
 
 // Help contexts of menu items, dialogs and controls (0 is no context).

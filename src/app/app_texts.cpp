@@ -7,16 +7,16 @@
 namespace curvana {
 
 std::string_view AppText(AppTextId id) {
-  static const std::string graphicsUnavailable =
+  static const std::string kGraphicsUnavailable =
       Cp437("No pudo cargarse el controlador de gráficos. No podrán verse las gráficas.");
-  static const std::string helpNotOpened = Cp437("\x03No pudo abrirse el fichero de ayuda");
+  static const std::string kHelpNotOpened = Cp437("\x03No pudo abrirse el fichero de ayuda");
   switch (id) {
-    case AppTextId::GraphicsUnavailable:
-      return graphicsUnavailable;
-    case AppTextId::HelpNotOpened:
+    case AppTextId::kGraphicsUnavailable:
+      return kGraphicsUnavailable;
+    case AppTextId::kHelpNotOpened:
       break;
   }
-  return helpNotOpened;
+  return kHelpNotOpened;
 }
 
 }  // namespace curvana

@@ -6,8 +6,8 @@
 namespace curvana {
 
 enum class AppTextId {
-  GraphicsUnavailable,  // on the plain terminal when no graphics mode is found
-  HelpNotOpened,
+  kGraphicsUnavailable,  // on the plain terminal when no graphics mode is found
+  kHelpNotOpened,
 };
 
 std::string_view AppText(AppTextId id);

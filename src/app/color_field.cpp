@@ -4,7 +4,7 @@
 
 namespace curvana {
 
-TColorField::TColorField(const TRect& bounds) : TColorSelector(bounds, ColorSel::csForeground) {}
+TColorField::TColorField(const TRect& bounds) : TColorSelector(bounds, ColorSel::kForeground) {}
 
 std::size_t TColorField::DataSize() const {
   return 1;

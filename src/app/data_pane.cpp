@@ -106,12 +106,12 @@ TDataPane::TDataPane(const TRect& bounds, int maxX, int maxY)
   label(TRect(41, 15, 46, 16), "Ejes", color(41));
   FrameColorField = color(54);
   label(TRect(54, 15, 60, 16), "Marco", FrameColorField);
-  SetCurrent(OptionBoxes, SelectMode::normalSelect);
+  SetCurrent(OptionBoxes, SelectMode::kNormalSelect);
 }
 
 const TPalette& TDataPane::GetPalette() const {
-  static const TPalette none;
-  return none;
+  static const TPalette kNone;
+  return kNone;
 }
 
 bool TDataPane::ValidateData(std::uint16_t command) {

@@ -59,7 +59,7 @@ void TFunctionList::AddFunction() {
   if (List() == nullptr) return;
   if (List()->Count() > 0 && !Focus()) return;
   TFunctionRec rec{std::string(), defaultData_};
-  if (RunFormulaDialog(ScreenText(stNewFunction), rec.Formula) == cmCancel) return;
+  if (RunFormulaDialog(ScreenText(kStNewFunction), rec.Formula) == cmCancel) return;
   if (!List()->Insert(std::make_unique<TFunctionListItem>(rec))) return;
   SetRange(List()->Count());
   FocusItem(Range - 1);
@@ -70,7 +70,7 @@ void TFunctionList::AddFunction() {
 void TFunctionList::EditFunction(int index) {
   TFunctionRec* rec = FunctionRecAt(List(), index);
   if (rec == nullptr) return;
-  if (RunFormulaDialog(ScreenText(stEditFunction), rec->Formula) == cmCancel) return;
+  if (RunFormulaDialog(ScreenText(kStEditFunction), rec->Formula) == cmCancel) return;
   DrawView();
   FocusItem(Focused);
 }
@@ -88,7 +88,7 @@ void TFunctionList::DeleteFunction() {
 void TFunctionList::EnableFormulaCommands(bool enable) {
   TCommandSet commands;
   for (std::uint16_t c : {cmEditFunction, cmDeleteFunction, cmShowOne, cmShowAll}) {
-    commands.enableCmd(c);
+    commands.EnableCmd(c);
   }
   if (enable) {
     EnableCommands(commands);

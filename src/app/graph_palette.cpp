@@ -17,18 +17,18 @@ constexpr char kHelpMonochrome[] = "\x07\x0F\x07\x70\x70\x07\x0F\x70\x7F\x7F";
 }  // namespace
 
 const TPalette& GraphAppPalette(ScreenKind kind) {
-  static const TPalette color = AppPalette(ScreenKind::Color).extended(kHelpColor);
-  static const TPalette blackWhite = AppPalette(ScreenKind::BlackWhite).extended(kHelpBlackWhite);
-  static const TPalette monochrome = AppPalette(ScreenKind::Monochrome).extended(kHelpMonochrome);
+  static const TPalette kColorPalette = AppPalette(ScreenKind::kColor).Extended(kHelpColor);
+  static const TPalette kBlackWhitePalette = AppPalette(ScreenKind::kBlackWhite).Extended(kHelpBlackWhite);
+  static const TPalette kMonochromePalette = AppPalette(ScreenKind::kMonochrome).Extended(kHelpMonochrome);
   switch (kind) {
-    case ScreenKind::Color:
-      return color;
-    case ScreenKind::BlackWhite:
-      return blackWhite;
-    case ScreenKind::Monochrome:
+    case ScreenKind::kColor:
+      return kColorPalette;
+    case ScreenKind::kBlackWhite:
+      return kBlackWhitePalette;
+    case ScreenKind::kMonochrome:
       break;
   }
-  return monochrome;
+  return kMonochromePalette;
 }
 
 }  // namespace curvana

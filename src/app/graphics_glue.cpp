@@ -20,10 +20,10 @@ TerminalGraphics::TerminalGraphics(std::function<void(std::string_view)> writeRa
   // along (the terminal driver reads keys and the mouse whatever is shown),
   // so the event hooks have nothing to do. Resume restarts the screen and
   // redraws the whole application.
-  hooks.suspend_text = [this] {
+  hooks.suspendText = [this] {
     if (app_) app_->Suspend();
   };
-  hooks.resume_text = [this] {
+  hooks.resumeText = [this] {
     if (app_) app_->Resume();
   };
   hooks.area = [this] { return TerminalPictureArea(1, mode_->Caps()); };
@@ -47,7 +47,7 @@ GraphicsFound RunGraphicsTest(GraphicsMode& mode) {
         static_cast<std::int16_t>(mode.MaxX()), static_cast<std::int16_t>(mode.MaxY()),
         static_cast<std::int16_t>(mode.GraphDriver()), static_cast<std::int16_t>(mode.GraphMode())};
   }
-  PlainConsoleWriteLine(AppText(AppTextId::GraphicsUnavailable));
+  PlainConsoleWriteLine(AppText(AppTextId::kGraphicsUnavailable));
   PlainConsoleWaitKey();
   return GraphicsFound{};
 }

@@ -24,7 +24,7 @@ TMainWindow::TMainWindow(const TFunctionData& defaultData, int maxX, int maxY)
       Insert(std::make_unique<TFunctionList>(TRect(3, 2, 45, 7), bar, defaultData, maxX));
   Insert(std::make_unique<TLabel>(TRect(3, 1, 29, 2), Cp437("~L~ista de funciones"), FunctionList));
   // At start-up the list has the focus; no check of the still empty pane.
-  SetCurrent(FunctionList, SelectMode::normalSelect);
+  SetCurrent(FunctionList, SelectMode::kNormalSelect);
 }
 
 bool TMainWindow::ListIsEmpty() const {
@@ -49,7 +49,7 @@ bool TMainWindow::LeavePaneFrom(const TView* edgeControl) {
   if (!DataPane->Valid(cmReleasedFocus)) return false;
   // Not Select(): that would ask the pane again, and a frame the check has
   // just limited (X1 700, X2 800 to 639) would now fail it.
-  SetCurrent(FunctionList, SelectMode::normalSelect);
+  SetCurrent(FunctionList, SelectMode::kNormalSelect);
   return true;
 }
 

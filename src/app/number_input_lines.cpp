@@ -31,7 +31,7 @@ bool TNumberValidator::IsValidInput(std::string& text, bool suppressFill) {
 }
 
 void TNumberValidator::Error() {
-  MessageBox(ScreenText(stNotANumber), mfError | mfOKButton);
+  MessageBox(ScreenText(kStNotANumber), mfError | mfOKButton);
 }
 
 TRealValidator::TRealValidator() : TNumberValidator(kRealChars) {}
@@ -68,7 +68,7 @@ TRealInputLine::TRealInputLine(const TRect& bounds, int aMaxLen,
     : TInputLine(bounds, aMaxLen, std::move(validator)) {}
 
 void TRealInputLine::HandleEvent(TEvent& event) {
-  if (event.what == evKeyDown && IsExponentMark(static_cast<char>(event.keyDown.charCode()))) {
+  if (event.what == evKeyDown && IsExponentMark(static_cast<char>(event.keyDown.CharCode()))) {
     ClearEvent(event);
     return;
   }

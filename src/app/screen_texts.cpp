@@ -8,14 +8,14 @@
 namespace curvana {
 
 std::string_view ScreenText(ScreenTextId id) {
-  static const std::array<std::string, 5> texts = {
+  static const std::array<std::string, 5> kTexts = {
       Cp437("No se ha escrito un número correcto"),
       Cp437("Error de sintaxis en la recta vertical"),
       Cp437("Función nueva"),
       Cp437("Editar función"),
       Cp437("Color de fondo"),
   };
-  return texts.at(static_cast<std::size_t>(id));
+  return kTexts.at(static_cast<std::size_t>(id));
 }
 
 }  // namespace curvana

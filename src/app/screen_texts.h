@@ -6,11 +6,11 @@
 namespace curvana {
 
 enum ScreenTextId {
-  stNotANumber,          // a number field's text breaks its rule
-  stVerticalLineSyntax,  // the constant of X = ... is not a number
-  stNewFunction,         // formula dialog titles
-  stEditFunction,
-  stBackgroundTitle,
+  kStNotANumber,          // a number field's text breaks its rule
+  kStVerticalLineSyntax,  // the constant of X = ... is not a number
+  kStNewFunction,         // formula dialog titles
+  kStEditFunction,
+  kStBackgroundTitle,
 };
 
 // The text as CP437 bytes.

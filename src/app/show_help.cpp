@@ -6,7 +6,7 @@
 namespace curvana {
 
 void ShowHelp(std::uint16_t) {
-  MessageBox(AppText(AppTextId::HelpNotOpened), mfError | mfOKButton);
+  MessageBox(AppText(AppTextId::kHelpNotOpened), mfError | mfOKButton);
 }
 
 }  // namespace curvana

@@ -13,7 +13,7 @@ struct Rgb {
 };
 
 inline constexpr int kColorCount = 16;
-inline constexpr int MaxColor = kColorCount - 1;
+inline constexpr int kMaxColor = kColorCount - 1;
 
 inline constexpr std::array<Rgb, kColorCount> kEgaPalette = {{
     {0x00, 0x00, 0x00},

@@ -14,29 +14,29 @@ namespace curvana {
 
 // On the screen the dialog covers 20, 5, 64, 19; it is given in the
 // coordinates of the desktop, whose first row is the screen's row 1.
-TCalculatorDialog::TCalculatorDialog() : TDialog(TRect(20, 4, 64, 18), CalculatorTextOf(ctTitle)) {
-  helpCtx = CalculatorHelpCtx;
+TCalculatorDialog::TCalculatorDialog() : TDialog(TRect(20, 4, 64, 18), CalculatorTextOf(kTitle)) {
+  helpCtx = kCalculatorHelpCtx;
   // Through its owner only commands and broadcasts reach it; while it runs
   // modally it fetches its own input.
   eventMask = 0xFF00;
 
-  Input = Insert(std::make_unique<TInputLine>(TRect(5, 3, 38, 4), MaxOperationLength));
-  Insert(std::make_unique<THistory>(TRect(38, 3, 41, 4), Input, CalculatorHistoryId));
-  Insert(std::make_unique<TLabel>(TRect(5, 2, 16, 3), CalculatorTextOf(ctOperation), Input));
+  Input = Insert(std::make_unique<TInputLine>(TRect(5, 3, 38, 4), kMaxOperationLength));
+  Insert(std::make_unique<THistory>(TRect(38, 3, 41, 4), Input, kCalculatorHistoryId));
+  Insert(std::make_unique<TLabel>(TRect(5, 2, 16, 3), CalculatorTextOf(kOperation), Input));
 
   ResultView = Insert(std::make_unique<TResultView>(TRect(5, 6, 40, 7)));
-  Insert(std::make_unique<TLabel>(TRect(5, 5, 15, 6), CalculatorTextOf(ctResult), ResultView));
+  Insert(std::make_unique<TLabel>(TRect(5, 5, 15, 6), CalculatorTextOf(kResult), ResultView));
 
   Degrees = Insert(std::make_unique<TCheckBoxes>(
-      TRect(5, 8, 26, 9), std::vector<std::string>{std::string(CalculatorTextOf(ctDegrees))}));
+      TRect(5, 8, 26, 9), std::vector<std::string>{std::string(CalculatorTextOf(kDegrees))}));
 
-  Insert(std::make_unique<TButton>(TRect(28, 9, 40, 11), CalculatorTextOf(ctClear), cmClear,
+  Insert(std::make_unique<TButton>(TRect(28, 9, 40, 11), CalculatorTextOf(kClear), cmClear,
                                    bfNormal));
-  Insert(std::make_unique<TButton>(TRect(2, 11, 14, 13), CalculatorTextOf(ctCalculate), cmCalculate,
+  Insert(std::make_unique<TButton>(TRect(2, 11, 14, 13), CalculatorTextOf(kCalculate), cmCalculate,
                                    bfDefault));
-  Insert(std::make_unique<TButton>(TRect(15, 11, 27, 13), CalculatorTextOf(ctPrevious), cmPrevious,
+  Insert(std::make_unique<TButton>(TRect(15, 11, 27, 13), CalculatorTextOf(kPrevious), cmPrevious,
                                    bfNormal));
-  Insert(std::make_unique<TButton>(TRect(28, 11, 40, 13), CalculatorTextOf(ctCancel), cmCancel,
+  Insert(std::make_unique<TButton>(TRect(28, 11, 40, 13), CalculatorTextOf(kCancel), cmCancel,
                                    bfNormal));
 }
 
@@ -80,7 +80,7 @@ void TCalculatorDialog::Calculate() {
     Input->selEnd = eqPos + formula.Pos;
     Input->DrawView();
   } else if (formula.MathError) {
-    ResultView->SetText(" " + std::string(CalculatorTextOf(ctMathError)));
+    ResultView->SetText(" " + std::string(CalculatorTextOf(kMathError)));
   } else {
     if (eqPos != 0) X = formula.Result;
     Previous = ResultText(formula.Result, ResultView->size.x);

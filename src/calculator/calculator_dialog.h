@@ -25,11 +25,11 @@ enum : std::uint16_t {
 };
 
 // The help context of the calculator dialog.
-inline constexpr std::uint16_t CalculatorHelpCtx = 31;
+inline constexpr std::uint16_t kCalculatorHelpCtx = 31;
 // The history list of the operation line, kept for the whole run.
-inline constexpr std::uint16_t CalculatorHistoryId = 100;
+inline constexpr std::uint16_t kCalculatorHistoryId = 100;
 // The longest operation.
-inline constexpr int MaxOperationLength = 100;
+inline constexpr int kMaxOperationLength = 100;
 
 class TCalculatorDialog : public TDialog {
  public:

@@ -8,12 +8,12 @@
 namespace curvana {
 
 std::string_view CalculatorTextOf(CalculatorText which) {
-  static const std::array<std::string, 9> texts = {
+  static const std::array<std::string, 9> kTexts = {
       Cp437("Calculadora"),       Cp437("~O~peración"), Cp437("Resultado"),
       Cp437("~D~atos en grados"), Cp437("Borrar"),      Cp437("~C~alcular"),
       Cp437("~A~nterior"),        Cp437("Cancelar"),    Cp437("Error matemático"),
   };
-  return texts[which];
+  return kTexts[which];
 }
 
 }  // namespace curvana

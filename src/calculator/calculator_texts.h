@@ -7,15 +7,15 @@
 namespace curvana {
 
 enum CalculatorText {
-  ctTitle,
-  ctOperation,
-  ctResult,
-  ctDegrees,
-  ctClear,
-  ctCalculate,
-  ctPrevious,
-  ctCancel,
-  ctMathError,  // shown in the result line, after its leading blank
+  kTitle,
+  kOperation,
+  kResult,
+  kDegrees,
+  kClear,
+  kCalculate,
+  kPrevious,
+  kCancel,
+  kMathError,  // shown in the result line, after its leading blank
 };
 
 std::string_view CalculatorTextOf(CalculatorText which);

@@ -7,15 +7,15 @@ namespace curvana {
 TResultView::TResultView(const TRect& bounds) : TView(bounds) {}
 
 const TPalette& TResultView::GetPalette() const {
-  static const TPalette palette("\x1A");
-  return palette;
+  static const TPalette kPalette("\x1A");
+  return kPalette;
 }
 
 void TResultView::Draw() {
   const std::uint8_t color = MapColor(1);
   TDrawBuffer b;
-  b.moveChar(0, ' ', color, size.x);
-  b.moveStr(0, text_, color);
+  b.MoveChar(0, ' ', color, size.x);
+  b.MoveStr(0, text_, color);
   WriteLine(0, 0, size.x, size.y, b);
 }
 

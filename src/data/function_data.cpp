@@ -84,13 +84,13 @@ int CheckCoordinates(TFunctionData& data, int maxX, int maxY) {
 }
 
 std::string_view CoordinateErrorText(int number) {
-  static const std::array<std::string, 4> texts = {
+  static const std::array<std::string, 4> kTexts = {
       Cp437("Coordenadas horizontales erróneas en la ventana. "),
       Cp437("Coordenadas verticales erróneas en la ventana. Y1 debe ser menor que Y2."),
       Cp437("Coordenadas horizontales erróneas en el marco"),
       Cp437("Coordenadas verticales erróneas en el marco"),
   };
-  return number >= 1 && number <= 4 ? std::string_view(texts[number - 1]) : std::string_view();
+  return number >= 1 && number <= 4 ? std::string_view(kTexts[number - 1]) : std::string_view();
 }
 
 }  // namespace curvana

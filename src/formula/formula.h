@@ -28,7 +28,7 @@ enum TokenCode : std::uint8_t {
   tkEnd = 9,
   tkInvalid = 10,  // a character that starts no token
 };
-inline constexpr int TokenCount = 11;
+inline constexpr int kTokenCount = 11;
 
 // Syntax error codes, the index of FormulaErrorText.
 enum FormulaError : std::uint8_t {
@@ -48,10 +48,10 @@ std::string_view FormulaErrorText(int code);
 // NUL-terminated, and its index in FunctionNames so that the reduction does
 // not have to look the name up again.
 struct TFunctionName {
-  char Text[MaxFunctionNameLength + 1];
-  std::uint8_t Index;  // NoFunction for a name outside the library
+  char Text[kMaxFunctionNameLength + 1];
+  std::uint8_t Index;  // kNoFunction for a name outside the library
 };
-inline constexpr std::uint8_t NoFunction = 0xFF;
+inline constexpr std::uint8_t kNoFunction = 0xFF;
 
 // One entry of the parse stack: a parser state and a value part that is a
 // number or a function name.
@@ -69,14 +69,14 @@ inline void CopyValuePart(TParseItem& to, const TParseItem& from) {
   std::memcpy(&to.Value, &from.Value, sizeof(Real));
 }
 
-inline constexpr int MaxFormulaLength = 255;
-inline constexpr int ParseStackSize = 20;
+inline constexpr int kMaxFormulaLength = 255;
+inline constexpr int kParseStackSize = 20;
 
 class TFormula {
  public:
   // Text[0] holds the length (0 to 255) and Text[1..Length] the characters,
   // so that Text[Pos] is the character at the 1-based position Pos.
-  char Text[MaxFormulaLength + 1];
+  char Text[kMaxFormulaLength + 1];
   Real X;
   std::uint16_t Pos;
   TParseItem Item;
@@ -84,7 +84,7 @@ class TFormula {
   std::uint8_t ErrorCode;
   bool MathError;
   Real Result;
-  TParseItem Stack[ParseStackSize];  // Stack[0] is entry 1
+  TParseItem Stack[kParseStackSize];  // Stack[0] is entry 1
   std::uint8_t Token;
   std::uint16_t TokenLength;
 

@@ -7,7 +7,7 @@
 namespace curvana {
 
 std::string_view FormulaErrorText(int code) {
-  static const std::array<std::string, 6> texts = {
+  static const std::array<std::string, 6> kTexts = {
       std::string(),
       Cp437("Fórmula muy complicada"),
       Cp437("Se esperaba una expresión"),
@@ -15,8 +15,8 @@ std::string_view FormulaErrorText(int code) {
       Cp437("Se esperaba un \"(\""),
       Cp437("Se esperaba un operador o un \")\""),
   };
-  if (code < 0 || code >= static_cast<int>(texts.size())) return {};
-  return texts[code];
+  if (code < 0 || code >= static_cast<int>(kTexts.size())) return {};
+  return kTexts[code];
 }
 
 }  // namespace curvana

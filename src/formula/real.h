@@ -1,6 +1,6 @@
 // Real: the number type of all formula arithmetic and of the plotting data.
 // It is a double that keeps the range of the classic 6-byte real: results
-// beyond MaxReal in magnitude are math errors, results below MinReal in
+// beyond kMaxReal in magnitude are math errors, results below kMinReal in
 // magnitude become 0, and no negative zero is ever produced.
 #pragma once
 
@@ -13,20 +13,20 @@ namespace curvana {
 using Real = double;
 
 // Largest 6-byte real magnitude: (2 - 2^-39) * 2^126.
-inline constexpr Real MaxReal = 1.7014118346031449e38;
+inline constexpr Real kMaxReal = 1.7014118346031449e38;
 // Smallest 6-byte real magnitude: 2^-128.
-inline constexpr Real MinReal = 2.938735877055719e-39;
+inline constexpr Real kMinReal = 2.938735877055719e-39;
 
-// Brings a computed value into the 6-byte real's range. A value above MaxReal
+// Brings a computed value into the 6-byte real's range. A value above kMaxReal
 // in magnitude (or not finite) sets mathError and gives 0; a value below
-// MinReal in magnitude, negative zero included, gives plain 0.
+// kMinReal in magnitude, negative zero included, gives plain 0.
 inline Real FitReal(Real value, bool& mathError) {
   const Real magnitude = std::fabs(value);
-  if (!(magnitude <= MaxReal)) {
+  if (!(magnitude <= kMaxReal)) {
     mathError = true;
     return 0;
   }
-  if (magnitude < MinReal) return 0;
+  if (magnitude < kMinReal) return 0;
   return value;
 }
 

@@ -10,22 +10,22 @@ namespace {
 
 // Longest text a number token converts; characters past it start the next
 // token.
-constexpr int NumberBufferSize = 80;
+constexpr int kNumberBufferSize = 80;
 
 // For each pair of first letters, the function names that begin with them,
 // in table order, ended by an entry of length 0. Trying only these keeps the
 // table's first-match rule while skipping names that cannot fit; each entry
 // holds the letters after the first two.
-constexpr int MaxNamesPerPrefix = 7;
+constexpr int kMaxNamesPerPrefix = 7;
 
 struct NameCandidate {
   std::uint8_t Index;
   std::uint8_t Length;
-  char Rest[MaxFunctionNameLength - 2];
+  char Rest[kMaxFunctionNameLength - 2];
 };
 
 struct NameCandidates {
-  NameCandidate Names[26][26][MaxNamesPerPrefix + 1];
+  NameCandidate names[26][26][kMaxNamesPerPrefix + 1];
 };
 
 constexpr NameCandidates MakeNameCandidates() {
@@ -33,10 +33,10 @@ constexpr NameCandidates MakeNameCandidates() {
   for (int first = 0; first < 26; ++first) {
     for (int second = 0; second < 26; ++second) {
       int n = 0;
-      for (int i = 0; i < FunctionCount; ++i) {
+      for (int i = 0; i < kFunctionCount; ++i) {
         const std::string_view name = FunctionNames[i];
         if (name[0] != 'A' + first || name[1] != 'A' + second) continue;
-        NameCandidate& candidate = c.Names[first][second][n++];
+        NameCandidate& candidate = c.names[first][second][n++];
         candidate.Index = static_cast<std::uint8_t>(i);
         candidate.Length = static_cast<std::uint8_t>(name.size());
         for (std::size_t k = 2; k < name.size(); ++k) candidate.Rest[k - 2] = name[k];
@@ -46,29 +46,29 @@ constexpr NameCandidates MakeNameCandidates() {
   return c;
 }
 
-constexpr NameCandidates Candidates = MakeNameCandidates();
+constexpr NameCandidates kCandidates = MakeNameCandidates();
 
 // What a character can start: the operator characters map to their token
 // codes, the others to one of the kinds below.
-constexpr int NumberChar = 16;    // a digit or "."
-constexpr int VariableChar = 17;  // X
-constexpr int LetterChar = 18;    // any other letter A to Z
-constexpr int OtherChar = 19;     // blank, or a character that starts no token
+constexpr int kNumberChar = 16;    // a digit or "."
+constexpr int kVariableChar = 17;  // X
+constexpr int kLetterChar = 18;    // any other letter A to Z
+constexpr int kOtherChar = 19;     // blank, or a character that starts no token
 
 struct CharKindTable {
-  std::uint8_t Kind[256];
+  std::uint8_t kind[256];
 };
 
 constexpr CharKindTable MakeCharKinds() {
   CharKindTable t{};
-  for (std::uint8_t& k : t.Kind) k = OtherChar;
-  for (int c = '0'; c <= '9'; ++c) t.Kind[c] = NumberChar;
+  for (std::uint8_t& k : t.kind) k = kOtherChar;
+  for (int c = '0'; c <= '9'; ++c) t.kind[c] = kNumberChar;
   const auto set = [&t](char c, int kind) {
-    t.Kind[static_cast<unsigned char>(c)] = static_cast<std::uint8_t>(kind);
+    t.kind[static_cast<unsigned char>(c)] = static_cast<std::uint8_t>(kind);
   };
-  set('.', NumberChar);
-  for (int c = 'A'; c <= 'Z'; ++c) t.Kind[c] = LetterChar;
-  set('X', VariableChar);
+  set('.', kNumberChar);
+  for (int c = 'A'; c <= 'Z'; ++c) t.kind[c] = kLetterChar;
+  set('X', kVariableChar);
   set('+', tkPlus);
   set('-', tkMinus);
   set('*', tkTimes);
@@ -79,7 +79,7 @@ constexpr CharKindTable MakeCharKinds() {
   return t;
 }
 
-constexpr CharKindTable CharKinds = MakeCharKinds();
+constexpr CharKindTable kCharKinds = MakeCharKinds();
 
 constexpr bool NoNameBeginsWithX() {
   for (std::string_view name : FunctionNames) {
@@ -91,13 +91,13 @@ static_assert(NoNameBeginsWithX(), "X is scanned as the variable at once");
 
 // The value part that a function name token leaves in Item, one per name.
 struct NameItemTable {
-  TParseItem Item[FunctionCount];
+  TParseItem Item[kFunctionCount];
   constexpr const TParseItem& operator[](int i) const { return Item[i]; }
 };
 
 constexpr NameItemTable MakeNameItems() {
   NameItemTable t{};
-  for (int i = 0; i < FunctionCount; ++i) {
+  for (int i = 0; i < kFunctionCount; ++i) {
     TFunctionName name{};
     for (std::size_t k = 0; k < FunctionNames[i].size(); ++k) name.Text[k] = FunctionNames[i][k];
     name.Index = static_cast<std::uint8_t>(i);
@@ -106,7 +106,7 @@ constexpr NameItemTable MakeNameItems() {
   return t;
 }
 
-constexpr NameItemTable NameItems = MakeNameItems();
+constexpr NameItemTable kNameItems = MakeNameItems();
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -119,8 +119,8 @@ bool TFormula::MatchName(std::string_view name) {
   // The name is built aside and stored in one piece.
   TParseItem matched{};
   std::memcpy(matched.Name.Text, name.data(), name.size());
-  matched.Name.Index = NoFunction;
-  for (int i = 0; i < FunctionCount; ++i) {
+  matched.Name.Index = kNoFunction;
+  for (int i = 0; i < kFunctionCount; ++i) {
     if (FunctionNames[i] == name) matched.Name.Index = static_cast<std::uint8_t>(i);
   }
   CopyValuePart(Item, matched);
@@ -130,7 +130,7 @@ bool TFormula::MatchName(std::string_view name) {
 
 bool TFormula::NameStandsAtPos(std::string_view name) const {
   const int length = static_cast<int>(name.size());
-  if (length > MaxFunctionNameLength || Pos + length - 1 > Length()) return false;
+  if (length > kMaxFunctionNameLength || Pos + length - 1 > Length()) return false;
   for (int k = 0; k < length; ++k) {
     if (Text[Pos + k] != name[k]) return false;
   }
@@ -148,13 +148,13 @@ int TFormula::NextToken() {
     TokenLength = 0;
     return tkEnd;
   }
-  const int kind = CharKinds.Kind[static_cast<unsigned char>(Text[at])];
+  const int kind = kCharKinds.kind[static_cast<unsigned char>(Text[at])];
   if (kind <= tkRightParen) {  // one of the seven operator characters
     Pos = static_cast<std::uint16_t>(at + 1);
     TokenLength = 1;
     return kind;
   }
-  if (kind == VariableChar) {  // no function name begins with X
+  if (kind == kVariableChar) {  // no function name begins with X
     // X comes from the caller: held to Real's range like every result.
     Item.Value = FitReal(X, MathError);
     Pos = static_cast<std::uint16_t>(at + 1);
@@ -168,7 +168,7 @@ int TFormula::NextToken() {
 // A number, a function name or an invalid character at Pos.
 int TFormula::ScanWord(int kind) {
   const int start = Pos;
-  if (kind == NumberChar) {
+  if (kind == kNumberChar) {
     if (ScanWholeNumber()) return tkOperand;
     // A point with no digit after it has no digit on either side either.
     if (Text[start] == '.' && !(start < Length() && IsDigit(Text[start + 1]))) {
@@ -179,7 +179,7 @@ int TFormula::ScanWord(int kind) {
     TokenLength = static_cast<std::uint16_t>(Pos - start);
     return tkOperand;
   }
-  if (kind == LetterChar && ScanName()) {
+  if (kind == kLetterChar && ScanName()) {
     TokenLength = static_cast<std::uint16_t>(Pos - start);
     return tkFunction;
   }
@@ -193,13 +193,13 @@ bool TFormula::ScanName() {
   const int length = Length();
   const char second = Pos < length ? Text[Pos + 1] : '\0';
   if (second < 'A' || second > 'Z') return false;
-  for (const NameCandidate* name = Candidates.Names[Text[Pos] - 'A'][second - 'A'];
+  for (const NameCandidate* name = kCandidates.names[Text[Pos] - 'A'][second - 'A'];
        name->Length != 0; ++name) {
     if (Pos + name->Length - 1 > length) continue;
     int k = 2;
     while (k < name->Length && Text[Pos + k] == name->Rest[k - 2]) ++k;
     if (k == name->Length) {
-      CopyValuePart(Item, NameItems[name->Index]);
+      CopyValuePart(Item, kNameItems[name->Index]);
       Pos = static_cast<std::uint16_t>(Pos + name->Length);
       return true;
     }
@@ -211,12 +211,12 @@ bool TFormula::ScanName() {
 // exponent, read at once; it gives what TextToReal gives for those digits.
 // False, with nothing changed, for any other number.
 bool TFormula::ScanWholeNumber() {
-  constexpr int MaxDigits = 15;  // exact in a double
+  constexpr int kMaxDigits = 15;  // exact in a double
   const int length = Length();
   int at = Pos;
   Real value = 0;
   while (at <= length && IsDigit(Text[at])) {
-    if (at - Pos == MaxDigits) return false;
+    if (at - Pos == kMaxDigits) return false;
     value = value * 10 + (Text[at] - '0');
     ++at;
   }
@@ -233,11 +233,11 @@ bool TFormula::ScanWholeNumber() {
 // 0 and sets MathError.
 void TFormula::ScanNumber() {
   const int length = Length();
-  char buffer[NumberBufferSize];
+  char buffer[kNumberBufferSize];
   int used = 0;
   int at = Pos;
   const auto take = [&](char c) {
-    if (used < NumberBufferSize) buffer[used++] = c;
+    if (used < kNumberBufferSize) buffer[used++] = c;
     ++at;
   };
   bool point = false;

@@ -68,7 +68,7 @@ std::unique_ptr<TBlockStream> OpenBlock(const std::string& fileName, std::uint16
 std::string ReadHelpTitle(const std::string& fileName) {
   std::unique_ptr<TBlockStream> stream = OpenBlock(fileName, bkTitle);
   std::string title = stream->ReadString();
-  if (stream->Status() != stOk || title.empty()) title = HelpText(HelpTextId::TitleNotRead);
+  if (stream->Status() != stOk || title.empty()) title = HelpText(HelpTextId::kTitleNotRead);
   return title;
 }
 

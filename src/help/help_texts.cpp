@@ -5,15 +5,15 @@
 namespace curvana {
 
 const std::string& HelpText(HelpTextId id) {
-  static const std::string titleNotRead = Cp437("Fallo al leer el título");
-  static const std::string untitled = Cp437("Sin título");
+  static const std::string kTitleNotRead = Cp437("Fallo al leer el título");
+  static const std::string kUntitled = Cp437("Sin título");
   switch (id) {
-    case HelpTextId::TitleNotRead:
-      return titleNotRead;
-    case HelpTextId::Untitled:
+    case HelpTextId::kTitleNotRead:
+      return kTitleNotRead;
+    case HelpTextId::kUntitled:
       break;
   }
-  return untitled;
+  return kUntitled;
 }
 
 }  // namespace curvana

@@ -6,8 +6,8 @@
 namespace curvana {
 
 enum class HelpTextId {
-  TitleNotRead,  // the title when the title block cannot be read
-  Untitled,      // the title written for a new help file that has none
+  kTitleNotRead,  // the title when the title block cannot be read
+  kUntitled,      // the title written for a new help file that has none
 };
 
 const std::string& HelpText(HelpTextId id);

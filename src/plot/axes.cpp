@@ -51,7 +51,7 @@ void ForEachMark(const MarkRun& run, Real unit, Mark mark, Band band) {
 
 void DrawAxes(GraphDevice& device, const PlotArea& area, const TFunctionData& data) {
   device.SetColor(data.AxesColor);
-  device.SetLineStyle(SolidLn, 0, NormWidth);
+  device.SetLineStyle(kSolidLn, 0, kNormWidth);
   if (data.WinX1 < 0 && data.WinX2 > 0) DrawSegment(device, area, 0, data.WinY1, 0, data.WinY2);
   if (data.WinY1 < 0 && data.WinY2 > 0) DrawSegment(device, area, data.WinX1, 0, data.WinX2, 0);
 

@@ -30,8 +30,8 @@ std::int64_t MinorOffset(std::uint64_t i, std::uint64_t major, std::uint64_t min
 
 }  // namespace
 
-Framebuffer::Framebuffer(bool adapter_present)
-    : pixels_(static_cast<std::size_t>(kWidth) * kHeight, 0), adapter_present_(adapter_present) {}
+Framebuffer::Framebuffer(bool adapterPresent)
+    : pixels_(static_cast<std::size_t>(kWidth) * kHeight, 0), adapterPresent_(adapterPresent) {}
 
 std::uint8_t Framebuffer::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return 0;
@@ -44,32 +44,32 @@ void Framebuffer::Clear(std::uint8_t color) {
 
 void Framebuffer::ResetState() {
   color_ = MaxColorIndex();
-  thickness_ = NormWidth;
-  fill_pattern_ = SolidFill;
-  fill_color_ = MaxColorIndex();
-  text_size_ = 1;
-  text_direction_ = HorizDir;
-  cp_x_ = cp_y_ = 0;
+  thickness_ = kNormWidth;
+  fillPattern_ = kSolidFill;
+  fillColor_ = MaxColorIndex();
+  textSize_ = 1;
+  textDirection_ = kHorizDir;
+  cpX_ = cpY_ = 0;
 }
 
 int Framebuffer::RegisterBGIdriver(int) {
-  return VGA;
+  return kVga;
 }
 
 void Framebuffer::InitGraph(int& driver, int& mode, std::string_view) {
-  if (!adapter_present_) {
+  if (!adapterPresent_) {
     result_ = driver = grNotDetected;
     return;
   }
-  if (driver == Detect) {
-    driver = VGA;
-    mode = VGAHI;
+  if (driver == kDetect) {
+    driver = kVga;
+    mode = kVgaHi;
   }
-  if (driver != VGA) {
+  if (driver != kVga) {
     result_ = grInvalidDriver;
     return;
   }
-  if (mode != VGAHI) {
+  if (mode != kVgaHi) {
     result_ = grInvalidMode;
     return;
   }
@@ -87,10 +87,10 @@ std::string Framebuffer::GraphErrorMsg(int code) {
 }
 
 int Framebuffer::GetMaxX() {
-  return adapter_present_ ? kWidth - 1 : 0;
+  return adapterPresent_ ? kWidth - 1 : 0;
 }
 int Framebuffer::GetMaxY() {
-  return adapter_present_ ? kHeight - 1 : 0;
+  return adapterPresent_ ? kHeight - 1 : 0;
 }
 
 void Framebuffer::CloseGraph() {}
@@ -100,15 +100,15 @@ void Framebuffer::SetColor(int color) {
 }
 
 // Only solid lines exist here; a style or pattern other than solid is drawn
-// solid. Any thickness other than ThickWidth is one pixel.
+// solid. Any thickness other than kThickWidth is one pixel.
 void Framebuffer::SetLineStyle(int, unsigned, int thickness) {
-  thickness_ = thickness == ThickWidth ? ThickWidth : NormWidth;
+  thickness_ = thickness == kThickWidth ? kThickWidth : kNormWidth;
 }
 
-// EmptyFill fills with colour 0; every other pattern fills solid.
+// kEmptyFill fills with colour 0; every other pattern fills solid.
 void Framebuffer::SetFillStyle(int pattern, int color) {
-  fill_pattern_ = pattern;
-  fill_color_ = static_cast<std::uint8_t>(color & MaxColorIndex());
+  fillPattern_ = pattern;
+  fillColor_ = static_cast<std::uint8_t>(color & MaxColorIndex());
 }
 
 void Framebuffer::Plot(std::int64_t x, std::int64_t y, std::uint8_t color) {
@@ -135,25 +135,25 @@ void Framebuffer::FillArea(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
 // is found from the screen limits on the main axis and by bisection on the
 // monotonic minor offset.
 void Framebuffer::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-  const bool x_major = Magnitude(x2 - x1) >= Magnitude(y2 - y1);
-  const std::int64_t m0 = x_major ? x1 : y1, n0 = x_major ? y1 : x1;
-  const std::int64_t dm = x_major ? x2 - x1 : y2 - y1, dn = x_major ? y2 - y1 : x2 - x1;
+  const bool xMajor = Magnitude(x2 - x1) >= Magnitude(y2 - y1);
+  const std::int64_t m0 = xMajor ? x1 : y1, n0 = xMajor ? y1 : x1;
+  const std::int64_t dm = xMajor ? x2 - x1 : y2 - y1, dn = xMajor ? y2 - y1 : x2 - x1;
   const std::int64_t sm = Sign(dm), sn = Sign(dn);
   const std::uint64_t major = Magnitude(dm), minor = Magnitude(dn);
-  const std::int64_t major_max = (x_major ? kWidth : kHeight) - 1;
+  const std::int64_t majorMax = (xMajor ? kWidth : kHeight) - 1;
   const std::int64_t half = thickness_ / 2;
-  const std::int64_t minor_lo = -half, minor_hi = (x_major ? kHeight : kWidth) - 1 + half;
+  const std::int64_t minorLo = -half, minorHi = (xMajor ? kHeight : kWidth) - 1 + half;
 
-  // Steps whose main coordinate m0 + sm * i lies in 0..major_max.
-  std::int64_t first = sm > 0 ? -m0 : m0 - major_max;
-  std::int64_t last = sm > 0 ? major_max - m0 : m0;
+  // Steps whose main coordinate m0 + sm * i lies in 0..majorMax.
+  std::int64_t first = sm > 0 ? -m0 : m0 - majorMax;
+  std::int64_t last = sm > 0 ? majorMax - m0 : m0;
   first = std::max<std::int64_t>(first, 0);
   last = std::min<std::int64_t>(last, static_cast<std::int64_t>(major));
   if (first > last) return;
 
   // Steps whose minor offset lies in lo..hi.
-  const std::int64_t lo = sn > 0 ? minor_lo - n0 : n0 - minor_hi;
-  const std::int64_t hi = sn > 0 ? minor_hi - n0 : n0 - minor_lo;
+  const std::int64_t lo = sn > 0 ? minorLo - n0 : n0 - minorHi;
+  const std::int64_t hi = sn > 0 ? minorHi - n0 : n0 - minorLo;
   auto offset = [&](std::int64_t i) {
     return MinorOffset(static_cast<std::uint64_t>(i), major, minor);
   };
@@ -180,7 +180,7 @@ void Framebuffer::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
   for (std::int64_t i = start; i <= stop; ++i) {
     const std::int64_t m = m0 + sm * i, n = n0 + sn * offset(i);
     for (std::int64_t side = -half; side <= half; ++side) {
-      if (x_major)
+      if (xMajor)
         Plot(m, n + side, color_);
       else
         Plot(n + side, m, color_);
@@ -202,7 +202,7 @@ void Framebuffer::Rectangle(int x1, int y1, int x2, int y2) {
 void Framebuffer::Bar3D(int x1, int y1, int x2, int y2, int depth, bool top) {
   const std::int64_t left = std::min(x1, x2), right = std::max(x1, x2);
   const std::int64_t upper = std::min(y1, y2), lower = std::max(y1, y2);
-  FillArea(left, upper, right, lower, fill_pattern_ == EmptyFill ? 0 : fill_color_);
+  FillArea(left, upper, right, lower, fillPattern_ == kEmptyFill ? 0 : fillColor_);
   Rectangle(static_cast<int>(left), static_cast<int>(upper), static_cast<int>(right),
             static_cast<int>(lower));
   if (depth <= 0) return;
@@ -221,17 +221,17 @@ void Framebuffer::PutPixel(int x, int y, int color) {
 }
 
 void Framebuffer::MoveTo(int x, int y) {
-  cp_x_ = x;
-  cp_y_ = y;
+  cpX_ = x;
+  cpY_ = y;
 }
 
 void Framebuffer::SetTextStyle(int, int direction, int size) {
-  text_direction_ = direction == VertDir ? VertDir : HorizDir;
-  text_size_ = std::clamp(size, 1, kMaxTextSize);
+  textDirection_ = direction == kVertDir ? kVertDir : kHorizDir;
+  textSize_ = std::clamp(size, 1, kMaxTextSize);
 }
 
 int Framebuffer::TextHeight(std::string_view) {
-  return 8 * text_size_;
+  return 8 * textSize_;
 }
 
 // Each character is its 8 x 8 glyph with every font pixel drawn as a block of
@@ -239,16 +239,16 @@ int Framebuffer::TextHeight(std::string_view) {
 // corner (x, y); vertical text is turned a quarter to the left, its first
 // character in the box at (x, y) and the following ones above it.
 void Framebuffer::OutTextXY(int x, int y, std::string_view text) {
-  const std::int64_t s = text_size_, cell = 8 * s;
+  const std::int64_t s = textSize_, cell = 8 * s;
   for (std::size_t k = 0; k < text.size(); ++k) {
     const Glyph8x8& glyph = FontGlyph(static_cast<std::uint8_t>(text[k]));
     const std::int64_t advance = static_cast<std::int64_t>(k) * cell;
     for (int row = 0; row < 8; ++row) {
       for (int col = 0; col < 8; ++col) {
         if (!(glyph[row] & (0x80 >> col))) continue;
-        const std::int64_t px = text_direction_ == HorizDir ? x + advance + col * s : x + row * s;
+        const std::int64_t px = textDirection_ == kHorizDir ? x + advance + col * s : x + row * s;
         const std::int64_t py =
-            text_direction_ == HorizDir ? y + row * s : y - advance + (7 - col) * s;
+            textDirection_ == kHorizDir ? y + row * s : y - advance + (7 - col) * s;
         FillArea(px, py, px + s - 1, py + s - 1, color_);
       }
     }

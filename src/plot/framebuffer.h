@@ -19,12 +19,12 @@ class Framebuffer : public GraphDevice {
   static constexpr int kWidth = 640;
   static constexpr int kHeight = 480;
 
-  // adapter_present false stands for a screen that cannot show the graphics
+  // adapterPresent false stands for a screen that cannot show the graphics
   // mode: InitGraph then fails with grNotDetected and the extent is 0.
-  explicit Framebuffer(bool adapter_present = true);
+  explicit Framebuffer(bool adapterPresent = true);
 
-  void SetAdapterPresent(bool present) { adapter_present_ = present; }
-  bool AdapterPresent() const { return adapter_present_; }
+  void SetAdapterPresent(bool present) { adapterPresent_ = present; }
+  bool AdapterPresent() const { return adapterPresent_; }
 
   // Raster access, row by row from the top; At is 0 outside the screen.
   std::uint8_t At(int x, int y) const;
@@ -56,9 +56,9 @@ class Framebuffer : public GraphDevice {
   // The state the drawing operations use, for tests and the recorder.
   int Color() const { return color_; }
   int Thickness() const { return thickness_; }
-  int TextSize() const { return text_size_; }
-  int CurrentX() const { return cp_x_; }
-  int CurrentY() const { return cp_y_; }
+  int TextSize() const { return textSize_; }
+  int CurrentX() const { return cpX_; }
+  int CurrentY() const { return cpY_; }
 
  private:
   void ResetState();
@@ -68,16 +68,16 @@ class Framebuffer : public GraphDevice {
                 std::uint8_t color);
 
   std::vector<std::uint8_t> pixels_;
-  bool adapter_present_;
+  bool adapterPresent_;
   int result_ = grOk;
   std::uint8_t color_ = MaxColorIndex();
-  int thickness_ = NormWidth;
-  int fill_pattern_ = SolidFill;
-  std::uint8_t fill_color_ = MaxColorIndex();
-  int text_size_ = 1;
-  int text_direction_ = HorizDir;
-  int cp_x_ = 0;
-  int cp_y_ = 0;
+  int thickness_ = kNormWidth;
+  int fillPattern_ = kSolidFill;
+  std::uint8_t fillColor_ = MaxColorIndex();
+  int textSize_ = 1;
+  int textDirection_ = kHorizDir;
+  int cpX_ = 0;
+  int cpY_ = 0;
 
   static constexpr std::uint8_t MaxColorIndex() { return 15; }
 };

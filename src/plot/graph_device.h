@@ -20,11 +20,11 @@ enum : int {
 };
 // Driver and mode numbers: Detect asks InitGraph to choose; the one mode is
 // VGA's 640 x 480 in 16 colours.
-enum : int { Detect = 0, VGA = 9, VGAHI = 2 };
-enum : int { SolidLn = 0 };
-enum : int { EmptyFill = 0, SolidFill = 1 };
-enum : int { NormWidth = 1, ThickWidth = 3 };
-enum : int { DefaultFont = 0, HorizDir = 0, VertDir = 1 };
+enum : int { kDetect = 0, kVga = 9, kVgaHi = 2 };
+enum : int { kSolidLn = 0 };
+enum : int { kEmptyFill = 0, kSolidFill = 1 };
+enum : int { kNormWidth = 1, kThickWidth = 3 };
+enum : int { kDefaultFont = 0, kHorizDir = 0, kVertDir = 1 };
 
 class GraphDevice {
  public:

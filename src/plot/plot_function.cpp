@@ -75,13 +75,13 @@ void PlotFunction(GraphDevice& device, TFormula& formula, std::string_view text,
   const PlotArea area = PlotAreaOf(data);
   if (data.Options & foFrame) {
     device.SetColor(data.FrameColor);
-    device.SetLineStyle(SolidLn, 0, NormWidth);
+    device.SetLineStyle(kSolidLn, 0, kNormWidth);
     device.Rectangle(Round(data.FrameX1), Round(data.FrameY1), Round(data.FrameX2),
                      Round(data.FrameY2));
   }
   if (data.Options & foShowAxes) DrawAxes(device, area, data);
   device.SetColor(data.GraphColor);
-  device.SetLineStyle(SolidLn, 0, (data.Options & foTriple) ? ThickWidth : NormWidth);
+  device.SetLineStyle(kSolidLn, 0, (data.Options & foTriple) ? kThickWidth : kNormWidth);
 
   const VerticalLine vertical = IsVerticalLine(text);
   if (vertical.found) {

@@ -28,17 +28,17 @@ std::string RecordingDevice::Text() const {
 
 int RecordingDevice::RegisterBGIdriver(int driver) {
   Record("RegisterBGIdriver" + Numbers({driver}));
-  return forward_ ? forward_->RegisterBGIdriver(driver) : VGA;
+  return forward_ ? forward_->RegisterBGIdriver(driver) : kVga;
 }
 
 void RecordingDevice::InitGraph(int& driver, int& mode, std::string_view path) {
   Record("InitGraph" + Numbers({driver, mode}) + ' ' + Quoted(path));
-  text_size_ = 1;
+  textSize_ = 1;
   if (forward_) {
     forward_->InitGraph(driver, mode, path);
-  } else if (driver == Detect) {
-    driver = VGA;
-    mode = VGAHI;
+  } else if (driver == kDetect) {
+    driver = kVga;
+    mode = kVgaHi;
   }
 }
 
@@ -109,13 +109,13 @@ void RecordingDevice::MoveTo(int x, int y) {
 
 void RecordingDevice::SetTextStyle(int font, int direction, int size) {
   Record("SetTextStyle" + Numbers({font, direction, size}));
-  text_size_ = std::clamp(size, 1, 10);
+  textSize_ = std::clamp(size, 1, 10);
   if (forward_) forward_->SetTextStyle(font, direction, size);
 }
 
 int RecordingDevice::TextHeight(std::string_view text) {
   Record("TextHeight " + Quoted(text));
-  return forward_ ? forward_->TextHeight(text) : 8 * text_size_;
+  return forward_ ? forward_->TextHeight(text) : 8 * textSize_;
 }
 
 void RecordingDevice::OutTextXY(int x, int y, std::string_view text) {

@@ -47,7 +47,7 @@ class RecordingDevice : public GraphDevice {
 
   GraphDevice* forward_;
   std::vector<std::string> log_;
-  int text_size_ = 1;
+  int textSize_ = 1;
 };
 
 }  // namespace curvana

@@ -55,18 +55,18 @@ static_assert(sizeof(kColor) - 1 == 127 && sizeof(kBlackWhite) - 1 == 127 &&
 }  // namespace
 
 const TPalette& AppPalette(ScreenKind kind) {
-  static const TPalette color(kColor, sizeof(kColor) - 1);
-  static const TPalette blackWhite(kBlackWhite, sizeof(kBlackWhite) - 1);
-  static const TPalette monochrome(kMonochrome, sizeof(kMonochrome) - 1);
+  static const TPalette kColorPalette(kColor, sizeof(kColor) - 1);
+  static const TPalette kBlackWhitePalette(kBlackWhite, sizeof(kBlackWhite) - 1);
+  static const TPalette kMonochromePalette(kMonochrome, sizeof(kMonochrome) - 1);
   switch (kind) {
-    case ScreenKind::BlackWhite:
-      return blackWhite;
-    case ScreenKind::Monochrome:
-      return monochrome;
-    case ScreenKind::Color:
+    case ScreenKind::kBlackWhite:
+      return kBlackWhitePalette;
+    case ScreenKind::kMonochrome:
+      return kMonochromePalette;
+    case ScreenKind::kColor:
       break;
   }
-  return color;
+  return kColorPalette;
 }
 
 }  // namespace curvana

@@ -8,13 +8,13 @@ TBackground::TBackground(const TRect& bounds, char aPattern) : TView(bounds), pa
 
 void TBackground::Draw() {
   TDrawBuffer b;
-  b.moveChar(0, pattern, MapColor(1), size.x);
+  b.MoveChar(0, pattern, MapColor(1), size.x);
   WriteLine(0, 0, size.x, size.y, b);
 }
 
 const TPalette& TBackground::GetPalette() const {
-  static const TPalette palette("\x01");
-  return palette;
+  static const TPalette kPalette("\x01");
+  return kPalette;
 }
 
 }  // namespace curvana

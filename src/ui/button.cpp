@@ -28,8 +28,8 @@ TButton::TButton(const TRect& bounds, std::string_view aTitle, std::uint16_t aCo
 }
 
 const TPalette& TButton::GetPalette() const {
-  static const TPalette palette("\x0A\x0B\x0C\x0D\x0E\x0E\x0E\x0F");
-  return palette;
+  static const TPalette kPalette("\x0A\x0B\x0C\x0D\x0E\x0E\x0E\x0F");
+  return kPalette;
 }
 
 void TButton::Draw() {
@@ -50,18 +50,18 @@ void TButton::DrawState(bool down) {
   const int width = size.x - 1;  // the last column holds the shadow
   TDrawBuffer b;
   // Face row.
-  b.moveChar(0, ' ', shadow, size.x);
+  b.MoveChar(0, ' ', shadow, size.x);
   const int faceX = down ? 1 : 0;
-  b.moveChar(faceX, ' ', static_cast<std::uint8_t>(attrs), width);
+  b.MoveChar(faceX, ' ', static_cast<std::uint8_t>(attrs), width);
   const int textLength = CStrLen(title);
   const int x = (flags & bfLeftJust) ? faceX + 1 : faceX + std::max(0, (width - textLength) / 2);
-  b.moveCStr(x, title, attrs);
-  if (!down) b.moveChar(width, kShadowRight, shadow, 1);
+  b.MoveCStr(x, title, attrs);
+  if (!down) b.MoveChar(width, kShadowRight, shadow, 1);
   WriteLine(0, 0, size.x, 1, b);
   // Shadow rows.
   if (size.y > 1) {
-    b.moveChar(0, ' ', shadow, size.x);
-    if (!down) b.moveChar(1, kShadowBottom, shadow, width);
+    b.MoveChar(0, ' ', shadow, size.x);
+    if (!down) b.MoveChar(1, kShadowBottom, shadow, width);
     WriteLine(0, 1, size.x, size.y - 1, b);
   }
 }
@@ -129,9 +129,9 @@ void TButton::HandleEvent(TEvent& event) {
       const std::uint16_t key = event.keyDown.keyCode;
       const bool byAlt = hot != 0 && key == GetAltCode(hot);
       const bool byLetter =
-          hot != 0 && owner && owner->phase == Phase::phPostProcess &&
-          std::toupper(event.keyDown.charCode()) == static_cast<unsigned char>(hot);
-      const bool bySpace = GetState(sfFocused) && event.keyDown.charCode() == ' ';
+          hot != 0 && owner && owner->phase == Phase::kPostProcess &&
+          std::toupper(event.keyDown.CharCode()) == static_cast<unsigned char>(hot);
+      const bool bySpace = GetState(sfFocused) && event.keyDown.CharCode() == ' ';
       if (byAlt || byLetter || bySpace) {
         Press();
         ClearEvent(event);

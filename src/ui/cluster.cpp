@@ -25,8 +25,8 @@ TCluster::TCluster(const TRect& bounds, std::vector<std::string> aStrings)
 }
 
 const TPalette& TCluster::GetPalette() const {
-  static const TPalette palette("\x10\x11\x12\x12\x1F");
-  return palette;
+  static const TPalette kPalette("\x10\x11\x12\x12\x1F");
+  return kPalette;
 }
 
 bool TCluster::ButtonState(int item) const {
@@ -69,16 +69,16 @@ void TCluster::DrawMultiBox(std::string_view icon, std::string_view marker) {
   const std::uint16_t disabled = GetColor(0x0505);
   for (int row = 0; row < size.y; ++row) {
     TDrawBuffer b;
-    b.moveChar(0, ' ', static_cast<std::uint8_t>(normal), size.x);
+    b.MoveChar(0, ' ', static_cast<std::uint8_t>(normal), size.x);
     for (int item = row; item < Count(); item += size.y) {
       const int col = Column(item);
       const std::uint16_t color = !ButtonState(item)                     ? disabled
                                   : (item == sel && GetState(sfFocused)) ? selected
                                                                          : normal;
-      b.moveChar(col, ' ', static_cast<std::uint8_t>(color), Column(item + size.y) - col);
-      b.moveStr(col, icon, static_cast<std::uint8_t>(color));
-      b.putChar(col + 2, marker[Mark(item) ? 1 : 0]);
-      b.moveCStr(col + 5, strings_[static_cast<std::size_t>(item)], color);
+      b.MoveChar(col, ' ', static_cast<std::uint8_t>(color), Column(item + size.y) - col);
+      b.MoveStr(col, icon, static_cast<std::uint8_t>(color));
+      b.PutChar(col + 2, marker[Mark(item) ? 1 : 0]);
+      b.MoveCStr(col + 5, strings_[static_cast<std::size_t>(item)], color);
     }
     WriteBuf(0, row, size.x, 1, b);
   }
@@ -86,7 +86,7 @@ void TCluster::DrawMultiBox(std::string_view icon, std::string_view marker) {
 }
 
 int TCluster::FindSel(TPoint local) const {
-  if (size.y <= 0 || !GetExtent().contains(local)) return -1;
+  if (size.y <= 0 || !GetExtent().Contains(local)) return -1;
   int first = 0;
   while (local.x >= Column(first + size.y)) first += size.y;
   const int item = first + local.y;
@@ -160,19 +160,19 @@ bool TCluster::HandleKey(TEvent& event) {
       if (s < Count() && ButtonState(s)) MoveSel(s);
       return true;
     }
-    if (event.keyDown.charCode() == ' ') {
+    if (event.keyDown.CharCode() == ' ') {
       if (ButtonState(sel)) Press(sel);
       DrawView();
       return true;
     }
   }
   const bool plainLetters =
-      GetState(sfFocused) || (owner != nullptr && owner->phase == Phase::phPostProcess);
+      GetState(sfFocused) || (owner != nullptr && owner->phase == Phase::kPostProcess);
   for (int i = 0; i < Count(); ++i) {
     const char hot = HotKey(strings_[static_cast<std::size_t>(i)]);
     if (hot == 0) continue;
-    if (GetAltCode(hot) == key || (plainLetters && event.keyDown.charCode() != 0 &&
-                                   UpperAscii(event.keyDown.charCode()) == hot)) {
+    if (GetAltCode(hot) == key || (plainLetters && event.keyDown.CharCode() != 0 &&
+                                   UpperAscii(event.keyDown.CharCode()) == hot)) {
       if (ButtonState(i) && Focus()) {
         MoveSel(i);
         Press(sel);

@@ -27,17 +27,17 @@ void TColorSelector::Draw() {
   const int rows = (MaxColor() + 1) / kPerRow;
   for (int row = 0; row < size.y; ++row) {
     TDrawBuffer b;
-    b.moveChar(0, ' ', kBlackMarkAttr, size.x);
+    b.MoveChar(0, ' ', kBlackMarkAttr, size.x);
     if (row < rows) {
       for (int col = 0; col < kPerRow; ++col) {
         const int c = row * kPerRow + col;
         for (int cell = col * kSwatchWidth; cell < (col + 1) * kSwatchWidth; ++cell) {
-          b.putChar(cell, kSwatch);
-          b.putAttribute(cell, static_cast<std::uint8_t>(c));  // black on black too
+          b.PutChar(cell, kSwatch);
+          b.PutAttribute(cell, static_cast<std::uint8_t>(c));  // black on black too
         }
         if (c == color) {
-          b.putChar(col * kSwatchWidth + 1, kMark);
-          if (c == 0) b.putAttribute(col * kSwatchWidth + 1, kBlackMarkAttr);
+          b.PutChar(col * kSwatchWidth + 1, kMark);
+          if (c == 0) b.PutAttribute(col * kSwatchWidth + 1, kBlackMarkAttr);
         }
       }
     }
@@ -47,7 +47,7 @@ void TColorSelector::Draw() {
 
 void TColorSelector::ColorChanged() {
   const std::uint16_t command =
-      selType == ColorSel::csForeground ? cmColorForegroundChanged : cmColorBackgroundChanged;
+      selType == ColorSel::kForeground ? cmColorForegroundChanged : cmColorBackgroundChanged;
   Message(owner, evBroadcast, command, reinterpret_cast<void*>(static_cast<std::uintptr_t>(color)));
 }
 
@@ -58,7 +58,7 @@ void TColorSelector::SetColor(int aColor) {
 }
 
 int TColorSelector::ColorAt(TPoint local) const {
-  if (!GetExtent().contains(local)) return -1;
+  if (!GetExtent().Contains(local)) return -1;
   const int c = local.y * kPerRow + local.x / kSwatchWidth;
   return c <= MaxColor() ? c : -1;
 }
@@ -101,8 +101,8 @@ void TColorSelector::HandleEvent(TEvent& event) {
     }
     case evBroadcast:
       if (event.message.command == cmColorSet) {
-        const auto attr = static_cast<std::uint8_t>(event.message.infoWord());
-        color = selType == ColorSel::csBackground ? (attr >> 4) & maxCol : attr & 0x0F;
+        const auto attr = static_cast<std::uint8_t>(event.message.InfoWord());
+        color = selType == ColorSel::kBackground ? (attr >> 4) & maxCol : attr & 0x0F;
         DrawView();
       }
       break;

@@ -17,7 +17,7 @@ namespace curvana {
 
 class TColorSelector : public TView {
  public:
-  enum class ColorSel { csBackground, csForeground };
+  enum class ColorSel { kBackground, kForeground };
 
   TColorSelector(const TRect& bounds, ColorSel aSelType);
 
@@ -31,7 +31,7 @@ class TColorSelector : public TView {
   void HandleEvent(TEvent& event) override;
 
   // The highest colour of the kind: 15 or 7.
-  std::uint8_t MaxColor() const { return selType == ColorSel::csForeground ? 15 : 7; }
+  std::uint8_t MaxColor() const { return selType == ColorSel::kForeground ? 15 : 7; }
 
   std::uint8_t color = 0;
   ColorSel selType;

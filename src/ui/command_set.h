@@ -12,32 +12,32 @@ class TCommandSet {
   // An empty set.
   TCommandSet() = default;
 
-  bool has(std::uint16_t command) const { return command > 255 || bits_.test(command); }
-  void enableCmd(std::uint16_t command) {
+  bool Has(std::uint16_t command) const { return command > 255 || bits_.test(command); }
+  void EnableCmd(std::uint16_t command) {
     if (command <= 255) bits_.set(command);
   }
-  void disableCmd(std::uint16_t command) {
+  void DisableCmd(std::uint16_t command) {
     if (command <= 255) bits_.reset(command);
   }
-  void enableCmd(const TCommandSet& other) { bits_ |= other.bits_; }
-  void disableCmd(const TCommandSet& other) { bits_ &= ~other.bits_; }
-  void enableAll() { bits_.set(); }
-  bool isEmpty() const { return bits_.none(); }
+  void EnableCmd(const TCommandSet& other) { bits_ |= other.bits_; }
+  void DisableCmd(const TCommandSet& other) { bits_ &= ~other.bits_; }
+  void EnableAll() { bits_.set(); }
+  bool IsEmpty() const { return bits_.none(); }
 
   TCommandSet& operator+=(std::uint16_t command) {
-    enableCmd(command);
+    EnableCmd(command);
     return *this;
   }
   TCommandSet& operator-=(std::uint16_t command) {
-    disableCmd(command);
+    DisableCmd(command);
     return *this;
   }
   TCommandSet& operator+=(const TCommandSet& other) {
-    enableCmd(other);
+    EnableCmd(other);
     return *this;
   }
   TCommandSet& operator-=(const TCommandSet& other) {
-    disableCmd(other);
+    DisableCmd(other);
     return *this;
   }
   bool operator==(const TCommandSet&) const = default;

@@ -104,10 +104,10 @@ enum : std::uint16_t {
 };
 
 // How TGroup::SetCurrent treats the view that loses the current place.
-enum class SelectMode { normalSelect, enterSelect, leaveSelect };
+enum class SelectMode { kNormalSelect, kEnterSelect, kLeaveSelect };
 
 // The phase of the focused-event routing in TGroup::HandleEvent.
-enum class Phase { phFocused, phPreProcess, phPostProcess };
+enum class Phase { kFocused, kPreProcess, kPostProcess };
 
 // The attribute shown for a colour index that no palette maps.
 inline constexpr std::uint8_t kErrorAttr = 0xCF;

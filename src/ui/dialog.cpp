@@ -23,16 +23,16 @@ TDialog::TDialog(const TRect& bounds, std::string_view aTitle)
 }
 
 const TPalette& TDialog::GetPalette() const {
-  static const TPalette gray = DialogPalette(32);
-  static const TPalette blue = DialogPalette(64);
-  static const TPalette cyan = DialogPalette(96);
+  static const TPalette kGray = DialogPalette(32);
+  static const TPalette kBlue = DialogPalette(64);
+  static const TPalette kCyan = DialogPalette(96);
   switch (dialogPalette) {
     case dpBlueDialog:
-      return blue;
+      return kBlue;
     case dpCyanDialog:
-      return cyan;
+      return kCyan;
     default:
-      return gray;
+      return kGray;
   }
 }
 

@@ -4,7 +4,7 @@
 
 namespace curvana {
 
-void TDrawBuffer::moveChar(int indent, char c, std::uint8_t attr, int count) {
+void TDrawBuffer::MoveChar(int indent, char c, std::uint8_t attr, int count) {
   for (int i = indent; i < indent + count && i < kMaxWidth; ++i) {
     if (i < 0) continue;
     if (c != 0) cells_[i].ch = static_cast<std::uint8_t>(c);
@@ -12,7 +12,7 @@ void TDrawBuffer::moveChar(int indent, char c, std::uint8_t attr, int count) {
   }
 }
 
-int TDrawBuffer::moveStr(int indent, std::string_view str, std::uint8_t attr) {
+int TDrawBuffer::MoveStr(int indent, std::string_view str, std::uint8_t attr) {
   int written = 0;
   for (char c : str) {
     int i = indent + written;
@@ -26,7 +26,7 @@ int TDrawBuffer::moveStr(int indent, std::string_view str, std::uint8_t attr) {
   return written;
 }
 
-int TDrawBuffer::moveCStr(int indent, std::string_view str, std::uint16_t attrs) {
+int TDrawBuffer::MoveCStr(int indent, std::string_view str, std::uint16_t attrs) {
   bool hot = false;
   int written = 0;
   for (char c : str) {
@@ -45,18 +45,18 @@ int TDrawBuffer::moveCStr(int indent, std::string_view str, std::uint16_t attrs)
   return written;
 }
 
-void TDrawBuffer::moveBuf(int indent, const TScreenCell* source, int count) {
+void TDrawBuffer::MoveBuf(int indent, const TScreenCell* source, int count) {
   for (int k = 0; k < count; ++k) {
     int i = indent + k;
     if (i >= 0 && i < kMaxWidth) cells_[i] = source[k];
   }
 }
 
-void TDrawBuffer::putAttribute(int indent, std::uint8_t attr) {
+void TDrawBuffer::PutAttribute(int indent, std::uint8_t attr) {
   if (indent >= 0 && indent < kMaxWidth) cells_[indent].attr = attr;
 }
 
-void TDrawBuffer::putChar(int indent, char c) {
+void TDrawBuffer::PutChar(int indent, char c) {
   if (indent >= 0 && indent < kMaxWidth) cells_[indent].ch = static_cast<std::uint8_t>(c);
 }
 

@@ -17,20 +17,20 @@ class TDrawBuffer {
 
   // count copies of c with attribute attr from indent on; c == 0 keeps the
   // characters there and attr == 0 keeps the attributes.
-  void moveChar(int indent, char c, std::uint8_t attr, int count);
+  void MoveChar(int indent, char c, std::uint8_t attr, int count);
   // The text from indent on; attr == 0 keeps the attributes. Returns the
   // number of cells written.
-  int moveStr(int indent, std::string_view str, std::uint8_t attr);
+  int MoveStr(int indent, std::string_view str, std::uint8_t attr);
   // Text with ~hot~ parts: each tilde switches between the low byte of attrs
   // (normal) and the high byte (highlighted); tildes take no cell. Returns
   // the number of cells written.
-  int moveCStr(int indent, std::string_view str, std::uint16_t attrs);
+  int MoveCStr(int indent, std::string_view str, std::uint16_t attrs);
   // count cells copied from source.
-  void moveBuf(int indent, const TScreenCell* source, int count);
-  void putAttribute(int indent, std::uint8_t attr);
-  void putChar(int indent, char c);
+  void MoveBuf(int indent, const TScreenCell* source, int count);
+  void PutAttribute(int indent, std::uint8_t attr);
+  void PutChar(int indent, char c);
 
-  const TScreenCell* data() const { return cells_.data(); }
+  const TScreenCell* Data() const { return cells_.data(); }
   const TScreenCell& operator[](int index) const { return cells_[index]; }
 
  private:

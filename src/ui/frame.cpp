@@ -29,8 +29,8 @@ TWindow* TFrame::Window() const {
 }
 
 const TPalette& TFrame::GetPalette() const {
-  static const TPalette palette("\x01\x02\x03");
-  return palette;
+  static const TPalette kPalette("\x01\x02\x03");
+  return kPalette;
 }
 
 void TFrame::SetState(std::uint16_t aState, bool enable) {
@@ -49,24 +49,24 @@ void TFrame::Draw() {
   TDrawBuffer b;
 
   // Top line: close icon, title, number, zoom icon.
-  b.moveChar(0, l.horizontal, frame, size.x);
-  b.putChar(0, l.topLeft);
-  b.putChar(size.x - 1, l.topRight);
+  b.MoveChar(0, l.horizontal, frame, size.x);
+  b.PutChar(0, l.topLeft);
+  b.PutChar(size.x - 1, l.topRight);
   int right = size.x - 2;
   if (active && (flags & wfZoom) && size.x >= 8) {
     const bool zoomed = w && w->owner && w->size == w->owner->size;
-    b.moveStr(size.x - 5, "[ ]", frame);
-    b.moveChar(size.x - 4, zoomed ? kUnzoomIcon : kZoomIcon, icons, 1);
+    b.MoveStr(size.x - 5, "[ ]", frame);
+    b.MoveChar(size.x - 4, zoomed ? kUnzoomIcon : kZoomIcon, icons, 1);
     right = size.x - 6;
   }
   if (w && w->number > 0 && w->number < 10 && right >= 4) {
-    b.moveChar(right - 1, static_cast<char>('0' + w->number), frame, 1);
+    b.MoveChar(right - 1, static_cast<char>('0' + w->number), frame, 1);
     right -= 3;
   }
   int left = 2;
   if (active && (flags & wfClose) && size.x >= 8) {
-    b.moveStr(2, "[ ]", frame);
-    b.moveChar(3, kCloseIcon, icons, 1);
+    b.MoveStr(2, "[ ]", frame);
+    b.MoveChar(3, kCloseIcon, icons, 1);
     left = 6;
   }
   if (w) {
@@ -75,26 +75,26 @@ void TFrame::Draw() {
     if (!title.empty()) {
       const int width = static_cast<int>(title.size()) + 2;
       const int x = std::max(left, (size.x - width) / 2);
-      b.moveChar(x, ' ', frame, 1);
-      b.moveStr(x + 1, title, frame);
-      b.moveChar(x + 1 + static_cast<int>(title.size()), ' ', frame, 1);
+      b.MoveChar(x, ' ', frame, 1);
+      b.MoveStr(x + 1, title, frame);
+      b.MoveChar(x + 1 + static_cast<int>(title.size()), ' ', frame, 1);
     }
   }
   WriteLine(0, 0, size.x, 1, b);
 
   // Sides and the interior.
-  b.moveChar(0, ' ', frame, size.x);
-  b.putChar(0, l.vertical);
-  b.putChar(size.x - 1, l.vertical);
+  b.MoveChar(0, ' ', frame, size.x);
+  b.PutChar(0, l.vertical);
+  b.PutChar(size.x - 1, l.vertical);
   WriteLine(0, 1, size.x, std::max(size.y - 2, 0), b);
 
   // Bottom line with the resize corner.
-  b.moveChar(0, l.horizontal, frame, size.x);
-  b.putChar(0, l.bottomLeft);
-  b.putChar(size.x - 1, l.bottomRight);
+  b.MoveChar(0, l.horizontal, frame, size.x);
+  b.PutChar(0, l.bottomLeft);
+  b.PutChar(size.x - 1, l.bottomRight);
   if (active && (flags & wfGrow) && size.x >= 4) {
-    b.moveChar(size.x - 2, kSingle.horizontal, icons, 1);
-    b.moveChar(size.x - 1, kSingle.bottomRight, icons, 1);
+    b.MoveChar(size.x - 2, kSingle.horizontal, icons, 1);
+    b.MoveChar(size.x - 1, kSingle.bottomRight, icons, 1);
   }
   if (size.y > 1) WriteLine(0, size.y - 1, size.x, 1, b);
 }

@@ -38,7 +38,7 @@ void TGroup::InsertView(std::unique_ptr<TView> p, TView* target, bool before) {
   owned_.push_back(std::move(p));
   Attach(raw, target, before);
   if (Selectable(raw) && (!current || (raw->options & ofTopSelect)))
-    SetCurrent(raw, SelectMode::normalSelect);
+    SetCurrent(raw, SelectMode::kNormalSelect);
 }
 
 void TGroup::Attach(TView* p, TView* target, bool before) {
@@ -69,7 +69,7 @@ void TGroup::Forget(TView* p) {
 }
 
 void TGroup::Detach(TView* p) {
-  if (current == p) SetCurrent(nullptr, SelectMode::normalSelect);
+  if (current == p) SetCurrent(nullptr, SelectMode::kNormalSelect);
   p->SetState(sfExposed, false);
   zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), p), zOrder_.end());
   tabOrder_.erase(std::remove(tabOrder_.begin(), tabOrder_.end(), p), tabOrder_.end());
@@ -120,11 +120,11 @@ void TGroup::SetCurrent(TView* p, SelectMode mode) {
   TView* old = current;
   if (old) {
     old->SetState(sfFocused, false);
-    if (mode != SelectMode::enterSelect) old->SetState(sfSelected, false);
+    if (mode != SelectMode::kEnterSelect) old->SetState(sfSelected, false);
   }
   current = p;
   if (p) {
-    if (mode != SelectMode::leaveSelect) p->SetState(sfSelected, true);
+    if (mode != SelectMode::kLeaveSelect) p->SetState(sfSelected, true);
     if (GetState(sfFocused)) p->SetState(sfFocused, true);
   }
   Unlock();
@@ -144,7 +144,7 @@ void TGroup::ResetCurrent() {
         next = p;
         break;
       }
-  SetCurrent(next, SelectMode::normalSelect);
+  SetCurrent(next, SelectMode::kNormalSelect);
 }
 
 namespace {
@@ -270,7 +270,7 @@ bool TGroup::ScreenWritable() const {
 void TGroup::CaretChanged() {}
 
 void TGroup::ChangeBounds(const TRect& bounds) {
-  const TPoint delta{bounds.width() - size.x, bounds.height() - size.y};
+  const TPoint delta{bounds.Width() - size.x, bounds.Height() - size.y};
   SetBounds(bounds);
   if (delta.x == 0 && delta.y == 0) {
     DrawView();
@@ -300,7 +300,7 @@ std::uint16_t TGroup::ExecView(TView* p) {
     bool inserted;
     ~Restore() {
       if (inserted) group->Detach(view);
-      group->SetCurrent(saveCurrent, SelectMode::leaveSelect);
+      group->SetCurrent(saveCurrent, SelectMode::kLeaveSelect);
       view->SetState(sfModal, false);
       if (inserted) group->DrawView();
     }
@@ -308,7 +308,7 @@ std::uint16_t TGroup::ExecView(TView* p) {
   Restore restore{this, p, current, p->owner == nullptr};
   p->SetState(sfModal, true);
   if (restore.inserted) Attach(p, nullptr, false);
-  SetCurrent(p, SelectMode::enterSelect);
+  SetCurrent(p, SelectMode::kEnterSelect);
   return p->Execute();
 }
 
@@ -347,19 +347,19 @@ void TGroup::HandleEvent(TEvent& event) {
     p->HandleEvent(event);
   };
   if (event.what & (evKeyboard | evCommand)) {
-    phase = Phase::phPreProcess;
+    phase = Phase::kPreProcess;
     ForEach([&](TView* p) {
       if (p->options & ofPreProcess) deliver(p);
     });
-    phase = Phase::phFocused;
+    phase = Phase::kFocused;
     deliver(current);
-    phase = Phase::phPostProcess;
+    phase = Phase::kPostProcess;
     ForEach([&](TView* p) {
       if (p->options & ofPostProcess) deliver(p);
     });
-    phase = Phase::phFocused;
+    phase = Phase::kFocused;
   } else if (event.what & evMouse) {
-    phase = Phase::phFocused;
+    phase = Phase::kFocused;
     const std::vector<TView*> front = zOrder_;
     for (TView* p : front)
       if (p->owner == this && p->GetState(sfVisible) && p->MouseInView(event.mouse.where)) {
@@ -367,7 +367,7 @@ void TGroup::HandleEvent(TEvent& event) {
         break;
       }
   } else if (event.what != evNothing) {
-    phase = Phase::phFocused;
+    phase = Phase::kFocused;
     ForEach(deliver);
   }
 }

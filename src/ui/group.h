@@ -109,7 +109,7 @@ class TGroup : public TView {
   bool ReachesScreen(const TView* from, int x, int y, int count) const;
 
   TView* current = nullptr;
-  Phase phase = Phase::phFocused;
+  Phase phase = Phase::kFocused;
 
  protected:
   // The command of a pending EndModal (0: the run goes on).

@@ -13,13 +13,13 @@ THistory::THistory(const TRect& bounds, TInputLine* aLink, std::uint16_t aHistor
 }
 
 const TPalette& THistory::GetPalette() const {
-  static const TPalette palette("\x16\x17");
-  return palette;
+  static const TPalette kPalette("\x16\x17");
+  return kPalette;
 }
 
 void THistory::Draw() {
   TDrawBuffer b;
-  b.moveCStr(0, "\xDE~\x19~\xDD", GetColor(0x0102));
+  b.MoveCStr(0, "\xDE~\x19~\xDD", GetColor(0x0102));
   WriteLine(0, 0, size.x, size.y, b);
 }
 
@@ -41,7 +41,7 @@ void THistory::OpenList() {
   r.b.x += 1;
   r.a.y -= 1;
   r.b.y += 7;
-  r.intersect(owner->GetExtent());
+  r.Intersect(owner->GetExtent());
   r.b.y -= 1;
   std::unique_ptr<THistoryWindow> window = InitHistoryWindow(r);
   if (owner->ExecView(window.get()) == cmOK) {

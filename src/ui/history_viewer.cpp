@@ -16,8 +16,8 @@ THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* aHScrollBar,
 }
 
 const TPalette& THistoryViewer::GetPalette() const {
-  static const TPalette palette("\x06\x06\x07\x06\x06");
-  return palette;
+  static const TPalette kPalette("\x06\x06\x07\x06\x06");
+  return kPalette;
 }
 
 std::string THistoryViewer::GetText(int item, int maxLen) {

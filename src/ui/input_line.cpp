@@ -34,8 +34,8 @@ TInputLine::TInputLine(const TRect& bounds, int aMaxLen, std::unique_ptr<TValida
 }
 
 const TPalette& TInputLine::GetPalette() const {
-  static const TPalette palette("\x13\x13\x14\x15");
-  return palette;
+  static const TPalette kPalette("\x13\x13\x14\x15");
+  return kPalette;
 }
 
 bool TInputLine::CanScroll(int delta) const {
@@ -48,19 +48,19 @@ void TInputLine::Draw() {
   const std::uint8_t color = MapColor(GetState(sfFocused) ? 2 : 1);
   const int shown = std::max(size.x - 2, 0);
   TDrawBuffer b;
-  b.moveChar(0, ' ', color, size.x);
+  b.MoveChar(0, ' ', color, size.x);
   if (firstPos < Length()) {
-    b.moveStr(1,
+    b.MoveStr(1,
               std::string_view(data_).substr(static_cast<std::size_t>(firstPos),
                                              static_cast<std::size_t>(shown)),
               color);
   }
-  if (CanScroll(1)) b.moveChar(size.x - 1, kRightArrow, MapColor(4), 1);
-  if (CanScroll(-1)) b.moveChar(0, kLeftArrow, MapColor(4), 1);
+  if (CanScroll(1)) b.MoveChar(size.x - 1, kRightArrow, MapColor(4), 1);
+  if (CanScroll(-1)) b.MoveChar(0, kLeftArrow, MapColor(4), 1);
   if (GetState(sfSelected)) {
     const int left = std::max(selStart - firstPos, 0);
     const int right = std::min(selEnd - firstPos, shown);
-    if (left < right) b.moveChar(left + 1, 0, MapColor(3), right - left);
+    if (left < right) b.MoveChar(left + 1, 0, MapColor(3), right - left);
   }
   WriteLine(0, 0, size.x, size.y, b);
   SetCursor(curPos - firstPos + 1, 0);
@@ -255,7 +255,7 @@ bool TInputLine::Valid(std::uint16_t command) {
 std::size_t TInputLine::DataSize() const {
   if (validator_ && (validator_->options & voTransfer)) {
     std::string text = data_;
-    const std::uint16_t n = validator_->Transfer(text, nullptr, TVTransfer::vtDataSize);
+    const std::uint16_t n = validator_->Transfer(text, nullptr, TVTransfer::kDataSize);
     if (n != 0) return n;
   }
   return static_cast<std::size_t>(maxLen) + 1;
@@ -263,7 +263,7 @@ std::size_t TInputLine::DataSize() const {
 
 void TInputLine::GetData(void* record) {
   if (validator_ && (validator_->options & voTransfer) &&
-      validator_->Transfer(data_, record, TVTransfer::vtGetData) != 0) {
+      validator_->Transfer(data_, record, TVTransfer::kGetData) != 0) {
     return;
   }
   auto* bytes = static_cast<unsigned char*>(record);
@@ -280,7 +280,7 @@ void TInputLine::SetData(const void* record) {
     copy.assign(static_cast<const unsigned char*>(record),
                 static_cast<const unsigned char*>(record) + DataSize());
   }
-  if (!copy.empty() && validator_->Transfer(text, copy.data(), TVTransfer::vtSetData) != 0) {
+  if (!copy.empty() && validator_->Transfer(text, copy.data(), TVTransfer::kSetData) != 0) {
     data_ = text.substr(0, static_cast<std::size_t>(maxLen));
   } else {
     const auto* bytes = static_cast<const unsigned char*>(record);

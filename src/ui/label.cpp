@@ -14,15 +14,15 @@ TLabel::TLabel(const TRect& bounds, std::string_view aText, TView* aLink)
 }
 
 const TPalette& TLabel::GetPalette() const {
-  static const TPalette palette("\x07\x08\x09\x09");
-  return palette;
+  static const TPalette kPalette("\x07\x08\x09\x09");
+  return kPalette;
 }
 
 void TLabel::Draw() {
   const std::uint16_t attrs = GetColor(light ? 0x0402 : 0x0301);
   TDrawBuffer b;
-  b.moveChar(0, ' ', static_cast<std::uint8_t>(attrs), size.x);
-  b.moveCStr(1, text, attrs);
+  b.MoveChar(0, ' ', static_cast<std::uint8_t>(attrs), size.x);
+  b.MoveCStr(1, text, attrs);
   WriteLine(0, 0, size.x, 1, b);
 }
 
@@ -41,8 +41,8 @@ void TLabel::HandleEvent(TEvent& event) {
       const char hot = HotKey(text);
       if (hot == 0) break;
       const bool alt = event.keyDown.keyCode == GetAltCode(hot);
-      const bool plain = owner && owner->phase == Phase::phPostProcess &&
-                         std::toupper(event.keyDown.charCode()) == static_cast<unsigned char>(hot);
+      const bool plain = owner && owner->phase == Phase::kPostProcess &&
+                         std::toupper(event.keyDown.CharCode()) == static_cast<unsigned char>(hot);
       if (alt || plain) FocusLink(event);
       break;
     }

@@ -28,8 +28,8 @@ TListViewer::TListViewer(const TRect& bounds, int aNumCols, TScrollBar* aHScroll
 }
 
 const TPalette& TListViewer::GetPalette() const {
-  static const TPalette palette("\x1A\x1A\x1B\x1C\x1D");
-  return palette;
+  static const TPalette kPalette("\x1A\x1A\x1B\x1C\x1D");
+  return kPalette;
 }
 
 void TListViewer::ChangeBounds(const TRect& bounds) {
@@ -64,17 +64,17 @@ void TListViewer::Draw() {
           color = selectedColor;
         }
       }
-      b.moveChar(x, ' ', color, colWidth);
+      b.MoveChar(x, ' ', color, colWidth);
       if (item < Range) {
         const std::string text = GetText(item, 255);
         if (indent < static_cast<int>(text.size())) {
           const std::string_view shown =
               std::string_view(text).substr(static_cast<std::size_t>(indent));
-          b.moveStr(x + 1, shown.substr(0, static_cast<std::size_t>(std::max(colWidth - 2, 0))),
+          b.MoveStr(x + 1, shown.substr(0, static_cast<std::size_t>(std::max(colWidth - 2, 0))),
                     color);
         }
       }
-      b.moveChar(x + colWidth - 1, kDivider, dividerColor, 1);
+      b.MoveChar(x + colWidth - 1, kDivider, dividerColor, 1);
     }
     WriteLine(0, row, size.x, 1, b);
   }
@@ -135,7 +135,7 @@ void TListViewer::TrackMouse(TEvent& event) {
   int item = Focused;
   do {
     const TPoint local = MakeLocal(event.mouse.where);
-    if (GetExtent().contains(local)) {
+    if (GetExtent().Contains(local)) {
       item = ItemAt(local);
     } else if (event.what == evMouseAuto) {
       // Outside the view, held: the list scrolls towards the pointer.
@@ -163,7 +163,7 @@ void TListViewer::HandleEvent(TEvent& event) {
   }
   if (event.what == evKeyDown) {
     const std::uint16_t key = event.keyDown.keyCode;
-    if (event.keyDown.charCode() == ' ' && Focused < Range) {
+    if (event.keyDown.CharCode() == ' ' && Focused < Range) {
       SelectItem(Focused);
       ClearEvent(event);
       return;

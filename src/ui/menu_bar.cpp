@@ -22,7 +22,7 @@ void TMenuBar::Draw() {
   const std::uint16_t normal = GetColor(0x0301), selected = GetColor(0x0604);
   const std::uint16_t disabled = GetColor(0x0202), selectedDisabled = GetColor(0x0505);
   TDrawBuffer b;
-  b.moveChar(0, ' ', static_cast<std::uint8_t>(normal), size.x);
+  b.MoveChar(0, ' ', static_cast<std::uint8_t>(normal), size.x);
   for (int i = 0; i < static_cast<int>(menu->items.size()); ++i) {
     const TMenuItem& item = menu->items[i];
     const TRect r = GetItemRect(i);
@@ -30,8 +30,8 @@ void TMenuBar::Draw() {
     const bool enabled = item.Enabled();
     const std::uint16_t attrs =
         i == current ? (enabled ? selected : selectedDisabled) : (enabled ? normal : disabled);
-    b.moveChar(r.a.x, ' ', static_cast<std::uint8_t>(attrs), r.width());
-    b.moveCStr(r.a.x + 1, item.name, attrs);
+    b.MoveChar(r.a.x, ' ', static_cast<std::uint8_t>(attrs), r.Width());
+    b.MoveCStr(r.a.x + 1, item.name, attrs);
   }
   WriteLine(0, 0, size.x, 1, b);
 }
@@ -57,7 +57,7 @@ void TMenuBar::HandleEvent(TEvent& event) {
       int item = -1;
       const TPoint local = MakeLocal(event.mouse.where);
       for (int i = 0; i < static_cast<int>(menu->items.size()); ++i)
-        if (GetItemRect(i).contains(local)) item = i;
+        if (GetItemRect(i).Contains(local)) item = i;
       ClearEvent(event);
       if (item >= 0) Run(item, true);
       break;

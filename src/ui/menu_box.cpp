@@ -47,36 +47,36 @@ void TMenuBox::Draw() {
   const std::uint16_t disabled = GetColor(0x0202), selectedDisabled = GetColor(0x0505);
   const auto frame = static_cast<std::uint8_t>(normal);
   TDrawBuffer b;
-  b.moveChar(0, kHorizontal, frame, size.x);
-  b.putChar(0, kTopLeft);
-  b.putChar(size.x - 1, kTopRight);
+  b.MoveChar(0, kHorizontal, frame, size.x);
+  b.PutChar(0, kTopLeft);
+  b.PutChar(size.x - 1, kTopRight);
   WriteLine(0, 0, size.x, 1, b);
   for (int i = 0; i < static_cast<int>(menu->items.size()); ++i) {
     const TMenuItem& item = menu->items[i];
     if (item.IsSeparator()) {
-      b.moveChar(0, kHorizontal, frame, size.x);
-      b.putChar(0, kTeeLeft);
-      b.putChar(size.x - 1, kTeeRight);
+      b.MoveChar(0, kHorizontal, frame, size.x);
+      b.PutChar(0, kTeeLeft);
+      b.PutChar(size.x - 1, kTeeRight);
     } else {
       const bool enabled = item.Enabled();
       const std::uint16_t attrs =
           i == current ? (enabled ? selected : selectedDisabled) : (enabled ? normal : disabled);
-      b.moveChar(0, ' ', frame, size.x);
-      b.putChar(0, kVertical);
-      b.putChar(size.x - 1, kVertical);
-      b.moveChar(1, ' ', static_cast<std::uint8_t>(attrs), size.x - 2);
-      b.moveCStr(3, item.name, attrs);
+      b.MoveChar(0, ' ', frame, size.x);
+      b.PutChar(0, kVertical);
+      b.PutChar(size.x - 1, kVertical);
+      b.MoveChar(1, ' ', static_cast<std::uint8_t>(attrs), size.x - 2);
+      b.MoveCStr(3, item.name, attrs);
       if (item.subMenu) {
-        b.putChar(size.x - 3, kSubMenuMark);
+        b.PutChar(size.x - 3, kSubMenuMark);
       } else if (!item.param.empty()) {
-        b.moveStr(size.x - 3 - CStrLen(item.param), item.param, static_cast<std::uint8_t>(attrs));
+        b.MoveStr(size.x - 3 - CStrLen(item.param), item.param, static_cast<std::uint8_t>(attrs));
       }
     }
     WriteLine(0, i + 1, size.x, 1, b);
   }
-  b.moveChar(0, kHorizontal, frame, size.x);
-  b.putChar(0, kBottomLeft);
-  b.putChar(size.x - 1, kBottomRight);
+  b.MoveChar(0, kHorizontal, frame, size.x);
+  b.PutChar(0, kBottomLeft);
+  b.PutChar(size.x - 1, kBottomRight);
   WriteLine(0, size.y - 1, size.x, 1, b);
 }
 

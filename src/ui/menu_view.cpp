@@ -15,8 +15,8 @@ TMenuView::TMenuView(const TRect& bounds, TMenu* aMenu, TMenuView* aParentMenu)
 }
 
 const TPalette& TMenuView::GetPalette() const {
-  static const TPalette palette("\x02\x03\x04\x05\x06\x07");
-  return palette;
+  static const TPalette kPalette("\x02\x03\x04\x05\x06\x07");
+  return kPalette;
 }
 
 int TMenuView::FindItem(char letter) const {
@@ -63,7 +63,7 @@ int TMenuView::ItemAt(TPoint global) const {
   if (!menu || !MouseInView(global)) return -1;
   const TPoint local = MakeLocal(global);
   for (int i = 0; i < static_cast<int>(menu->items.size()); ++i)
-    if (!menu->items[i].IsSeparator() && GetItemRect(i).contains(local)) return i;
+    if (!menu->items[i].IsSeparator() && GetItemRect(i).Contains(local)) return i;
   return -1;
 }
 
@@ -201,7 +201,7 @@ std::uint16_t TMenuView::Execute() {
             leave = true;
             break;
           }
-          int item = FindItem(alt != 0 ? alt : static_cast<char>(e.keyDown.charCode()));
+          int item = FindItem(alt != 0 ? alt : static_cast<char>(e.keyDown.CharCode()));
           if (item >= 0) {
             current = item;
             if (menu->items[item].subMenu)

@@ -21,9 +21,9 @@ constexpr int kButtonGap = 2;
 // The titles by kind, and the buttons with their commands, in the order
 // they appear.
 const std::string& Title(std::uint16_t options) {
-  static const std::string titles[] = {Cp437("Aviso"), Cp437("Error"), Cp437("Información"),
+  static const std::string kTitles[] = {Cp437("Aviso"), Cp437("Error"), Cp437("Información"),
                                        Cp437("Confirmación")};
-  return titles[options & 0x3];
+  return kTitles[options & 0x3];
 }
 
 struct ButtonKind {
@@ -71,7 +71,7 @@ std::uint16_t MessageBox(std::string_view text, std::uint16_t options) {
   TRect r(0, 0, 40, 9);
   TGroup* where =
       app && !(options & mfInsertInApp) && app->deskTop ? static_cast<TGroup*>(app->deskTop) : app;
-  if (where) r.move((where->size.x - r.width()) / 2, (where->size.y - r.height()) / 2);
+  if (where) r.Move((where->size.x - r.Width()) / 2, (where->size.y - r.Height()) / 2);
   return MessageBoxRect(r, text, options);
 }
 

@@ -17,15 +17,15 @@ class TPalette {
   explicit TPalette(std::string_view bytes) : data_(bytes) {}
   TPalette(const char* bytes, std::size_t length) : data_(bytes, length) {}
 
-  std::size_t size() const { return data_.size(); }
-  bool empty() const { return data_.empty(); }
+  std::size_t Size() const { return data_.size(); }
+  bool Empty() const { return data_.empty(); }
   // The entry at index (1-based); 0 for an index outside the palette.
   std::uint8_t operator[](std::size_t index) const {
     return index >= 1 && index <= data_.size() ? static_cast<std::uint8_t>(data_[index - 1]) : 0;
   }
   // A copy with more entries appended (an application that adds its own).
-  TPalette extended(std::string_view more) const { return TPalette(data_ + std::string(more)); }
-  std::string_view bytes() const { return data_; }
+  TPalette Extended(std::string_view more) const { return TPalette(data_ + std::string(more)); }
+  std::string_view Bytes() const { return data_; }
   bool operator==(const TPalette&) const = default;
 
  private:

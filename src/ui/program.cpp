@@ -24,7 +24,7 @@ TProgram::TProgram(Display& display, EventSource& input, const TProgInit& init)
   options = 0;
   TView::SetCommands([] {
     TCommandSet all;
-    all.enableAll();
+    all.EnableAll();
     return all;
   }());
   commandSetChanged = false;
@@ -109,7 +109,7 @@ void TProgram::HandleEvent(TEvent& event) {
       TEvent select;
       select.what = evBroadcast;
       select.message.command = cmSelectWindowNum;
-      select.message.setInfoWord(((key - kbAlt1) >> 8) + 1);
+      select.message.SetInfoWord(((key - kbAlt1) >> 8) + 1);
       if (deskTop) deskTop->HandleEvent(select);
       if (select.what == evNothing) ClearEvent(event);
     }
@@ -166,7 +166,7 @@ void TProgram::CaretChanged() {
   }
   bool visible = false;
   TPoint where;
-  if (v != this && v->GetState(sfCursorVis) && v->GetExtent().contains(v->cursor) && v->owner &&
+  if (v != this && v->GetState(sfCursorVis) && v->GetExtent().Contains(v->cursor) && v->owner &&
       v->owner->ReachesScreen(v, v->origin.x + v->cursor.x, v->origin.y + v->cursor.y, 1)) {
     visible = true;
     where = v->MakeGlobal(v->cursor);

@@ -17,7 +17,7 @@ struct TRect {
   TRect(TPoint p1, TPoint p2) : a(p1), b(p2) {}
 
   // Moves both corners by (dx, dy).
-  TRect& move(int dx, int dy) {
+  TRect& Move(int dx, int dy) {
     a.x += dx;
     a.y += dy;
     b.x += dx;
@@ -26,7 +26,7 @@ struct TRect {
   }
   // Enlarges the rectangle by dx on the left and on the right, dy at the top
   // and at the bottom (negative values shrink it).
-  TRect& grow(int dx, int dy) {
+  TRect& Grow(int dx, int dy) {
     a.x -= dx;
     a.y -= dy;
     b.x += dx;
@@ -34,7 +34,7 @@ struct TRect {
     return *this;
   }
   // Shrinks the rectangle to its common part with r (empty when none).
-  TRect& intersect(const TRect& r) {
+  TRect& Intersect(const TRect& r) {
     a.x = std::max(a.x, r.a.x);
     a.y = std::max(a.y, r.a.y);
     b.x = std::min(b.x, r.b.x);
@@ -49,10 +49,10 @@ struct TRect {
     b.y = std::max(b.y, r.b.y);
     return *this;
   }
-  bool contains(TPoint p) const { return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y; }
-  bool isEmpty() const { return a.x >= b.x || a.y >= b.y; }
-  int width() const { return b.x - a.x; }
-  int height() const { return b.y - a.y; }
+  bool Contains(TPoint p) const { return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y; }
+  bool IsEmpty() const { return a.x >= b.x || a.y >= b.y; }
+  int Width() const { return b.x - a.x; }
+  int Height() const { return b.y - a.y; }
   bool operator==(const TRect&) const = default;
 };
 

@@ -22,8 +22,8 @@ TScrollBar::TScrollBar(const TRect& bounds) : TView(bounds) {
 }
 
 const TPalette& TScrollBar::GetPalette() const {
-  static const TPalette palette("\x04\x05\x05");
-  return palette;
+  static const TPalette kPalette("\x04\x05\x05");
+  return kPalette;
 }
 
 int TScrollBar::GetSize() const {
@@ -50,12 +50,12 @@ void TScrollBar::Draw() {
   const int length = GetSize();
   const int thumb = GetPos();
   TDrawBuffer b;
-  b.moveChar(0, chars[0], MapColor(2), 1);
-  b.moveChar(1, chars[2], MapColor(1), length - 2);
-  b.moveChar(thumb, chars[3], MapColor(3), 1);
-  b.moveChar(length - 1, chars[1], MapColor(2), 1);
+  b.MoveChar(0, chars[0], MapColor(2), 1);
+  b.MoveChar(1, chars[2], MapColor(1), length - 2);
+  b.MoveChar(thumb, chars[3], MapColor(3), 1);
+  b.MoveChar(length - 1, chars[1], MapColor(2), 1);
   if (IsVertical()) {
-    for (int y = 0; y < size.y; ++y) WriteBuf(0, y, 1, 1, b.data() + y);
+    for (int y = 0; y < size.y; ++y) WriteBuf(0, y, 1, 1, b.Data() + y);
   } else {
     WriteLine(0, 0, size.x, size.y, b);
   }
@@ -99,7 +99,7 @@ void TScrollBar::SetParams(int aValue, int aMin, int aMax, int aPgStep, int aArS
 }
 
 int TScrollBar::PartAt(TPoint local) const {
-  if (!GetExtent().contains(local)) return -1;
+  if (!GetExtent().Contains(local)) return -1;
   const int at = IsVertical() ? local.y : local.x;
   const int last = GetSize() - 1;
   const int thumb = GetPos();

@@ -11,8 +11,8 @@ TScroller::TScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* a
 }
 
 const TPalette& TScroller::GetPalette() const {
-  static const TPalette palette("\x06\x07");
-  return palette;
+  static const TPalette kPalette("\x06\x07");
+  return kPalette;
 }
 
 void TScroller::ChangeBounds(const TRect& bounds) {

@@ -17,8 +17,8 @@ TStaticText::TStaticText(const TRect& bounds, std::string_view aText) : TView(bo
 }
 
 const TPalette& TStaticText::GetPalette() const {
-  static const TPalette palette("\x06");
-  return palette;
+  static const TPalette kPalette("\x06");
+  return kPalette;
 }
 
 std::vector<TStaticText::Line> TStaticText::Layout(std::string_view s, int width) {
@@ -65,11 +65,11 @@ void TStaticText::Draw() {
   const std::vector<Line> lines = Layout(GetText(), size.x);
   TDrawBuffer b;
   for (int y = 0; y < size.y; ++y) {
-    b.moveChar(0, ' ', color, size.x);
+    b.MoveChar(0, ' ', color, size.x);
     if (y < static_cast<int>(lines.size())) {
       const Line& line = lines[y];
       const int x = line.centred ? (size.x - static_cast<int>(line.text.size())) / 2 : 0;
-      b.moveStr(x, line.text, color);
+      b.MoveStr(x, line.text, color);
     }
     WriteLine(0, y, size.x, 1, b);
   }

@@ -13,8 +13,8 @@ TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusDef> aDefs)
 }
 
 const TPalette& TStatusLine::GetPalette() const {
-  static const TPalette palette("\x02\x03\x04\x05\x06\x07");
-  return palette;
+  static const TPalette kPalette("\x02\x03\x04\x05\x06\x07");
+  return kPalette;
 }
 
 void TStatusLine::Choose(std::uint16_t helpContext) {
@@ -52,7 +52,7 @@ void TStatusLine::Draw() {
   const std::uint16_t normal = GetColor(0x0301), disabled = GetColor(0x0202);
   const std::uint16_t selected = GetColor(0x0604), selectedDisabled = GetColor(0x0505);
   TDrawBuffer b;
-  b.moveChar(0, ' ', static_cast<std::uint8_t>(normal), size.x);
+  b.MoveChar(0, ' ', static_cast<std::uint8_t>(normal), size.x);
   int col = 0;
   if (items_) {
     for (const TStatusItem& item : *items_) {
@@ -62,8 +62,8 @@ void TStatusLine::Draw() {
       const bool enabled = CommandEnabled(item.command);
       const std::uint16_t attrs = &item == pressed_ ? (enabled ? selected : selectedDisabled)
                                                     : (enabled ? normal : disabled);
-      b.moveChar(col, ' ', static_cast<std::uint8_t>(attrs), width);
-      b.moveCStr(col + 1, item.text, attrs);
+      b.MoveChar(col, ' ', static_cast<std::uint8_t>(attrs), width);
+      b.MoveCStr(col + 1, item.text, attrs);
       col += width;
     }
   }

@@ -26,7 +26,7 @@ enum : std::uint16_t {
 };
 
 // Direction of TValidator::Transfer.
-enum class TVTransfer { vtDataSize, vtSetData, vtGetData };
+enum class TVTransfer { kDataSize, kSetData, kGetData };
 
 class TValidator : public TObject {
  public:

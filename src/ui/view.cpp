@@ -11,7 +11,7 @@ namespace curvana {
 
 TCommandSet TView::curCommandSet = [] {
   TCommandSet all;
-  all.enableAll();
+  all.EnableAll();
   return all;
 }();
 bool TView::commandSetChanged = false;
@@ -40,9 +40,9 @@ TRect TView::GetClipRect() const {
   TRect clip(g.x, g.y, g.x + size.x, g.y + size.y);
   for (const TGroup* o = owner; o; o = o->owner) {
     TPoint og = o->MakeGlobal({0, 0});
-    clip.intersect(TRect(og.x, og.y, og.x + o->size.x, og.y + o->size.y));
+    clip.Intersect(TRect(og.x, og.y, og.x + o->size.x, og.y + o->size.y));
   }
-  return clip.move(-g.x, -g.y);
+  return clip.Move(-g.x, -g.y);
 }
 
 void TView::SetBounds(const TRect& bounds) {
@@ -53,8 +53,8 @@ void TView::SetBounds(const TRect& bounds) {
 void TView::Locate(TRect bounds) {
   TPoint min, max;
   SizeLimits(min, max);
-  bounds.b.x = bounds.a.x + std::clamp(bounds.width(), min.x, std::max(min.x, max.x));
-  bounds.b.y = bounds.a.y + std::clamp(bounds.height(), min.y, std::max(min.y, max.y));
+  bounds.b.x = bounds.a.x + std::clamp(bounds.Width(), min.x, std::max(min.x, max.x));
+  bounds.b.y = bounds.a.y + std::clamp(bounds.Height(), min.y, std::max(min.y, max.y));
   if (bounds == GetBounds()) return;
   ChangeBounds(bounds);
   // The cells the view left show what lies beneath.
@@ -83,8 +83,8 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) {
   if (growMode & gfGrowHiY) grow(bounds.b.y, s.y, delta.y);
   TPoint min, max;
   SizeLimits(min, max);
-  bounds.b.x = bounds.a.x + std::clamp(bounds.width(), min.x, std::max(min.x, max.x));
-  bounds.b.y = bounds.a.y + std::clamp(bounds.height(), min.y, std::max(min.y, max.y));
+  bounds.b.x = bounds.a.x + std::clamp(bounds.Width(), min.x, std::max(min.x, max.x));
+  bounds.b.y = bounds.a.y + std::clamp(bounds.Height(), min.y, std::max(min.y, max.y));
 }
 
 void TView::SizeLimits(TPoint& min, TPoint& max) {
@@ -117,7 +117,7 @@ TPoint TView::MakeLocal(TPoint global) const {
 }
 
 bool TView::MouseInView(TPoint mouse) const {
-  return GetExtent().contains(MakeLocal(mouse));
+  return GetExtent().Contains(MakeLocal(mouse));
 }
 
 namespace {
@@ -125,7 +125,7 @@ namespace {
 // Keeps a dragged view's bounds inside the limits: with a dmLimit bit the
 // side stays inside, without it at least one cell of the view does.
 TRect Confine(TRect r, std::uint8_t mode, const TRect& limits) {
-  int w = r.width(), h = r.height();
+  int w = r.Width(), h = r.Height();
   auto fit = [](int pos, int length, int lo, int hi, bool limitLo, bool limitHi) {
     int minPos = limitLo ? lo : lo - length + 1;
     int maxPos = limitHi ? hi - length : hi - 1;
@@ -196,7 +196,7 @@ void TView::DragView(TEvent& event, std::uint8_t mode, TRect limits, TPoint minS
           break;
       }
       if (mode & dmDragMove)
-        Locate(Confine(r.move(dx, dy), mode, limits));
+        Locate(Confine(r.Move(dx, dy), mode, limits));
       else
         Locate(Resized(r, {size.x + dx, size.y + dy}, minSize, maxSize));
     }
@@ -208,7 +208,7 @@ void TView::DragView(TEvent& event, std::uint8_t mode, TRect limits, TPoint minS
 
 void TView::Draw() {
   TDrawBuffer b;
-  b.moveChar(0, ' ', MapColor(1), size.x);
+  b.MoveChar(0, ' ', MapColor(1), size.x);
   WriteLine(0, 0, size.x, size.y, b);
 }
 
@@ -226,16 +226,16 @@ bool TView::Exposed() const {
 }
 
 const TPalette& TView::GetPalette() const {
-  static const TPalette none;
-  return none;
+  static const TPalette kNone;
+  return kNone;
 }
 
 std::uint8_t TView::MapColor(std::uint8_t color) const {
   if (color == 0) return kErrorAttr;
   for (const TView* v = this; v; v = v->owner) {
     const TPalette& p = v->GetPalette();
-    if (p.empty()) continue;
-    if (color > p.size()) return kErrorAttr;
+    if (p.Empty()) continue;
+    if (color > p.Size()) return kErrorAttr;
     color = p[color];
     if (color == 0) return kErrorAttr;
   }
@@ -262,24 +262,24 @@ void TView::WriteBuf(int x, int y, int w, int h, const TScreenCell* buf) {
 
 void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buf) {
   // A draw buffer is one row: each line takes the next w cells of it.
-  WriteBuf(x, y, w, std::min(h, TDrawBuffer::kMaxWidth / std::max(w, 1)), buf.data());
+  WriteBuf(x, y, w, std::min(h, TDrawBuffer::kMaxWidth / std::max(w, 1)), buf.Data());
 }
 
 void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buf) {
-  for (int row = 0; row < h; ++row) WriteBuf(x, y + row, w, 1, buf.data());
+  for (int row = 0; row < h; ++row) WriteBuf(x, y + row, w, 1, buf.Data());
 }
 
 void TView::WriteChar(int x, int y, char c, std::uint8_t color, int count) {
   if (count <= 0) return;
   TDrawBuffer b;
-  b.moveChar(0, c, MapColor(color), std::min(count, TDrawBuffer::kMaxWidth));
-  WriteBuf(x, y, std::min(count, TDrawBuffer::kMaxWidth), 1, b.data());
+  b.MoveChar(0, c, MapColor(color), std::min(count, TDrawBuffer::kMaxWidth));
+  WriteBuf(x, y, std::min(count, TDrawBuffer::kMaxWidth), 1, b.Data());
 }
 
 void TView::WriteStr(int x, int y, std::string_view str, std::uint8_t color) {
   TDrawBuffer b;
-  int n = b.moveStr(0, str, MapColor(color));
-  WriteBuf(x, y, std::min(n, TDrawBuffer::kMaxWidth), 1, b.data());
+  int n = b.MoveStr(0, str, MapColor(color));
+  WriteBuf(x, y, std::min(n, TDrawBuffer::kMaxWidth), 1, b.Data());
 }
 
 // --- Cursor ---
@@ -389,7 +389,7 @@ bool TView::Select() {
   if (cur != this && cur && (cur->options & ofValidate) && !cur->Valid(cmReleasedFocus))
     return false;
   if (options & ofTopSelect) MakeFirst();
-  owner->SetCurrent(this, SelectMode::normalSelect);
+  owner->SetCurrent(this, SelectMode::kNormalSelect);
   return true;
 }
 
@@ -455,19 +455,19 @@ void TView::SetData(const void*) {}
 // --- Commands ---
 
 bool TView::CommandEnabled(std::uint16_t command) {
-  return curCommandSet.has(command);
+  return curCommandSet.Has(command);
 }
 
 void TView::EnableCommand(std::uint16_t command) {
-  if (!curCommandSet.has(command)) {
-    curCommandSet.enableCmd(command);
+  if (!curCommandSet.Has(command)) {
+    curCommandSet.EnableCmd(command);
     commandSetChanged = true;
   }
 }
 
 void TView::DisableCommand(std::uint16_t command) {
-  if (command <= 255 && curCommandSet.has(command)) {
-    curCommandSet.disableCmd(command);
+  if (command <= 255 && curCommandSet.Has(command)) {
+    curCommandSet.DisableCmd(command);
     commandSetChanged = true;
   }
 }
@@ -475,7 +475,7 @@ void TView::DisableCommand(std::uint16_t command) {
 void TView::EnableCommands(const TCommandSet& commands) {
   SetCommands([&] {
     TCommandSet s = curCommandSet;
-    s.enableCmd(commands);
+    s.EnableCmd(commands);
     return s;
   }());
 }
@@ -483,7 +483,7 @@ void TView::EnableCommands(const TCommandSet& commands) {
 void TView::DisableCommands(const TCommandSet& commands) {
   SetCommands([&] {
     TCommandSet s = curCommandSet;
-    s.disableCmd(commands);
+    s.DisableCmd(commands);
     return s;
   }());
 }

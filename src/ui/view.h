@@ -64,7 +64,7 @@ class TView {
   // and its owners up to the application.
   std::uint8_t MapColor(std::uint8_t color) const;
   // Two colour indexes at once (low byte, high byte) mapped to two
-  // attributes, for moveCStr.
+  // attributes, for MoveCStr.
   std::uint16_t GetColor(std::uint16_t color) const;
   // Writes cells to the screen in view coordinates, clipped to the view and
   // its owners, and hidden where views in front cover them.

@@ -76,7 +76,7 @@ void TWindow::HandleEvent(TEvent& event) {
       break;
     case evBroadcast:
       if (event.message.command == cmSelectWindowNum && number != wnNoNumber &&
-          static_cast<short>(event.message.infoWord()) == number && (options & ofSelectable)) {
+          static_cast<short>(event.message.InfoWord()) == number && (options & ofSelectable)) {
         Select();
         ClearEvent(event);
       }
@@ -97,16 +97,16 @@ void TWindow::SizeLimits(TPoint& min, TPoint& max) {
 }
 
 const TPalette& TWindow::GetPalette() const {
-  static const TPalette blue("\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F");
-  static const TPalette cyan("\x10\x11\x12\x13\x14\x15\x16\x17");
-  static const TPalette gray("\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F");
+  static const TPalette kBlue("\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F");
+  static const TPalette kCyan("\x10\x11\x12\x13\x14\x15\x16\x17");
+  static const TPalette kGray("\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F");
   switch (palette) {
-    case wpCyanWindow:
-      return cyan;
-    case wpGrayWindow:
-      return gray;
+    case kCyanWindow:
+      return kCyan;
+    case kGrayWindow:
+      return kGray;
     default:
-      return blue;
+      return kBlue;
   }
 }
 

@@ -17,7 +17,7 @@ constexpr int kGridY = 10;
 
 class BackgroundDialogTest : public ScreensFixture {};
 
-TEST_F(BackgroundDialogTest, OpensWithTheColourMarkedAndContext12) {
+TEST_F(BackgroundDialogTest, OpensWithTheColorMarkedAndContext12) {
   std::string screen;
   std::uint16_t context = 0;
   TScreenCell mark{};
@@ -49,7 +49,7 @@ struct Choice {
   std::uint8_t after;
 };
 
-TEST_F(BackgroundDialogTest, StoresTheColourOnlyWhenAccepted) {
+TEST_F(BackgroundDialogTest, StoresTheColorOnlyWhenAccepted) {
   const Choice cases[] = {{15, kbRight, kbEnter, 0},
                           {0, kbLeft, kbEnter, 15},
                           {4, kbRight, kbEsc, 4},

@@ -27,9 +27,9 @@ class ColorFieldTest : public ScreensFixture {
   TColorField* field = nullptr;
 };
 
-TEST_F(ColorFieldTest, ExchangesOneColourByte) {
+TEST_F(ColorFieldTest, ExchangesOneColorByte) {
   EXPECT_EQ(field->DataSize(), 1u);
-  EXPECT_EQ(field->selType, TColorSelector::ColorSel::csForeground);
+  EXPECT_EQ(field->selType, TColorSelector::ColorSel::kForeground);
   for (std::uint8_t color : {0, 9, 15}) {
     field->SetData(&color);
     EXPECT_EQ(Data(), color);

@@ -20,12 +20,12 @@ class HelpColors : public TView {
  public:
   HelpColors() : TView(TRect(0, 0, 10, 1)) {}
   const TPalette& GetPalette() const override {
-    static const TPalette palette("\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89");
-    return palette;
+    static const TPalette kPalette("\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89");
+    return kPalette;
   }
   void Draw() override {
     TDrawBuffer b;
-    for (int i = 0; i < 10; ++i) b.moveChar(i, 'x', static_cast<std::uint8_t>(GetColor(i + 1)), 1);
+    for (int i = 0; i < 10; ++i) b.MoveChar(i, 'x', static_cast<std::uint8_t>(GetColor(i + 1)), 1);
     WriteLine(0, 0, size.x, 1, b);
   }
 };
@@ -36,7 +36,7 @@ std::uint8_t DrawnColor(MemoryDriver& driver, TGraphApp& app, int entry) {
 }
 
 TEST(GraphAppPalette, HelpColorsOnTheColorScreen) {
-  MemoryDriver driver(ScreenKind::Color);
+  MemoryDriver driver(ScreenKind::kColor);
   TGraphApp app(driver, driver, GraphicsFound{});
   // The help window's frame is white on cyan when active, its scroll bars
   // cyan on blue; the text black on cyan, a link yellow on cyan, the
@@ -52,7 +52,7 @@ TEST(GraphAppPalette, HelpColorsOnTheColorScreen) {
 // Without colours the help stays legible: only grey, white and their
 // reverses, and the selected link stands out from the text.
 TEST(GraphAppPalette, HelpColorsWithoutColors) {
-  for (ScreenKind kind : {ScreenKind::BlackWhite, ScreenKind::Monochrome}) {
+  for (ScreenKind kind : {ScreenKind::kBlackWhite, ScreenKind::kMonochrome}) {
     MemoryDriver driver(kind);
     TGraphApp app(driver, driver, GraphicsFound{});
     DrawnColor(driver, app, 128);

@@ -38,7 +38,7 @@ class MainWindowFixture : public ScreensFixture {
     // As at the application's start: the commands that need a formula off.
     TCommandSet formulaCommands;
     for (std::uint16_t c : {cmEditFunction, cmDeleteFunction, cmShowOne, cmShowAll}) {
-      formulaCommands.enableCmd(c);
+      formulaCommands.EnableCmd(c);
     }
     TView::DisableCommands(formulaCommands);
   }

@@ -12,15 +12,15 @@ namespace {
 
 constexpr const char* kNotANumber = "No se ha escrito un número correcto";
 
-enum class Kind { real, positive, natural };
+enum class Kind { kReal, kPositive, kNatural };
 
 std::unique_ptr<TRealInputLine> MakeField(Kind kind, TRect r) {
   switch (kind) {
-    case Kind::real:
+    case Kind::kReal:
       return std::make_unique<TRealInputLine>(r, 10);
-    case Kind::positive:
+    case Kind::kPositive:
       return std::make_unique<TPositiveInputLine>(r, 10);
-    case Kind::natural:
+    case Kind::kNatural:
       return std::make_unique<TNaturalInputLine>(r, 10);
   }
   return nullptr;
@@ -58,9 +58,9 @@ struct TypingCase {
 
 TEST_F(NumberFieldTest, EachKindKeepsOnlyItsCharactersWhileTyping) {
   const TypingCase cases[] = {
-      {Kind::real, "1a -E+e2.5", "1-2.5"}, {Kind::positive, "x0.5E", "0.5"},
-      {Kind::natural, "6-4.0E e+", "640"}, {Kind::real, "1-2", "1-2"},
-      {Kind::real, "..-", "..-"},
+      {Kind::kReal, "1a -E+e2.5", "1-2.5"}, {Kind::kPositive, "x0.5E", "0.5"},
+      {Kind::kNatural, "6-4.0E e+", "640"}, {Kind::kReal, "1-2", "1-2"},
+      {Kind::kReal, "..-", "..-"},
   };
   for (const TypingCase& c : cases) {
     messages.clear();
@@ -81,10 +81,10 @@ struct QuitCase {
 // refusal shows the message and selects the field.
 TEST_F(NumberFieldTest, QuitAppliesEachKindsRule) {
   const QuitCase cases[] = {
-      {Kind::real, "1-2", false},    {Kind::real, "1.2", true},       {Kind::real, "-", false},
-      {Kind::real, "", false},       {Kind::positive, "0", false},    {Kind::positive, "-1", false},
-      {Kind::positive, "0.5", true}, {Kind::natural, "32768", false}, {Kind::natural, "", false},
-      {Kind::natural, "640", true},  {Kind::natural, "032767", true}, {Kind::real, "..", false},
+      {Kind::kReal, "1-2", false},    {Kind::kReal, "1.2", true},       {Kind::kReal, "-", false},
+      {Kind::kReal, "", false},       {Kind::kPositive, "0", false},    {Kind::kPositive, "-1", false},
+      {Kind::kPositive, "0.5", true}, {Kind::kNatural, "32768", false}, {Kind::kNatural, "", false},
+      {Kind::kNatural, "640", true},  {Kind::kNatural, "032767", true}, {Kind::kReal, "..", false},
   };
   for (const QuitCase& c : cases) {
     messages.clear();
@@ -105,7 +105,7 @@ TEST_F(NumberFieldTest, QuitAppliesEachKindsRule) {
 }
 
 TEST_F(NumberFieldTest, FocusChangesAndCancelDoNotApplyTheRule) {
-  AddField(Kind::real);
+  AddField(Kind::kReal);
   Type("1-2");
   for (std::uint16_t command : {cmReleasedFocus, cmCancel}) EXPECT_TRUE(field->Valid(command));
   other->Select();
@@ -120,7 +120,7 @@ struct DataCase {
 
 TEST_F(NumberFieldTest, GetDataReadsTheTextAndGivesZeroForNonNumbers) {
   const DataCase cases[] = {{"2.5", 2.5}, {"-5", -5}, {".5", 0.5}, {"1-2", 0}, {"", 0}, {"-", 0}};
-  AddField(Kind::real);
+  AddField(Kind::kReal);
   EXPECT_EQ(field->DataSize(), sizeof(Real));
   for (const DataCase& c : cases) {
     field->SetText(c.text);
@@ -132,7 +132,7 @@ TEST_F(NumberFieldTest, LoadedValuesShowAndComeBackUnchanged) {
   const DataCase cases[] = {
       {"2.5", 2.5},      {"5", 5}, {"0.1", 0.1}, {"1E-7", 0.0000001}, {"1.234E-5", 0.00001234},
       {"-0.125", -0.125}};
-  AddField(Kind::real);
+  AddField(Kind::kReal);
   for (const DataCase& c : cases) {
     Load(c.value);
     EXPECT_EQ(field->Text(), c.text);
@@ -143,7 +143,7 @@ TEST_F(NumberFieldTest, LoadedValuesShowAndComeBackUnchanged) {
 // A loaded text with an exponent passes the rule at quit, and can be edited
 // without losing its E, while an E still cannot be typed.
 TEST_F(NumberFieldTest, ALoadedExponentStaysUsable) {
-  AddField(Kind::real);
+  AddField(Kind::kReal);
   Load(0.00001234);
   other->Select();
   EXPECT_TRUE(panel->Valid(cmQuit));
@@ -161,7 +161,7 @@ TEST_F(NumberFieldTest, ALoadedExponentStaysUsable) {
 }
 
 TEST_F(NumberFieldTest, LoadingKeepsAWholeSelectionWhole) {
-  AddField(Kind::real);
+  AddField(Kind::kReal);
   other->Select();
   Load(5);
   field->Select();  // the whole text is selected

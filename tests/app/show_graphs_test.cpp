@@ -26,11 +26,11 @@ class ShowGraphsTest : public testing::Test {
     hooks.probe = [] {
       TerminalCaps caps;
       caps.protocol = PictureProtocol::kCells;
-      caps.colours = ColourDepth::kTrueColor;
+      caps.colors = ColorDepth::kTrueColor;
       return caps;
     };
-    hooks.suspend_text = [this] { app->Suspend(); };
-    hooks.resume_text = [this] { app->Resume(); };
+    hooks.suspendText = [this] { app->Suspend(); };
+    hooks.resumeText = [this] { app->Resume(); };
     hooks.output = &output;
     mode = std::make_unique<GraphicsMode>(std::move(hooks));
     EXPECT_TRUE(mode->ProbeGraphics());
@@ -67,10 +67,10 @@ class ShowGraphsTest : public testing::Test {
   }
   TFunctionRec& Formula(int index) { return *FunctionRecAt(app->FunctionCollection.get(), index); }
   // Pixels of colour in the 16-pixel-high caption line at (18, y).
-  int CaptionPixels(int y, int colour, int width = 48) const {
+  int CaptionPixels(int y, int color, int width = 48) const {
     int count = 0;
     for (int py = y; py < y + 16; ++py)
-      for (int px = 18; px < 18 + width; ++px) count += mode->Frame().At(px, py) == colour;
+      for (int px = 18; px < 18 + width; ++px) count += mode->Frame().At(px, py) == color;
     return count;
   }
 
@@ -101,14 +101,14 @@ TEST_F(ShowGraphsTest, ShowAllDrawsEveryFormulaWithItsCaptionUntilAKey) {
         // The picture is up and the text screen suspended.
         EXPECT_TRUE(driver.DisplaySuspended());
         EXPECT_FALSE(bytes.empty());
-        const int colours[] = {12, 14, 10};
+        const int colors[] = {12, 14, 10};
         for (int k = 0; k < 3; ++k) {
           for (int other = 0; other < 3; ++other) {
-            const int pixels = CaptionPixels(18 * (k + 1), colours[other]);
+            const int pixels = CaptionPixels(18 * (k + 1), colors[other]);
             if (other == k) {
               EXPECT_GT(pixels, 0) << "caption " << k + 1;
             } else {
-              EXPECT_EQ(pixels, 0) << "caption " << k + 1 << " colour " << colours[other];
+              EXPECT_EQ(pixels, 0) << "caption " << k + 1 << " colour " << colors[other];
             }
           }
         }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "program_test.h"
-#include "screen_colours.h"
+#include "screen_colors.h"
 #include "tmux_session.h"
 
 namespace curvana::e2e {
@@ -20,10 +20,10 @@ constexpr int kGridX = 20 + 3;
 constexpr int kGridY = 7 + 3;
 
 // The colour whose cell holds the mark, -1 when none does.
-int MarkedColour(TmuxSession& tmux) {
+int MarkedColor(TmuxSession& tmux) {
   const std::vector<std::string> rows = tmux.Rows();
-  for (int colour = 0; colour < 16; ++colour) {
-    const int y = kGridY + colour / 4;
+  for (int color = 0; color < 16; ++color) {
+    const int y = kGridY + color / 4;
     if (y >= static_cast<int>(rows.size())) return -1;
     // One entry a cell (the row is UTF-8).
     std::u32string cells;
@@ -34,20 +34,20 @@ int MarkedColour(TmuxSession& tmux) {
       cells.push_back(c < 0x80 ? c : (length == 3 && row.compare(i, 3, "○") == 0) ? U'○' : U'?');
       i += length;
     }
-    const std::size_t x = kGridX + (colour % 4) * 3 + 1;
-    if (x < cells.size() && cells[x] == U'○') return colour;
+    const std::size_t x = kGridX + (color % 4) * 3 + 1;
+    if (x < cells.size() && cells[x] == U'○') return color;
   }
   return -1;
 }
 
 // Polls until the mark is on colour, at most two seconds.
-::testing::AssertionResult MarkMovesTo(TmuxSession& tmux, int colour) {
+::testing::AssertionResult MarkMovesTo(TmuxSession& tmux, int color) {
   for (int i = 0; i < 40; ++i) {
-    if (MarkedColour(tmux) == colour) return ::testing::AssertionSuccess();
+    if (MarkedColor(tmux) == color) return ::testing::AssertionSuccess();
     tmux.WaitForText("\x01", 50);  // a pause: the text never shows
   }
   return ::testing::AssertionFailure()
-         << "the mark is on " << MarkedColour(tmux) << ", not on " << colour << ":\n"
+         << "the mark is on " << MarkedColor(tmux) << ", not on " << color << ":\n"
          << tmux.Screen();
 }
 
@@ -61,7 +61,7 @@ class Commands : public ProgramTest {
   }
 };
 
-TEST_F(Commands, FondoMarksTheColourAndKeepsItUnlessCancelled) {
+TEST_F(Commands, FondoMarksTheColorAndKeepsItUnlessCancelled) {
   OpenBackground();
   EXPECT_TRUE(MarkMovesTo(tmux, 0));  // black at start
   // To 15, the last colour; Right from there goes round to 0.
@@ -113,7 +113,7 @@ TEST_F(Commands, TheGraphStaysUntilAKeyAndTheTextScreenComesBack) {
   EXPECT_EQ(tmux.Screen(), textScreen);
 }
 
-TEST_F(Commands, TheGraphIsDrawnOnTheBackgroundColour) {
+TEST_F(Commands, TheGraphIsDrawnOnTheBackgroundColor) {
   OpenBackground();
   tmux.SendKeys({"Right", "Enter"});  // blue
   ASSERT_TRUE(tmux.WaitForTextGone("Color de fondo"));
@@ -123,7 +123,7 @@ TEST_F(Commands, TheGraphIsDrawnOnTheBackgroundColour) {
   ASSERT_TRUE(tmux.WaitForText("▄▄▄▄▄▄▄▄▄▄"));
   // Cells inside the frame box, away from the curve and the axes: a blue
   // background (ANSI 44, cube colour 19, or the VGA blue 0000AA).
-  const std::string attributes = SgrAt(tmux.ScreenWithColours(), 20, "▌      ");
+  const std::string attributes = SgrAt(tmux.ScreenWithColors(), 20, "▌      ");
   EXPECT_TRUE(attributes.find("bg 44") != std::string::npos ||
               attributes.find("bg 48;5;19") != std::string::npos ||
               attributes.find("bg 48;2;0;0;170") != std::string::npos)

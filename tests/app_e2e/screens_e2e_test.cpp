@@ -10,7 +10,7 @@
 #include "main_window_layout.h"
 #include "program_end.h"
 #include "program_test.h"
-#include "screen_colours.h"
+#include "screen_colors.h"
 #include "tmux_session.h"
 
 namespace curvana::e2e {
@@ -39,8 +39,8 @@ class Screens : public testing::Test {
     const std::vector<std::string> rows = tmux.Rows();
     return y < static_cast<int>(rows.size()) ? rows[y] : std::string();
   }
-  std::string ColourRow(int y) {
-    const std::string screen = tmux.ScreenWithColours();
+  std::string ColorRow(int y) {
+    const std::string screen = tmux.ScreenWithColors();
     std::size_t start = 0;
     for (int i = 0; i < y && start != std::string::npos; ++i) {
       start = screen.find('\n', start);

@@ -9,7 +9,7 @@
 
 #include "program_end.h"
 #include "program_test.h"
-#include "screen_colours.h"
+#include "screen_colors.h"
 #include "tmux_session.h"
 
 namespace curvana::e2e {
@@ -70,7 +70,7 @@ TEST_F(Shell, AClickOnATitleOpensItsMenu) {
 TEST_F(Shell, TheCommandsThatNeedAFormulaAreDimmed) {
   tmux.SendKeys({"M-f"});
   ASSERT_TRUE(tmux.WaitForText("Borrar"));
-  std::string screen = tmux.ScreenWithColours();
+  std::string screen = tmux.ScreenWithColors();
   const std::string editar = SgrAt(screen, 3, "Editar...");
   const std::string borrar = SgrAt(screen, 4, "Borrar");
   const std::string salir = SgrAt(screen, 6, "alir");
@@ -79,7 +79,7 @@ TEST_F(Shell, TheCommandsThatNeedAFormulaAreDimmed) {
   EXPECT_NE(editar, "?");
   tmux.SendKeys({"Escape", "M-g"});
   ASSERT_TRUE(tmux.WaitForText("Mostrar Todas"));
-  screen = tmux.ScreenWithColours();
+  screen = tmux.ScreenWithColors();
   const std::string una = SgrAt(screen, 2, "ostrar Una");
   const std::string todas = SgrAt(screen, 3, "ostrar Todas");
   const std::string datos = SgrAt(screen, 5, "atos por defecto");
@@ -154,7 +154,7 @@ TEST(ShellSignals, TerminateAndHangUpGiveTheTerminalBack) {
   }
 }
 
-TEST(ShellWithoutColours, SaysSoWaitsForAKeyAndRunsInMonochrome) {
+TEST(ShellWithoutColors, SaysSoWaitsForAKeyAndRunsInMonochrome) {
   TmuxOptions options;
   options.term = "vt100";
   TmuxSession tmux({kProgram}, options);
@@ -167,7 +167,7 @@ TEST(ShellWithoutColours, SaysSoWaitsForAKeyAndRunsInMonochrome) {
   ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
   EXPECT_EQ(Row(tmux, 0), "  Funciones  Gráficas  Varios  Ayuda");
   // No colours anywhere: at most bold, underline and reverse.
-  EXPECT_FALSE(UsesColours(tmux.ScreenWithColours())) << tmux.ScreenWithColours();
+  EXPECT_FALSE(UsesColors(tmux.ScreenWithColors())) << tmux.ScreenWithColors();
   // A formula does not enable the show commands without graphics.
   AddFormula(tmux, "X^2");
   const std::string before = tmux.Screen();

@@ -89,7 +89,7 @@ TEST_F(CalculateTest, ErrorsKeepXAndThePreviousResult) {
   Run();
 }
 
-TEST_F(CalculateTest, SelectedCharacterShowsInTheSelectionColour) {
+TEST_F(CalculateTest, SelectedCharacterShowsInTheSelectionColor) {
   // In "x =  2 3" the 3 is wrong; at the end of "2*(3" the cell after it.
   struct Case {
     const char* operation;

@@ -93,16 +93,16 @@ TEST_F(CalculatorDialogTest, TabGoesThroughTheLineTheBoxAndTheButtonsNeverTheRes
   EXPECT_EQ(order, expected);
 }
 
-TEST_F(CalculatorDialogTest, ResultLineTakesTheListViewersColour) {
+TEST_F(CalculatorDialogTest, ResultLineTakesTheListViewersColor) {
   Calculate("2*3");
   std::vector<std::uint8_t> attrs;
-  std::uint8_t listColour = 0;
+  std::uint8_t listColor = 0;
   Then([&](TCalculatorDialog& dialog) {
     for (int x = 0; x < kResultWidth; ++x) attrs.push_back(driver.Attr(kResultX + x, kResultY));
-    listColour = app.GetPalette()[dialog.GetPalette()[26]];
+    listColor = app.GetPalette()[dialog.GetPalette()[26]];
   });
   Run();
-  EXPECT_EQ(listColour, 0x30);  // black on cyan
+  EXPECT_EQ(listColor, 0x30);  // black on cyan
   EXPECT_EQ(attrs, std::vector<std::uint8_t>(kResultWidth, 0x30));
 }
 

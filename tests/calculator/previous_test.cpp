@@ -139,8 +139,8 @@ TEST_F(PreviousTest, ReopeningStartsFromXZeroWithTheHistoryKept) {
   // Each operation pressed with Calcular, and the line's text when the
   // dialog closed, newest first.
   std::vector<std::string> entries;
-  for (int i = 0; i < HistoryCount(CalculatorHistoryId); ++i)
-    entries.push_back(HistoryStr(CalculatorHistoryId, i));
+  for (int i = 0; i < HistoryCount(kCalculatorHistoryId); ++i)
+    entries.push_back(HistoryStr(kCalculatorHistoryId, i));
   EXPECT_EQ(entries, (std::vector<std::string>{"6", "2*3", "X", "X*2", "X=5"}));
   for (const char* operation : {"X=5", "X*2", "2*3"})
     EXPECT_NE(list.find(operation), std::string::npos) << list;

@@ -50,8 +50,8 @@ TEST(ResultTextTest, NumbersTooLongForTheLineShowInExponentForm) {
       {1.2345678901234567e34, "1.2345678901E+34"},
       {-1.23456789016e37, "-1.2345678902E+37"},
       {9.999999999996e37, "1E+38"},  // rounding carries into the exponent
-      {MaxReal, "1.7014118346E+38"},
-      {-MaxReal, "-1.7014118346E+38"},
+      {kMaxReal, "1.7014118346E+38"},
+      {-kMaxReal, "-1.7014118346E+38"},
   };
   for (const Case& c : cases) {
     const std::string shown = ResultText(c.value, kWidth);
@@ -60,7 +60,7 @@ TEST(ResultTextTest, NumbersTooLongForTheLineShowInExponentForm) {
 }
 
 TEST(ResultTextTest, ExponentFormReadsBackToTheSameValue) {
-  for (Real value : {1e38, -1.5e37, 1e34, -1e33, 1.2345678901234567e34, MaxReal, -MaxReal,
+  for (Real value : {1e38, -1.5e37, 1e34, -1e33, 1.2345678901234567e34, kMaxReal, -kMaxReal,
                      3.14159265358979e35, 1e-20, -2.5e-30, 7.0}) {
     TFormula formula(ExponentText(value));
     formula.Evaluate();

@@ -130,11 +130,11 @@ class DemoApp : public TApplication {
     const std::string name(reinterpret_cast<const char*>(data.data() + kNameAt + 1), data[kNameAt]);
     std::uint16_t boxes;
     std::memcpy(&boxes, data.data() + kBoxesAt, sizeof(boxes));
-    std::string colours;
+    std::string colors;
     const char* names[] = {"red", "green", "blue"};
     for (int i = 0; i < 3; ++i)
-      if (boxes & (1 << i)) colours += std::string(colours.empty() ? "" : " ") + names[i];
-    MessageBox("Name: " + name + "\rColours: " + (colours.empty() ? "none" : colours) +
+      if (boxes & (1 << i)) colors += std::string(colors.empty() ? "" : " ") + names[i];
+    MessageBox("Name: " + name + "\rColours: " + (colors.empty() ? "none" : colors) +
                    "\rItem: " + std::to_string(selection + 1),
                mfInformation | mfOKButton);
   }

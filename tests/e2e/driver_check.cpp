@@ -65,7 +65,7 @@ void DrawFrame(Display& d) {
   Text(d, right, top, "\xBB", 0x1F);
   Text(d, left, bottom, "\xC8", 0x1F);
   Text(d, right, bottom, "\xBC", 0x1F);
-  Text(d, left + 2, top + 1, d.Kind() == ScreenKind::Color ? "Kind: Color" : "Kind: Monochrome",
+  Text(d, left + 2, top + 1, d.Kind() == ScreenKind::kColor ? "Kind: Color" : "Kind: Monochrome",
        0x1E);
   // Every colour as foreground and as background.
   for (int c = 0; c < 16; ++c) {

@@ -204,7 +204,7 @@ TEST(DriverE2eTest, ResizingShowsTheNoticeThenTheCentredScreen) {
   EXPECT_FALSE(tmux.Ended());
 }
 
-TEST(DriverE2eTest, ColoursReachTheTerminalInBothModes) {
+TEST(DriverE2eTest, ColorsReachTheTerminalInBothModes) {
   struct Case {
     const char* colorterm;
     const char* backgrounds;  // blue, green, cyan as capture-pane gives them
@@ -219,20 +219,20 @@ TEST(DriverE2eTest, ColoursReachTheTerminalInBothModes) {
     TmuxSession tmux({kProgram}, options);
     ASSERT_TRUE(tmux.Started()) << tmux.Error();
     ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
-    EXPECT_NE(tmux.ScreenWithColours().find(c.backgrounds), std::string::npos)
+    EXPECT_NE(tmux.ScreenWithColors().find(c.backgrounds), std::string::npos)
         << c.colorterm << "\n"
-        << tmux.ScreenWithColours();
+        << tmux.ScreenWithColors();
   }
 }
 
-TEST(DriverE2eTest, TerminalWithoutColoursGivesMonochrome) {
+TEST(DriverE2eTest, TerminalWithoutColorsGivesMonochrome) {
   TmuxOptions options;
   options.term = "vt100";
   TmuxSession tmux({kProgram}, options);
   ASSERT_TRUE(tmux.Started()) << tmux.Error();
   EXPECT_TRUE(tmux.WaitForText("Kind: Monochrome"));
   // Black on grey shows reversed, with no colour sent.
-  const std::string screen = tmux.ScreenWithColours();
+  const std::string screen = tmux.ScreenWithColors();
   EXPECT_NE(screen.find("\x1b[7m Curvana driver check"), std::string::npos) << screen;
   for (int sgr : {30, 31, 32, 33, 34, 35, 36, 37, 40, 41, 42, 43, 44, 45, 46, 47}) {
     EXPECT_EQ(screen.find("\x1b[" + std::to_string(sgr) + "m"), std::string::npos) << sgr;

@@ -189,7 +189,7 @@ std::string TmuxSession::Screen() {
   return Tmux({"capture-pane", "-p", "-t", target_});
 }
 
-std::string TmuxSession::ScreenWithColours() {
+std::string TmuxSession::ScreenWithColors() {
   return Tmux({"capture-pane", "-p", "-e", "-t", target_});
 }
 

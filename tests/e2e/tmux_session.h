@@ -51,7 +51,7 @@ class TmuxSession {
   // The pane's text, rows joined by '\n' (capture-pane -p); with colours as
   // SGR sequences (capture-pane -e).
   std::string Screen();
-  std::string ScreenWithColours();
+  std::string ScreenWithColors();
   std::vector<std::string> Rows();
 
   // Polls the screen until text appears (or is gone), at most timeoutMs; the

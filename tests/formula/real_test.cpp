@@ -19,16 +19,16 @@ TEST(Real, FitRealKeepsTheSixByteRange) {
   const Real inf = std::numeric_limits<Real>::infinity();
   const std::vector<Case> cases = {
       {1.5, false, 1.5},
-      {MaxReal, false, MaxReal},
-      {-MaxReal, false, -MaxReal},
+      {kMaxReal, false, kMaxReal},
+      {-kMaxReal, false, -kMaxReal},
       {1.71e38, true, 0},
       {-1.71e38, true, 0},
       {inf, true, 0},
-      {std::nextafter(MaxReal, inf), true, 0},
+      {std::nextafter(kMaxReal, inf), true, 0},
       {std::nan(""), true, 0},
-      {MinReal, false, MinReal},
-      {MinReal / 2, false, 0},
-      {-MinReal / 2, false, 0},
+      {kMinReal, false, kMinReal},
+      {kMinReal / 2, false, 0},
+      {-kMinReal / 2, false, 0},
       {-0.0, false, 0},
   };
   for (const Case& c : cases) {

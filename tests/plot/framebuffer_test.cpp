@@ -58,10 +58,10 @@ TEST_F(FramebufferTest, LinesIncludeBothEndPointsAndAreUnbroken) {
 }
 
 TEST_F(FramebufferTest, ThickLinesAddTheSidePixelsAcrossTheMainDirection) {
-  frame.SetLineStyle(SolidLn, 0, ThickWidth);
+  frame.SetLineStyle(kSolidLn, 0, kThickWidth);
   struct Case {
     Segment line;
-    bool mostly_horizontal;
+    bool mostlyHorizontal;
   };
   const Case cases[] = {
       {{10, 50, 40, 50}, true},    {{40, 60, 10, 68}, true},    {{100, 100, 130, 130}, true},
@@ -78,7 +78,7 @@ TEST_F(FramebufferTest, ThickLinesAddTheSidePixelsAcrossTheMainDirection) {
     PixelSet expected;
     for (const Pixel& p : LitPixels(thin)) {
       for (int side = -1; side <= 1; ++side) {
-        expected.insert(c.mostly_horizontal ? Pixel{p.first, p.second + side}
+        expected.insert(c.mostlyHorizontal ? Pixel{p.first, p.second + side}
                                             : Pixel{p.first + side, p.second});
       }
     }
@@ -87,7 +87,7 @@ TEST_F(FramebufferTest, ThickLinesAddTheSidePixelsAcrossTheMainDirection) {
 }
 
 TEST_F(FramebufferTest, ThickLineJustOffTheEdgeShowsItsSidePixels) {
-  frame.SetLineStyle(SolidLn, 0, ThickWidth);
+  frame.SetLineStyle(kSolidLn, 0, kThickWidth);
   frame.Line(100, -1, 200, -1);
   frame.Line(640, 300, 640, 310);
   PixelSet expected;
@@ -116,20 +116,20 @@ TEST_F(FramebufferTest, LinesWithFarEndPointsAreClippedExactly) {
     ASSERT_FALSE(lit.empty());
     const long double dx = static_cast<long double>(s.x2) - s.x1;
     const long double dy = static_cast<long double>(s.y2) - s.y1;
-    const bool x_major = std::fabs(dx) >= std::fabs(dy);
-    std::map<int, int> by_major;
+    const bool xMajor = std::fabs(dx) >= std::fabs(dy);
+    std::map<int, int> byMajor;
     for (const Pixel& p : lit) {
-      const int major = x_major ? p.first : p.second;
-      EXPECT_TRUE(by_major.emplace(major, x_major ? p.second : p.first).second)
+      const int major = xMajor ? p.first : p.second;
+      EXPECT_TRUE(byMajor.emplace(major, xMajor ? p.second : p.first).second)
           << "two pixels in one step";
-      const long double ideal = x_major
+      const long double ideal = xMajor
                                     ? s.y1 + dy * (p.first - static_cast<long double>(s.x1)) / dx
                                     : s.x1 + dx * (p.second - static_cast<long double>(s.y1)) / dy;
-      EXPECT_LE(std::fabs((x_major ? p.second : p.first) - ideal), 0.5L + 1e-9L)
+      EXPECT_LE(std::fabs((xMajor ? p.second : p.first) - ideal), 0.5L + 1e-9L)
           << p.first << ',' << p.second;
     }
-    EXPECT_EQ(by_major.rbegin()->first - by_major.begin()->first + 1,
-              static_cast<int>(by_major.size()))
+    EXPECT_EQ(byMajor.rbegin()->first - byMajor.begin()->first + 1,
+              static_cast<int>(byMajor.size()))
         << "gap in the visible part";
   }
 }
@@ -163,7 +163,7 @@ TEST_F(FramebufferTest, RectangleIsTheOutlineWithBothCorners) {
 }
 
 TEST_F(FramebufferTest, ThickRectangleWidensEverySide) {
-  frame.SetLineStyle(SolidLn, 0, ThickWidth);
+  frame.SetLineStyle(kSolidLn, 0, kThickWidth);
   frame.Rectangle(10, 20, 30, 40);
   for (const Pixel& p :
        {Pixel{20, 19}, Pixel{20, 21}, Pixel{9, 30}, Pixel{11, 30}, Pixel{31, 30}, Pixel{20, 41}})
@@ -172,9 +172,9 @@ TEST_F(FramebufferTest, ThickRectangleWidensEverySide) {
   EXPECT_EQ(frame.At(20, 22), 0);
 }
 
-TEST_F(FramebufferTest, Bar3DFillsInTheFillColourInsideItsOutline) {
+TEST_F(FramebufferTest, Bar3DFillsInTheFillColorInsideItsOutline) {
   frame.SetColor(14);
-  frame.SetFillStyle(SolidFill, 4);
+  frame.SetFillStyle(kSolidFill, 4);
   frame.Bar3D(100, 50, 120, 60, 0, false);
   for (int y = 49; y <= 61; ++y) {
     for (int x = 99; x <= 121; ++x) {
@@ -185,11 +185,11 @@ TEST_F(FramebufferTest, Bar3DFillsInTheFillColourInsideItsOutline) {
   }
 }
 
-TEST_F(FramebufferTest, Bar3DOverTheWholeScreenInOneColourPaintsEveryPixel) {
+TEST_F(FramebufferTest, Bar3DOverTheWholeScreenInOneColorPaintsEveryPixel) {
   for (int color : {0, 1, 9, 15}) {
     frame.Clear(7);
     frame.SetColor(color);
-    frame.SetFillStyle(SolidFill, color);
+    frame.SetFillStyle(kSolidFill, color);
     frame.Bar3D(0, 0, frame.GetMaxX(), frame.GetMaxY(), 0, false);
     for (int y = 0; y < Framebuffer::kHeight; ++y)
       for (int x = 0; x < Framebuffer::kWidth; ++x)
@@ -214,7 +214,7 @@ TEST_F(FramebufferTest, Bar3DWithDepthDrawsTheSideAndOptionallyTheTop) {
   };
   for (const Case& c : cases) {
     frame.Clear();
-    frame.SetFillStyle(SolidFill, 1);
+    frame.SetFillStyle(kSolidFill, 1);
     frame.Bar3D(100, 100, 120, 110, 5, c.top);
     EXPECT_EQ(frame.At(c.pixel.first, c.pixel.second) == 15, c.lit)
         << c.top << ": " << c.pixel.first << ',' << c.pixel.second;
@@ -222,16 +222,16 @@ TEST_F(FramebufferTest, Bar3DWithDepthDrawsTheSideAndOptionallyTheTop) {
   }
 }
 
-TEST_F(FramebufferTest, EmptyFillUsesColourZero) {
+TEST_F(FramebufferTest, EmptyFillUsesColorZero) {
   frame.Clear(7);
-  frame.SetFillStyle(EmptyFill, 4);
+  frame.SetFillStyle(kEmptyFill, 4);
   frame.Bar3D(10, 10, 20, 20, 0, false);
   EXPECT_EQ(frame.At(15, 15), 0);
   EXPECT_EQ(frame.At(10, 15), 15);
 }
 
 TEST_F(FramebufferTest, PutPixelSetsExactlyOnePixelWhateverTheThickness) {
-  frame.SetLineStyle(SolidLn, 0, ThickWidth);
+  frame.SetLineStyle(kSolidLn, 0, kThickWidth);
   frame.PutPixel(5, 6, 12);
   frame.PutPixel(-1, 6, 12);
   frame.PutPixel(640, 6, 12);
@@ -249,11 +249,11 @@ TEST_F(FramebufferTest, MoveToSetsThePositionAndDrawsNothing) {
 
 TEST(FramebufferModeTest, DetectionChoosesVgaHighAndReportsSuccess) {
   Framebuffer frame;
-  int driver = Detect, mode = 0;
-  EXPECT_EQ(frame.RegisterBGIdriver(VGA), VGA);
+  int driver = kDetect, mode = 0;
+  EXPECT_EQ(frame.RegisterBGIdriver(kVga), kVga);
   frame.InitGraph(driver, mode, "");
-  EXPECT_EQ(driver, VGA);
-  EXPECT_EQ(mode, VGAHI);
+  EXPECT_EQ(driver, kVga);
+  EXPECT_EQ(mode, kVgaHi);
   EXPECT_EQ(frame.GraphResult(), grOk);
   EXPECT_EQ(frame.GetMaxX(), 639);
   EXPECT_EQ(frame.GetMaxY(), 479);
@@ -267,8 +267,8 @@ TEST(FramebufferModeTest, FailuresReportTheirCodes) {
     bool adapter;
     int driver, mode, result;
   };
-  for (const Case c : {Case{false, Detect, 0, grNotDetected}, Case{true, 3, 1, grInvalidDriver},
-                       Case{true, VGA, 0, grInvalidMode}}) {
+  for (const Case c : {Case{false, kDetect, 0, grNotDetected}, Case{true, 3, 1, grInvalidDriver},
+                       Case{true, kVga, 0, grInvalidMode}}) {
     Framebuffer frame(c.adapter);
     int driver = c.driver, mode = c.mode;
     frame.InitGraph(driver, mode, "");
@@ -286,9 +286,9 @@ TEST(FramebufferModeTest, SecondInitGraphRestoresTheDefaultState) {
   Framebuffer frame;
   StartDefault(frame);
   frame.SetColor(2);
-  frame.SetLineStyle(SolidLn, 0, ThickWidth);
-  frame.SetFillStyle(SolidFill, 3);
-  frame.SetTextStyle(DefaultFont, HorizDir, 4);
+  frame.SetLineStyle(kSolidLn, 0, kThickWidth);
+  frame.SetFillStyle(kSolidFill, 3);
+  frame.SetTextStyle(kDefaultFont, kHorizDir, 4);
   frame.MoveTo(9, 9);
   frame.Line(0, 0, 50, 50);
   StartDefault(frame);
@@ -304,14 +304,14 @@ TEST(FramebufferModeTest, SecondInitGraphRestoresTheDefaultState) {
 
 TEST_F(FramebufferTest, TextHeightIsEightTimesTheSize) {
   for (int size : {1, 2, 3}) {
-    frame.SetTextStyle(DefaultFont, HorizDir, size);
+    frame.SetTextStyle(kDefaultFont, kHorizDir, size);
     EXPECT_EQ(frame.TextHeight("M"), 8 * size);
   }
 }
 
 TEST_F(FramebufferTest, CaptionGlyphsAreTheFontScaledByTheSize) {
   frame.SetColor(12);
-  frame.SetTextStyle(DefaultFont, HorizDir, 2);
+  frame.SetTextStyle(kDefaultFont, kHorizDir, 2);
   frame.OutTextXY(18, 18, "MX");
   const std::uint8_t codes[] = {'M', 'X'};
   for (int k = 0; k < 2; ++k) {
@@ -332,7 +332,7 @@ TEST_F(FramebufferTest, CaptionGlyphsAreTheFontScaledByTheSize) {
 }
 
 TEST_F(FramebufferTest, VerticalTextIsTurnedAQuarterToTheLeft) {
-  frame.SetTextStyle(DefaultFont, VertDir, 1);
+  frame.SetTextStyle(kDefaultFont, kVertDir, 1);
   frame.OutTextXY(100, 100, "MX");
   const std::uint8_t codes[] = {'M', 'X'};
   for (int k = 0; k < 2; ++k) {
@@ -361,7 +361,7 @@ TEST(FontTest, GlyphsComeFromTheConsoleFont) {
 }
 
 TEST_F(FramebufferTest, TextIsClippedAtTheEdges) {
-  frame.SetTextStyle(DefaultFont, HorizDir, 2);
+  frame.SetTextStyle(kDefaultFont, kHorizDir, 2);
   frame.OutTextXY(630, 470, "MM");
   frame.OutTextXY(-10, -10, "M");
   frame.OutTextXY(INT_MAX - 3, INT_MIN, "MMMM");

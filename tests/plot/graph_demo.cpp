@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   }
   if (!png.empty()) {
     Framebuffer frame;
-    int driver = Detect, mode = 0;
+    int driver = kDetect, mode = 0;
     frame.InitGraph(driver, mode, "");
     test::DrawTypicalGraph(frame);
     return WritePng(frame, png) ? 0 : 1;
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     test::DrawTypicalGraph(graphics.Device());
-    graphics.Present({test::kCurveColour});
+    graphics.Present({test::kCurveColor});
     WaitForKey();
     graphics.StopGraphics();
   }

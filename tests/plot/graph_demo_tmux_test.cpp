@@ -64,7 +64,7 @@ TEST(GraphDemoTmuxTest, TextCellPictureAppearsAndAKeyRestoresTheTerminal) {
   EXPECT_EQ(session.Alternate(), "0\n");
 }
 
-TEST(GraphDemoTmuxTest, TerminalWithoutColoursGetsTheMessageAndAKeyWait) {
+TEST(GraphDemoTmuxTest, TerminalWithoutColorsGetsTheMessageAndAKeyWait) {
   TmuxSession session(std::string("TERM=vt100 ") + GRAPH_DEMO);
   ASSERT_TRUE(
       session.WaitFor("No pudo cargarse el controlador de gráficos. No podrán verse las gráficas."))

@@ -29,20 +29,20 @@ struct Journal : TerminalOutput {
 GraphicsHooks HooksFor(Journal& journal, TerminalCaps caps) {
   GraphicsHooks hooks;
   hooks.probe = [caps] { return caps; };
-  hooks.suspend_text = [&journal] { journal.events.push_back("suspend text"); };
-  hooks.resume_events = [&journal] { journal.events.push_back("resume events"); };
-  hooks.suspend_events = [&journal] { journal.events.push_back("suspend events"); };
-  hooks.resume_text = [&journal] { journal.events.push_back("resume text"); };
+  hooks.suspendText = [&journal] { journal.events.push_back("suspend text"); };
+  hooks.resumeEvents = [&journal] { journal.events.push_back("resume events"); };
+  hooks.suspendEvents = [&journal] { journal.events.push_back("suspend events"); };
+  hooks.resumeText = [&journal] { journal.events.push_back("resume text"); };
   hooks.area = [] { return PictureArea{80, 24, 8, 16, 0, 0}; };
   hooks.output = &journal;
   return hooks;
 }
 
-TerminalCaps Caps(PictureProtocol protocol, ColourDepth colours, bool tmux = false) {
+TerminalCaps Caps(PictureProtocol protocol, ColorDepth colors, bool tmux = false) {
   TerminalCaps caps;
   caps.protocol = protocol;
-  caps.colours = colours;
-  caps.in_tmux = tmux;
+  caps.colors = colors;
+  caps.inTmux = tmux;
   return caps;
 }
 
@@ -55,14 +55,14 @@ std::vector<std::string> Folded(const std::vector<std::string>& events) {
   return out;
 }
 
-TEST(GraphicsModeTest, ProbeFindsTheVgaModeWhenTheTerminalHasColours) {
+TEST(GraphicsModeTest, ProbeFindsTheVgaModeWhenTheTerminalHasColors) {
   Journal journal;
-  GraphicsMode graphics(HooksFor(journal, Caps(PictureProtocol::kCells, ColourDepth::k16)));
+  GraphicsMode graphics(HooksFor(journal, Caps(PictureProtocol::kCells, ColorDepth::k16)));
   ASSERT_TRUE(graphics.ProbeGraphics());
   EXPECT_EQ(graphics.MaxX(), 639);
   EXPECT_EQ(graphics.MaxY(), 479);
-  EXPECT_EQ(graphics.GraphDriver(), VGA);
-  EXPECT_EQ(graphics.GraphMode(), VGAHI);
+  EXPECT_EQ(graphics.GraphDriver(), kVga);
+  EXPECT_EQ(graphics.GraphMode(), kVgaHi);
   EXPECT_TRUE(journal.events.empty()) << "the test itself shows nothing";
 }
 
@@ -88,7 +88,7 @@ TEST(GraphicsModeTest, ShowingAGraphKeepsTheOrderOfEffects) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.protocol));
     Journal journal;
-    GraphicsMode graphics(HooksFor(journal, Caps(c.protocol, ColourDepth::kTrueColor, c.tmux)));
+    GraphicsMode graphics(HooksFor(journal, Caps(c.protocol, ColorDepth::kTrueColor, c.tmux)));
     ASSERT_TRUE(graphics.ProbeGraphics());
     ASSERT_TRUE(graphics.StartGraphics());
     EXPECT_EQ(graphics.GraphResult(), grOk);
@@ -105,7 +105,7 @@ TEST(GraphicsModeTest, ShowingAGraphKeepsTheOrderOfEffects) {
 TEST(GraphicsModeTest, ShowAgainRedrawsOnlyAPictureThatIsUp) {
   Journal journal;
   PictureArea area{80, 24, 8, 16, 0, 0};
-  GraphicsHooks hooks = HooksFor(journal, Caps(PictureProtocol::kKitty, ColourDepth::kTrueColor));
+  GraphicsHooks hooks = HooksFor(journal, Caps(PictureProtocol::kKitty, ColorDepth::kTrueColor));
   hooks.area = [&area] { return area; };
   GraphicsMode graphics(std::move(hooks));
   ASSERT_TRUE(graphics.ProbeGraphics());
@@ -125,11 +125,11 @@ TEST(GraphicsModeTest, ShowAgainRedrawsOnlyAPictureThatIsUp) {
 
 TEST(GraphicsModeTest, EveryShowingStartsFromTheDefaultState) {
   Journal journal;
-  GraphicsMode graphics(HooksFor(journal, Caps(PictureProtocol::kCells, ColourDepth::k16)));
+  GraphicsMode graphics(HooksFor(journal, Caps(PictureProtocol::kCells, ColorDepth::k16)));
   ASSERT_TRUE(graphics.ProbeGraphics());
   ASSERT_TRUE(graphics.StartGraphics());
-  graphics.Device().SetLineStyle(SolidLn, 0, ThickWidth);
-  graphics.Device().SetTextStyle(DefaultFont, HorizDir, 2);
+  graphics.Device().SetLineStyle(kSolidLn, 0, kThickWidth);
+  graphics.Device().SetTextStyle(kDefaultFont, kHorizDir, 2);
   graphics.Device().SetColor(4);
   graphics.Device().Line(0, 10, 100, 10);
   graphics.StopGraphics();
@@ -142,9 +142,9 @@ TEST(GraphicsModeTest, EveryShowingStartsFromTheDefaultState) {
   graphics.StopGraphics();
 }
 
-TEST(GraphicsModeTest, TerminalWithoutColoursHasNoGraphics) {
+TEST(GraphicsModeTest, TerminalWithoutColorsHasNoGraphics) {
   Journal journal;
-  GraphicsMode graphics(HooksFor(journal, Caps(PictureProtocol::kCells, ColourDepth::kNone)));
+  GraphicsMode graphics(HooksFor(journal, Caps(PictureProtocol::kCells, ColorDepth::kNone)));
   EXPECT_FALSE(graphics.ProbeGraphics());
   EXPECT_EQ(graphics.MaxX(), 0);
   EXPECT_EQ(graphics.MaxY(), 0);

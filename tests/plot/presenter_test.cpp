@@ -39,12 +39,12 @@ Framebuffer TypicalGraph() {
   return frame;
 }
 
-int NearestEgaColour(int r, int g, int b) {
-  int best = 0, best_distance = 1 << 30;
+int NearestEgaColor(int r, int g, int b) {
+  int best = 0, bestDistance = 1 << 30;
   for (int i = 0; i < kColorCount; ++i) {
     const int dr = r - kEgaPalette[i].r, dg = g - kEgaPalette[i].g, db = b - kEgaPalette[i].b;
     const int distance = dr * dr + dg * dg + db * db;
-    if (distance < best_distance) best = i, best_distance = distance;
+    if (distance < bestDistance) best = i, bestDistance = distance;
   }
   return best;
 }
@@ -55,15 +55,15 @@ IndexedImage DecodeSixel(const std::string& sixel) {
   EXPECT_FALSE(SIXEL_FAILED(sixel_allocator_new(&allocator, nullptr, nullptr, nullptr, nullptr)));
   std::vector<unsigned char> bytes(sixel.begin(), sixel.end());
   unsigned char *pixels = nullptr, *palette = nullptr;
-  int width = 0, height = 0, colours = 0;
+  int width = 0, height = 0, colors = 0;
   IndexedImage image;
   if (!SIXEL_FAILED(sixel_decode_raw(bytes.data(), static_cast<int>(bytes.size()), &pixels, &width,
-                                     &height, &palette, &colours, allocator))) {
+                                     &height, &palette, &colors, allocator))) {
     image.width = width;
     image.height = height;
     for (int i = 0; i < width * height; ++i) {
       const unsigned char* c = palette + 3 * pixels[i];
-      image.pixels.push_back(static_cast<std::uint8_t>(NearestEgaColour(c[0], c[1], c[2])));
+      image.pixels.push_back(static_cast<std::uint8_t>(NearestEgaColor(c[0], c[1], c[2])));
     }
   }
   sixel_allocator_free(allocator, pixels);
@@ -222,7 +222,7 @@ std::vector<int> ColumnsWithoutCurve(const IndexedImage& image) {
             last = (test::kPlotRight - 1) * image.width / 640;
   for (int x = first; x <= last; ++x) {
     bool found = false;
-    for (int y = 0; y < image.height && !found; ++y) found = image.At(x, y) == test::kCurveColour;
+    for (int y = 0; y < image.height && !found; ++y) found = image.At(x, y) == test::kCurveColor;
     if (!found) missing.push_back(x);
   }
   return missing;
@@ -239,26 +239,26 @@ TEST(PriorityPoolTest, ThinCurveSurvivesEveryReduction) {
     const IndexedImage image = PoolDown(frame, w, h);
     for (int x : ColumnsWithoutCurve(image))
       EXPECT_LE(std::abs(x - 320 * w / 640), 2) << "only at the origin";
-    EXPECT_TRUE(ColumnsWithoutCurve(PoolDown(frame, w, h, {test::kCurveColour})).empty());
+    EXPECT_TRUE(ColumnsWithoutCurve(PoolDown(frame, w, h, {test::kCurveColor})).empty());
     // The frame box and the axes are still there.
-    EXPECT_EQ(image.At(w / 2 + 3, 0), test::kFrameColour);
-    EXPECT_EQ(image.At(0, h / 2 + 3), test::kFrameColour);
-    EXPECT_EQ(image.At(320 * w / 640, 30 * h / 480), test::kAxesColour);
+    EXPECT_EQ(image.At(w / 2 + 3, 0), test::kFrameColor);
+    EXPECT_EQ(image.At(0, h / 2 + 3), test::kFrameColor);
+    EXPECT_EQ(image.At(320 * w / 640, 30 * h / 480), test::kAxesColor);
   }
 }
 
 // A formula drawn in the background colour is invisible; asking to keep its
 // colour must not let the background swallow the other curves, the axes and
 // the frame.
-TEST(PriorityPoolTest, PreferringTheBackgroundColourKeepsThePicture) {
+TEST(PriorityPoolTest, PreferringTheBackgroundColorKeepsThePicture) {
   const Framebuffer frame = TypicalGraph();
-  for (const PreferredColours& preferred :
-       {PreferredColours{0, test::kCurveColour}, PreferredColours{test::kCurveColour, 0}}) {
+  for (const PreferredColors& preferred :
+       {PreferredColors{0, test::kCurveColor}, PreferredColors{test::kCurveColor, 0}}) {
     SCOPED_TRACE(::testing::Message() << "first preferred " << preferred[0]);
     const IndexedImage image = PoolDown(frame, 160, 120, preferred);
     EXPECT_TRUE(ColumnsWithoutCurve(image).empty());
-    EXPECT_EQ(image.At(80 + 3, 0), test::kFrameColour);
-    EXPECT_EQ(image.At(80, 100), test::kAxesColour);
+    EXPECT_EQ(image.At(80 + 3, 0), test::kFrameColor);
+    EXPECT_EQ(image.At(80, 100), test::kAxesColor);
     EXPECT_EQ(image.At(20, 100), 0) << "background stays background";
   }
 }
@@ -303,7 +303,7 @@ TEST(CellPresenterTest, CellsKeepTheCurveOverAxesAndFrame) {
       for (int x = 0; x < sub.width; ++x) sub.pixels.push_back(picture.SubPixel(x, y));
     for (int x : ColumnsWithoutCurve(sub))
       EXPECT_LE(std::abs(x - 320 * sub.width / 640), 2) << "only at the origin";
-    const CellPicture preferred = BuildCellPicture(frame, cols, rows, {test::kCurveColour});
+    const CellPicture preferred = BuildCellPicture(frame, cols, rows, {test::kCurveColor});
     sub.pixels.clear();
     for (int y = 0; y < sub.height; ++y)
       for (int x = 0; x < sub.width; ++x) sub.pixels.push_back(preferred.SubPixel(x, y));
@@ -338,8 +338,8 @@ std::map<std::pair<int, int>, DecodedCell> DecodeCells(const std::string& bytes)
       } else {
         for (std::size_t k = 0; k < p.size(); ++k) {
           if ((p[k] == 38 || p[k] == 48) && k + 4 < p.size()) {
-            const int colour = NearestEgaColour(p[k + 2], p[k + 3], p[k + 4]);
-            (p[k] == 38 ? fg : bg) = colour;
+            const int color = NearestEgaColor(p[k + 2], p[k + 3], p[k + 4]);
+            (p[k] == 38 ? fg : bg) = color;
             k += 4;
           } else if (p[k] == 0) {
             fg = bg = -1;
@@ -360,7 +360,7 @@ std::map<std::pair<int, int>, DecodedCell> DecodeCells(const std::string& bytes)
 TEST(CellPresenterTest, EncodedCellsShowThePicture) {
   const Framebuffer frame = TypicalGraph();
   const CellPicture picture = BuildCellPicture(frame, 61, 23);
-  const auto cells = DecodeCells(EncodeCells(picture, ColourDepth::kTrueColor, 1, 9));
+  const auto cells = DecodeCells(EncodeCells(picture, ColorDepth::kTrueColor, 1, 9));
   ASSERT_EQ(cells.size(), 61u * 23u);
   for (int r = 0; r < 23; ++r) {
     for (int c = 0; c < 61; ++c) {
@@ -377,20 +377,20 @@ TEST(CellPresenterTest, EncodedCellsShowThePicture) {
   }
 }
 
-TEST(CellPresenterTest, ColoursFollowTheTerminalsDepth) {
+TEST(CellPresenterTest, ColorsFollowTheTerminalsDepth) {
   struct Case {
     QuadrantCell cell;
-    ColourDepth depth;
+    ColorDepth depth;
     std::string bytes;
   };
   const std::string at = CursorTo(0, 0), end = "\x1b[0m";
   const Case cases[] = {
-      {{5, 12, 1}, ColourDepth::kTrueColor, "\x1b[38;2;255;85;85;48;2;0;0;170m\xe2\x96\x8c"},
-      {{5, 12, 1}, ColourDepth::k256, "\x1b[38;5;203;48;5;19m\xe2\x96\x8c"},
-      {{5, 12, 1}, ColourDepth::k16, "\x1b[91;44m\xe2\x96\x8c"},
-      {{15, 6, 0}, ColourDepth::k16, "\x1b[33m\xe2\x96\x88"},
-      {{0, 0, 14}, ColourDepth::k16, "\x1b[103m "},
-      {{0, 0, 7}, ColourDepth::k256, "\x1b[48;5;145m "},
+      {{5, 12, 1}, ColorDepth::kTrueColor, "\x1b[38;2;255;85;85;48;2;0;0;170m\xe2\x96\x8c"},
+      {{5, 12, 1}, ColorDepth::k256, "\x1b[38;5;203;48;5;19m\xe2\x96\x8c"},
+      {{5, 12, 1}, ColorDepth::k16, "\x1b[91;44m\xe2\x96\x8c"},
+      {{15, 6, 0}, ColorDepth::k16, "\x1b[33m\xe2\x96\x88"},
+      {{0, 0, 14}, ColorDepth::k16, "\x1b[103m "},
+      {{0, 0, 7}, ColorDepth::k256, "\x1b[48;5;145m "},
   };
   for (const Case& c : cases) {
     const CellPicture picture{1, 1, {c.cell}};
@@ -400,18 +400,18 @@ TEST(CellPresenterTest, ColoursFollowTheTerminalsDepth) {
 
 TEST(CellPresenterTest, PictureKeepsItsShapeAndIsCentred) {
   CapturedOutput out;
-  CellPresenter(ColourDepth::k16).Show(TypicalGraph(), {80, 24, 8, 16, 0, 0}, out);
+  CellPresenter(ColorDepth::k16).Show(TypicalGraph(), {80, 24, 8, 16, 0, 0}, out);
   const auto cells = DecodeCells(out.text.substr(kClearScreen.size()));
   // 24 rows of 16 pixels hold a 4:3 picture 512 pixels wide: 64 columns.
-  int min_col = 999, max_col = -1, max_row = -1;
+  int minCol = 999, maxCol = -1, maxRow = -1;
   for (const auto& [position, cell] : cells) {
-    min_col = std::min(min_col, position.second);
-    max_col = std::max(max_col, position.second);
-    max_row = std::max(max_row, position.first);
+    minCol = std::min(minCol, position.second);
+    maxCol = std::max(maxCol, position.second);
+    maxRow = std::max(maxRow, position.first);
   }
-  EXPECT_EQ(min_col, 8);
-  EXPECT_EQ(max_col, 71);
-  EXPECT_EQ(max_row, 23);
+  EXPECT_EQ(minCol, 8);
+  EXPECT_EQ(maxCol, 71);
+  EXPECT_EQ(maxRow, 23);
   EXPECT_TRUE(out.pictures.empty());
 }
 

@@ -23,7 +23,7 @@ inline PixelSet LitPixels(const Framebuffer& frame) {
 
 // A framebuffer in the default state after a successful InitGraph.
 inline void StartDefault(Framebuffer& frame) {
-  int driver = Detect, mode = 0;
+  int driver = kDetect, mode = 0;
   frame.InitGraph(driver, mode, "");
 }
 

@@ -10,17 +10,17 @@ namespace curvana {
 namespace {
 
 void DrawSample(GraphDevice& device) {
-  int driver = Detect, mode = 0;
+  int driver = kDetect, mode = 0;
   device.InitGraph(driver, mode, "");
   device.SetColor(3);
-  device.SetLineStyle(SolidLn, 0, ThickWidth);
+  device.SetLineStyle(kSolidLn, 0, kThickWidth);
   device.Rectangle(0, 0, 639, 479);
   device.Line(32, 240, 607, 240);
   device.PutPixel(5, 6, 12);
   device.MoveTo(5, 6);
-  device.SetFillStyle(SolidFill, 1);
+  device.SetFillStyle(kSolidFill, 1);
   device.Bar3D(10, 10, 20, 20, 0, false);
-  device.SetTextStyle(DefaultFont, HorizDir, 2);
+  device.SetTextStyle(kDefaultFont, kHorizDir, 2);
   device.OutTextXY(18, 18 + device.TextHeight("M"), Cp437("SEN(X)·ñ"));
 }
 
@@ -44,14 +44,14 @@ TEST(RecordingDeviceTest, LogsEveryCallAsALine) {
 
 TEST(RecordingDeviceTest, AnswersQueriesLikeAWorkingModeOnItsOwn) {
   RecordingDevice device;
-  int driver = Detect, mode = 0;
+  int driver = kDetect, mode = 0;
   device.InitGraph(driver, mode, "");
-  EXPECT_EQ(driver, VGA);
-  EXPECT_EQ(mode, VGAHI);
+  EXPECT_EQ(driver, kVga);
+  EXPECT_EQ(mode, kVgaHi);
   EXPECT_EQ(device.GraphResult(), grOk);
   EXPECT_EQ(device.GetMaxX(), 639);
   EXPECT_EQ(device.GetMaxY(), 479);
-  device.SetTextStyle(DefaultFont, HorizDir, 2);
+  device.SetTextStyle(kDefaultFont, kHorizDir, 2);
   EXPECT_EQ(device.TextHeight("M"), 16);
   device.InitGraph(driver, mode, "");
   EXPECT_EQ(device.TextHeight("M"), 8) << "InitGraph resets the text size";
@@ -61,7 +61,7 @@ TEST(RecordingDeviceTest, ForwardsToTheDeviceBehindIt) {
   Framebuffer direct, behind(false);
   DrawSample(direct);
   RecordingDevice failing(&behind);
-  int driver = Detect, mode = 0;
+  int driver = kDetect, mode = 0;
   failing.InitGraph(driver, mode, "");
   EXPECT_EQ(failing.GraphResult(), grNotDetected);
   EXPECT_EQ(failing.GetMaxX(), 0);

@@ -12,7 +12,7 @@ namespace {
 struct ReplyCase {
   const char* name;
   std::string bytes;
-  bool in_tmux;
+  bool inTmux;
   bool complete;
   PictureProtocol protocol;
 };
@@ -40,13 +40,13 @@ TEST(TerminalProbeTest, RepliesChooseTheProtocol) {
   for (const ReplyCase& c : cases) {
     SCOPED_TRACE(c.name);
     const ProbeReplies replies = ParseProbeReplies(c.bytes);
-    EXPECT_EQ(ProbeComplete(replies, c.in_tmux), c.complete);
-    EXPECT_EQ(ChooseProtocol(replies, c.in_tmux), c.protocol);
+    EXPECT_EQ(ProbeComplete(replies, c.inTmux), c.complete);
+    EXPECT_EQ(ChooseProtocol(replies, c.inTmux), c.protocol);
   }
   const ProbeReplies geometry = ParseProbeReplies("\x1b[?2;0;800;500S\x1b[?63;4c");
-  EXPECT_EQ(geometry.graphics_width, 800);
-  EXPECT_EQ(geometry.graphics_height, 500);
-  EXPECT_EQ(ParseProbeReplies("\x1b[?2;3;0S").graphics_width, 0) << "a failure status";
+  EXPECT_EQ(geometry.graphicsWidth, 800);
+  EXPECT_EQ(geometry.graphicsHeight, 500);
+  EXPECT_EQ(ParseProbeReplies("\x1b[?2;3;0S").graphicsWidth, 0) << "a failure status";
 }
 
 class CollectingOutput : public TerminalOutput {
@@ -97,29 +97,29 @@ TEST(TerminalProbeTest, InsideTmuxTheOuterTerminalIsAskedThroughPassthrough) {
   EXPECT_EQ(out.text.find("\x1b_G"), out.text.find("\x1b\x1b_G") + 1) << "kitty query only wrapped";
 }
 
-TEST(TerminalProbeTest, ColourDepthFromTerminfoAndColorterm) {
+TEST(TerminalProbeTest, ColorDepthFromTerminfoAndColorterm) {
   struct Case {
     const char* term;
     const char* colorterm;
-    ColourDepth depth;
+    ColorDepth depth;
   };
   for (const Case& c : {
-           Case{"vt100", "", ColourDepth::kNone},
-           Case{"vt100", "truecolor", ColourDepth::kNone},  // terminfo knows it has none
-           Case{"xterm", "", ColourDepth::k16},
-           Case{"xterm-256color", "", ColourDepth::k256},
-           Case{"xterm", "truecolor", ColourDepth::kTrueColor},
-           Case{"xterm-256color", "24bit", ColourDepth::kTrueColor},
-           Case{"xterm-256color", "yes", ColourDepth::k256},
-           Case{"no-such-terminal-type", "", ColourDepth::kNone},
-           Case{"no-such-terminal-type", "truecolor", ColourDepth::kTrueColor},
-           Case{"", "", ColourDepth::kNone},
+           Case{"vt100", "", ColorDepth::kNone},
+           Case{"vt100", "truecolor", ColorDepth::kNone},  // terminfo knows it has none
+           Case{"xterm", "", ColorDepth::k16},
+           Case{"xterm-256color", "", ColorDepth::k256},
+           Case{"xterm", "truecolor", ColorDepth::kTrueColor},
+           Case{"xterm-256color", "24bit", ColorDepth::kTrueColor},
+           Case{"xterm-256color", "yes", ColorDepth::k256},
+           Case{"no-such-terminal-type", "", ColorDepth::kNone},
+           Case{"no-such-terminal-type", "truecolor", ColorDepth::kTrueColor},
+           Case{"", "", ColorDepth::kNone},
        }) {
-    EXPECT_EQ(ColourDepthFor(c.term, c.colorterm), c.depth) << c.term << ' ' << c.colorterm;
+    EXPECT_EQ(ColorDepthFor(c.term, c.colorterm), c.depth) << c.term << ' ' << c.colorterm;
   }
   TerminalCaps caps;
-  caps.colours = ColourDepthFor("vt100", "");
-  EXPECT_FALSE(caps.CanShowColours()) << "a VT100 cannot show the graphs";
+  caps.colors = ColorDepthFor("vt100", "");
+  EXPECT_FALSE(caps.CanShowColors()) << "a VT100 cannot show the graphs";
 }
 
 }  // namespace

@@ -19,13 +19,13 @@ int MapY(double y) {
 
 void DrawTypicalGraph(GraphDevice& device, int thickness) {
   device.SetColor(0);
-  device.SetFillStyle(SolidFill, 0);
+  device.SetFillStyle(kSolidFill, 0);
   device.Bar3D(0, 0, device.GetMaxX(), device.GetMaxY(), 0, false);
 
-  device.SetColor(kFrameColour);
-  device.SetLineStyle(SolidLn, 0, NormWidth);
+  device.SetColor(kFrameColor);
+  device.SetLineStyle(kSolidLn, 0, kNormWidth);
   device.Rectangle(0, 0, 639, 479);
-  device.SetColor(kAxesColour);
+  device.SetColor(kAxesColor);
   device.Line(MapX(0), kPlotBottom, MapX(0), kPlotTop);
   device.Line(kPlotLeft, MapY(0), kPlotRight, MapY(0));
   for (int i = -5; i <= 5; ++i) {
@@ -33,11 +33,11 @@ void DrawTypicalGraph(GraphDevice& device, int thickness) {
     device.Line(MapX(0) - 3, MapY(i), MapX(0) + 3, MapY(i));
   }
 
-  device.SetColor(kCurveColour);
-  device.SetLineStyle(SolidLn, 0, thickness);
+  device.SetColor(kCurveColor);
+  device.SetLineStyle(kSolidLn, 0, thickness);
   double x = -5;
   int px = MapX(x), py = MapY(std::sin(x) * std::exp(-x / 5) + 0.3 * x);
-  device.PutPixel(px, py, kCurveColour);
+  device.PutPixel(px, py, kCurveColor);
   device.MoveTo(px, py);
   for (int i = 1; i <= 100; ++i) {
     x = -5 + i * 0.1;
@@ -46,7 +46,7 @@ void DrawTypicalGraph(GraphDevice& device, int thickness) {
     px = nx;
     py = ny;
   }
-  device.SetTextStyle(DefaultFont, HorizDir, 2);
+  device.SetTextStyle(kDefaultFont, kHorizDir, 2);
   device.OutTextXY(18, device.TextHeight("M") + 2, "SEN(X)*EXP(-X/5)+0.3*X");
 }
 

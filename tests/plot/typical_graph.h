@@ -8,11 +8,11 @@
 
 namespace curvana::test {
 
-inline constexpr int kCurveColour = 12, kAxesColour = 2, kFrameColour = 3;
+inline constexpr int kCurveColor = 12, kAxesColor = 2, kFrameColor = 3;
 inline constexpr int kPlotLeft = 32, kPlotRight = 607, kPlotTop = 24, kPlotBottom = 455;
 
 // Draws the graph of sin(x) * exp(-x / 5) + 0.3 x (thickness 1 or 3) over
 // an initialised device.
-void DrawTypicalGraph(GraphDevice& device, int thickness = NormWidth);
+void DrawTypicalGraph(GraphDevice& device, int thickness = kNormWidth);
 
 }  // namespace curvana::test

@@ -201,7 +201,7 @@ TEST(DrawAxes, HugeMarkCountsEndAndFillTheMarkBand) {
   struct Case {
     Real low, high, unit;
   };
-  const Case cases[] = {{-1e30, 1e30, 1}, {-MaxReal, MaxReal, MinReal}, {-1e17, 1e17, 1}};
+  const Case cases[] = {{-1e30, 1e30, 1}, {-kMaxReal, kMaxReal, kMinReal}, {-1e17, 1e17, 1}};
   for (const Case& c : cases) {
     TFunctionData data = DefaultData();
     data.WinX1 = data.WinY1 = c.low;

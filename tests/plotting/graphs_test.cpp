@@ -37,7 +37,7 @@ TEST_F(DrawGraphsTest, PaintsTheBackgroundFirst) {
             (std::vector<std::string>{"SetColor 1", "SetFillStyle 1 1", "Bar3D 0 0 639 479 0 0"}));
 }
 
-TEST_F(DrawGraphsTest, EachCaptionFollowsItsGraphInItsColourOneLineLower) {
+TEST_F(DrawGraphsTest, EachCaptionFollowsItsGraphInItsColorOneLineLower) {
   const TFunctionRec a = Rec("X^2", 12), b = Rec("SEN(X)", 14), c = Rec("X = 2", 9);
   RecordingDevice device;
   DrawGraphs(device, 0, 639, 479, {&a, &b, &c});

@@ -66,7 +66,7 @@ TEST(MapPoint, FarAndUndefinedPointsStayWithinTheLimit) {
   EXPECT_EQ(MapPoint(area, 1e30, 0).x, kPixelLimit);
   EXPECT_EQ(MapPoint(area, -1e30, 0).x, -kPixelLimit);
   EXPECT_EQ(MapPoint(area, 0, 1e30).y, -kPixelLimit);
-  EXPECT_EQ(MapPoint(area, 0, MaxReal).y, -kPixelLimit);
+  EXPECT_EQ(MapPoint(area, 0, kMaxReal).y, -kPixelLimit);
 
   PlotArea empty = area;
   empty.WinX2 = empty.WinX1;  // width 0: 0/0 at the left edge, +-inf elsewhere

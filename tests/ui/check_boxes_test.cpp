@@ -76,7 +76,7 @@ TEST_F(CheckBoxesTest, SpaceAndClicksToggleBitsOfTheSixteenBitRecord) {
 TEST_F(CheckBoxesTest, APressReleasedOutsideTheItemDoesNotToggle) {
   AddBoxes(kSeven, 13);
   driver.PushMouseDown(10 + 2, 2 + 1 + kTop);
-  driver.PushMouseMove(10 + 2, 2 + 4 + kTop, mbLeftButton);
+  driver.PushMouseMove(10 + 2, 2 + 4 + kTop, kLeftButton);
   driver.PushMouseUp(10 + 2, 2 + 4 + kTop);
   Run();
   EXPECT_EQ(boxes->sel, 1);
@@ -165,7 +165,7 @@ TEST_F(CheckBoxesTest, DisabledItemsAreSkippedAndDimmed) {
 
 // In a grey dialog: black on cyan, white on cyan under the cursor while
 // focused, yellow hot letters.
-TEST_F(CheckBoxesTest, ColoursOfNormalFocusedAndHotLetters) {
+TEST_F(CheckBoxesTest, ColorsOfNormalFocusedAndHotLetters) {
   AddBoxes(kSeven, 13);
   const int y0 = 2 + kTop;
   EXPECT_EQ(driver.Attr(10 + 6, y0), 0x3F);      // "e" of Degrees, under the cursor

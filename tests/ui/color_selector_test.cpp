@@ -18,7 +18,7 @@ class ColorSelectorTest : public ControlFixture {
  protected:
   ColorSelectorTest() {
     grid = Add(std::make_unique<TColorSelector>(TRect(3, 3, 15, 7),
-                                                TColorSelector::ColorSel::csForeground));
+                                                TColorSelector::ColorSel::kForeground));
     grid->Select();
     log->entries.clear();
   }
@@ -28,7 +28,7 @@ class ColorSelectorTest : public ControlFixture {
   TColorSelector* grid;
 };
 
-TEST_F(ColorSelectorTest, FourRowsOfFourSwatchesInTheirColoursOnBlack) {
+TEST_F(ColorSelectorTest, FourRowsOfFourSwatchesInTheirColorsOnBlack) {
   grid->color = 6;
   grid->DrawView();
   for (int c = 0; c < 16; ++c) {
@@ -98,15 +98,15 @@ TEST_F(ColorSelectorTest, AClickSelectsTheSwatchUnderThePointer) {
   EXPECT_EQ(log->CountOf(cmColorForegroundChanged), 1);
 }
 
-TEST_F(ColorSelectorTest, DraggingFollowsThePointerAndOutsideRestoresTheOldColour) {
+TEST_F(ColorSelectorTest, DraggingFollowsThePointerAndOutsideRestoresTheOldColor) {
   grid->color = 7;
   driver.PushMouseDown(kLeft, kTopRow);
-  driver.PushMouseMove(kLeft + 9, kTopRow + 3, mbLeftButton);
+  driver.PushMouseMove(kLeft + 9, kTopRow + 3, kLeftButton);
   driver.PushMouseUp(kLeft + 9, kTopRow + 3);
   Run();
   EXPECT_EQ(grid->color, 15);
-  driver.PushMouseDown(kLeft, kTopRow + 1, mbLeftButton, 5000);
-  driver.PushMouseMove(kLeft + 20, kTopRow + 1, mbLeftButton);
+  driver.PushMouseDown(kLeft, kTopRow + 1, kLeftButton, 5000);
+  driver.PushMouseMove(kLeft + 20, kTopRow + 1, kLeftButton);
   driver.PushMouseUp(kLeft + 20, kTopRow + 1);
   Run();
   EXPECT_EQ(grid->color, 15);  // released outside: the colour of the press time
@@ -121,9 +121,9 @@ TEST_F(ColorSelectorTest, AClickOnAnUnfocusedGridFocusesAndSelects) {
   EXPECT_EQ(grid->color, 2);
 }
 
-TEST_F(ColorSelectorTest, TheBackgroundKindHasEightColoursInTwoRows) {
+TEST_F(ColorSelectorTest, TheBackgroundKindHasEightColorsInTwoRows) {
   auto* back = Add(std::make_unique<TColorSelector>(TRect(30, 3, 42, 7),
-                                                    TColorSelector::ColorSel::csBackground));
+                                                    TColorSelector::ColorSel::kBackground));
   back->Select();
   back->color = 7;
   Key(kbRight);
@@ -138,7 +138,7 @@ TEST_F(ColorSelectorTest, TheBackgroundKindHasEightColoursInTwoRows) {
   EXPECT_EQ(back->color, 0);
 }
 
-TEST_F(ColorSelectorTest, ColourSetBroadcastTakesTheColourFromAnAttribute) {
+TEST_F(ColorSelectorTest, ColorSetBroadcastTakesTheColorFromAnAttribute) {
   Message(panel, evBroadcast, cmColorSet, reinterpret_cast<void*>(std::uintptr_t{0x4E}));
   EXPECT_EQ(grid->color, 0x0E);
 }

@@ -233,7 +233,7 @@ TEST_F(InputLineTest, ALongTextScrollsWithArrowsAtTheEdges) {
 
 // In a grey dialog: white on blue text, white on green selection, light
 // green on blue arrows.
-TEST_F(InputLineTest, ColoursShowSelectionAndArrows) {
+TEST_F(InputLineTest, ColorsShowSelectionAndArrows) {
   AddLine(8, 20);
   line->SetText("abcdefghij");
   line->SetCursorPos(3);
@@ -358,9 +358,9 @@ class ByteTransfer : public TFilterValidator {
   ByteTransfer() : TFilterValidator("0123456789") { options |= voTransfer; }
   std::uint16_t Transfer(std::string& text, void* record, TVTransfer flag) override {
     auto* byte = static_cast<unsigned char*>(record);
-    if (flag == TVTransfer::vtGetData)
+    if (flag == TVTransfer::kGetData)
       *byte = static_cast<unsigned char>(std::stoi(text.empty() ? "0" : text));
-    if (flag == TVTransfer::vtSetData) text = std::to_string(*byte);
+    if (flag == TVTransfer::kSetData) text = std::to_string(*byte);
     return 1;
   }
 };
@@ -385,7 +385,7 @@ TEST_F(InputLineTest, MouseClickPlacesTheCursorAndDragSelects) {
   EXPECT_EQ(line->curPos, 3);
   EXPECT_EQ(line->selStart, line->selEnd);
   driver.PushMouseDown(2 + 1 + 1, y);
-  driver.PushMouseMove(2 + 1 + 5, y, mbLeftButton);
+  driver.PushMouseMove(2 + 1 + 5, y, kLeftButton);
   driver.PushMouseUp(2 + 1 + 5, y);
   Run();
   EXPECT_EQ(line->selStart, 1);

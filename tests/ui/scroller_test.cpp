@@ -21,7 +21,7 @@ class GridScroller : public TScroller {
     for (int y = 0; y < size.y; ++y) {
       TDrawBuffer b;
       for (int x = 0; x < size.x; ++x) {
-        b.moveChar(x, static_cast<char>('a' + (x + ScrollOffset.x + y + ScrollOffset.y) % 26),
+        b.MoveChar(x, static_cast<char>('a' + (x + ScrollOffset.x + y + ScrollOffset.y) % 26),
                    MapColor(1), 1);
       }
       WriteLine(0, y, size.x, 1, b);

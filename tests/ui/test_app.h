@@ -9,7 +9,7 @@
 namespace curvana::testing {
 
 struct TestApp {
-  explicit TestApp(const TProgInit& init = {}, ScreenKind kind = ScreenKind::Color)
+  explicit TestApp(const TProgInit& init = {}, ScreenKind kind = ScreenKind::kColor)
       : driver(kind), app(std::make_unique<TApplication>(driver, driver, init)) {}
 
   // Runs the main loop until it ends or the queued input is used up.

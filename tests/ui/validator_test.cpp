@@ -65,7 +65,7 @@ TEST(Validator, PlainValidatorAcceptsAnythingAndLeavesTheTransfer) {
   char record[4] = {};
   EXPECT_TRUE(v.IsValidInput(text, false));
   EXPECT_TRUE(v.Valid(text));
-  EXPECT_EQ(v.Transfer(text, record, TVTransfer::vtGetData), 0);
+  EXPECT_EQ(v.Transfer(text, record, TVTransfer::kGetData), 0);
   EXPECT_EQ(v.status, vsOk);
   EXPECT_EQ(v.options, 0);
 }

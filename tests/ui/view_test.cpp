@@ -25,7 +25,7 @@ class Fill : public TView {
   void Draw() override {
     ++draws;
     TDrawBuffer b;
-    b.moveChar(0, letter, 0x1E, size.x);
+    b.MoveChar(0, letter, 0x1E, size.x);
     WriteLine(0, 0, size.x, size.y, b);
   }
   char letter;
@@ -38,9 +38,9 @@ TEST(Screen, MenuBarDesktopAndStatusLineRows) {
     std::uint8_t desktop, bars;
   };
   const Case cases[] = {
-      {ScreenKind::Color, 0x71, 0x70},
-      {ScreenKind::BlackWhite, 0x70, 0x70},
-      {ScreenKind::Monochrome, 0x70, 0x70},
+      {ScreenKind::kColor, 0x71, 0x70},
+      {ScreenKind::kBlackWhite, 0x70, 0x70},
+      {ScreenKind::kMonochrome, 0x70, 0x70},
   };
   for (const Case& c : cases) {
     TestApp t({}, c.kind);
@@ -50,7 +50,7 @@ TEST(Screen, MenuBarDesktopAndStatusLineRows) {
     EXPECT_EQ(t.driver.Attr(40, 12), c.desktop);
     EXPECT_EQ(t.driver.Attr(0, 0), c.bars);
     EXPECT_EQ(t.driver.Attr(79, 24), c.bars);
-    EXPECT_EQ(t.app->GetPalette().size(), 127u);
+    EXPECT_EQ(t.app->GetPalette().Size(), 127u);
   }
 }
 
@@ -60,8 +60,8 @@ TEST(Screen, PaletteChainMapsThroughEveryOwner) {
   struct Probe : TView {
     Probe() : TView(TRect(1, 1, 2, 2)) {}
     const TPalette& GetPalette() const override {
-      static const TPalette p("\x06\x09");
-      return p;
+      static const TPalette kProbePalette("\x06\x09");
+      return kProbePalette;
     }
   };
   auto* probe = w->Insert(std::make_unique<Probe>());
@@ -69,7 +69,7 @@ TEST(Screen, PaletteChainMapsThroughEveryOwner) {
   // Probe 1 -> window 6 -> application 13 (blue window scroller text).
   EXPECT_EQ(probe->MapColor(1), 0x1E);
   EXPECT_EQ(probe->MapColor(3), kErrorAttr) << "outside the palette";
-  window->palette = wpGrayWindow;
+  window->palette = kGrayWindow;
   EXPECT_EQ(probe->MapColor(1), 0x70);
 }
 
@@ -242,15 +242,15 @@ TEST(Window, InactiveWindowHasASingleFrameWithoutIcons) {
 TEST(Window, DragTheTopLineMovesAndTheCornerResizes) {
   WindowFixture f;
   TPoint grip = f.At(8, 0);
-  f.t.driver.PushMouseDown(grip.x, grip.y, mbLeftButton, 0);
-  f.t.driver.PushMouseMove(grip.x + 5, grip.y + 2, mbLeftButton, 50);
+  f.t.driver.PushMouseDown(grip.x, grip.y, kLeftButton, 0);
+  f.t.driver.PushMouseMove(grip.x + 5, grip.y + 2, kLeftButton, 50);
   f.t.driver.PushMouseUp(grip.x + 5, grip.y + 2, 100);
   f.t.RunInput();
   EXPECT_EQ(f.w->GetBounds(), TRect(15, 7, 45, 17));
 
   TPoint corner = f.At(29, 9);
-  f.t.driver.PushMouseDown(corner.x, corner.y, mbLeftButton, 1000);
-  f.t.driver.PushMouseMove(corner.x - 20, corner.y - 10, mbLeftButton, 1050);
+  f.t.driver.PushMouseDown(corner.x, corner.y, kLeftButton, 1000);
+  f.t.driver.PushMouseMove(corner.x - 20, corner.y - 10, kLeftButton, 1050);
   f.t.driver.PushMouseUp(corner.x - 20, corner.y - 10, 1100);
   f.t.RunInput();
   EXPECT_EQ(f.w->size, (TPoint{16, 6})) << "stops at the smallest window";
@@ -351,7 +351,7 @@ TEST(Events, DraggingViewHasTheDraggingHelpContext) {
   w->helpCtx = 42;
   std::vector<std::uint16_t> contexts;
   TPoint grip = w->MakeGlobal({8, 0});
-  t.driver.PushMouseDown(grip.x, grip.y, mbLeftButton, 0);
+  t.driver.PushMouseDown(grip.x, grip.y, kLeftButton, 0);
   t.driver.WhenIdle([&] {
     contexts.push_back(t.app->GetHelpCtx());
     t.driver.PushMouseUp(grip.x, grip.y, 2000);
@@ -442,7 +442,7 @@ TEST(Geometry, ClipRectIsThePartTheOwnersLeaveVisible) {
     auto* v = w->Insert(std::make_unique<TView>(c.child));
     t.app->InsertWindow(std::move(w));
     TRect clip = v->GetClipRect();
-    if (clip.isEmpty()) clip = TRect(0, 0, 0, 0);
+    if (clip.IsEmpty()) clip = TRect(0, 0, 0, 0);
     EXPECT_EQ(clip, c.clip) << c.child.a.x << "," << c.child.a.y;
   }
 }

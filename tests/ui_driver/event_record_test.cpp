@@ -31,7 +31,7 @@ TEvent Message(std::uint16_t what, std::uint16_t command, std::uint32_t info) {
   TEvent e;
   e.what = what;
   e.message.command = command;
-  e.message.setInfoWord(info);
+  e.message.SetInfoWord(info);
   return e;
 }
 
@@ -43,9 +43,9 @@ TEST(EventRecordTest, EachClassHasItsLittleEndianLayoutAndReadsBack) {
   };
   const Case cases[] = {
       {"nothing", TEvent{}, {0, 0, 0, 0, 0, 0, 0, 0}},
-      {"double press", Mouse(evMouseDown, mbLeftButton, true, 12, 7), {1, 0, 1, 1, 12, 0, 7, 0}},
+      {"double press", Mouse(evMouseDown, kLeftButton, true, 12, 7), {1, 0, 1, 1, 12, 0, 7, 0}},
       {"release", Mouse(evMouseUp, 0, false, 79, 24), {2, 0, 0, 0, 79, 0, 24, 0}},
-      {"right drag", Mouse(evMouseMove, mbRightButton, false, 300, 2), {4, 0, 2, 0, 0x2C, 1, 2, 0}},
+      {"right drag", Mouse(evMouseMove, kRightButton, false, 300, 2), {4, 0, 2, 0, 0x2C, 1, 2, 0}},
       {"auto off screen",
        Mouse(evMouseAuto, 1, false, -1, -2),
        {8, 0, 1, 0, 0xFF, 0xFF, 0xFE, 0xFF}},
@@ -68,7 +68,7 @@ TEST(EventRecordTest, EachClassHasItsLittleEndianLayoutAndReadsBack) {
       EXPECT_EQ(back.keyDown.keyCode, c.event.keyDown.keyCode);
     } else if (c.event.what & evMessage) {
       EXPECT_EQ(back.message.command, c.event.message.command);
-      EXPECT_EQ(back.message.infoWord(), c.event.message.infoWord());
+      EXPECT_EQ(back.message.InfoWord(), c.event.message.InfoWord());
     }
   }
 }

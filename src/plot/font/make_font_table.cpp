@@ -20,7 +20,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 struct Font {
   std::vector<std::array<std::uint8_t, 8>> glyphs;
-  std::map<char32_t, std::size_t> by_char;
+  std::map<char32_t, std::size_t> byChar;
 };
 
 bool ReadGzip(const char* path, std::vector<std::uint8_t>& out) {
@@ -81,7 +81,7 @@ bool Parse(const std::vector<std::uint8_t>& d, Font& font, std::string& error) {
   // 16-bit little-endian) or 0xFF (PSF 2, UTF-8); sequences after the
   // separator 0xFFFE / 0xFE are combinations and are skipped.
   for (std::size_t g = 0; g < count && at < d.size(); ++g) {
-    bool in_sequence = false;
+    bool inSequence = false;
     while (at < d.size()) {
       char32_t c = 0;
       if (psf2) {
@@ -91,7 +91,7 @@ bool Parse(const std::vector<std::uint8_t>& d, Font& font, std::string& error) {
         }
         if (d[at] == 0xFE) {
           ++at;
-          in_sequence = true;
+          inSequence = true;
           continue;
         }
         c = NextUtf8(d, at);
@@ -104,11 +104,11 @@ bool Parse(const std::vector<std::uint8_t>& d, Font& font, std::string& error) {
         at += 2;
         if (c == 0xFFFF) break;
         if (c == 0xFFFE) {
-          in_sequence = true;
+          inSequence = true;
           continue;
         }
       }
-      if (!in_sequence) font.by_char.emplace(c, g);
+      if (!inSequence) font.byChar.emplace(c, g);
     }
   }
   return true;
@@ -133,13 +133,13 @@ int main(int argc, char** argv) {
                     "namespace {\n\nconstexpr std::array<Glyph8x8, 256> kGlyphs = {{\n";
   int missing = 0;
   for (int code = 0; code < 256; ++code) {
-    auto found = font.by_char.find(curvana::Cp437ToUnicode(static_cast<std::uint8_t>(code)));
-    if (found == font.by_char.end()) {
+    auto found = font.byChar.find(curvana::Cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    if (found == font.byChar.end()) {
       ++missing;
-      found = font.by_char.find(kReplacement);
+      found = font.byChar.find(kReplacement);
     }
     std::array<std::uint8_t, 8> rows{};
-    if (found != font.by_char.end()) rows = font.glyphs[found->second];
+    if (found != font.byChar.end()) rows = font.glyphs[found->second];
     char line[96];
     std::snprintf(
         line, sizeof line,

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/screen/colour_depth.h"
+#include "plot/screen/color_depth.h"
 #include "plot/screen/presenter.h"
 
 namespace curvana {
@@ -40,15 +40,15 @@ CellPicture BuildCellPicture(const Framebuffer& frame, int cols, int rows,
 std::string QuadrantGlyph(std::uint8_t mask);
 
 // The terminal bytes that draw the picture with its top-left cell at (row, col).
-std::string EncodeCells(const CellPicture& picture, ColourDepth depth, int row, int col);
+std::string EncodeCells(const CellPicture& picture, ColorDepth depth, int row, int col);
 
 class CellPresenter : public Presenter {
  public:
-  explicit CellPresenter(ColourDepth depth) : depth_(depth) {}
+  explicit CellPresenter(ColorDepth depth) : depth_(depth) {}
   void Show(const Framebuffer& frame, const PictureArea& area, TerminalOutput& out) override;
 
  private:
-  ColourDepth depth_;
+  ColorDepth depth_;
 };
 
 }  // namespace curvana

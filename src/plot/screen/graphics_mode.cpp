@@ -6,7 +6,7 @@
 
 namespace curvana {
 
-std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColourDepth colours) {
+std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth colors) {
   switch (protocol) {
     case PictureProtocol::kKitty:
       return std::make_unique<KittyPresenter>();
@@ -15,69 +15,69 @@ std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColourDepth c
     case PictureProtocol::kCells:
       break;
   }
-  return std::make_unique<CellPresenter>(colours);
+  return std::make_unique<CellPresenter>(colors);
 }
 
 GraphicsMode::GraphicsMode(GraphicsHooks hooks) : hooks_(std::move(hooks)) {}
 
 bool GraphicsMode::ProbeGraphics() {
   caps_ = hooks_.probe ? hooks_.probe() : TerminalCaps{};
-  frame_.SetAdapterPresent(caps_.CanShowColours() && hooks_.output != nullptr);
-  frame_.RegisterBGIdriver(VGA);
-  driver_ = Detect;
+  frame_.SetAdapterPresent(caps_.CanShowColors() && hooks_.output != nullptr);
+  frame_.RegisterBGIdriver(kVga);
+  driver_ = kDetect;
   mode_ = 0;
   frame_.InitGraph(driver_, mode_, "");
   const bool ok = frame_.GraphResult() == grOk;
-  max_x_ = ok ? frame_.GetMaxX() : 0;
-  max_y_ = ok ? frame_.GetMaxY() : 0;
+  maxX_ = ok ? frame_.GetMaxX() : 0;
+  maxY_ = ok ? frame_.GetMaxY() : 0;
   if (!ok) return false;
   frame_.CloseGraph();
-  presenter_ = MakePresenter(caps_.protocol, caps_.colours);
-  picture_output_ = hooks_.output;
-  if (caps_.in_tmux && caps_.protocol != PictureProtocol::kCells) {
-    tmux_output_ = std::make_unique<TmuxOutput>(*hooks_.output);
-    picture_output_ = tmux_output_.get();
+  presenter_ = MakePresenter(caps_.protocol, caps_.colors);
+  pictureOutput_ = hooks_.output;
+  if (caps_.inTmux && caps_.protocol != PictureProtocol::kCells) {
+    tmuxOutput_ = std::make_unique<TmuxOutput>(*hooks_.output);
+    pictureOutput_ = tmuxOutput_.get();
   }
   return true;
 }
 
 bool GraphicsMode::StartGraphics() {
-  Call(hooks_.suspend_text);
+  Call(hooks_.suspendText);
   frame_.InitGraph(driver_, mode_, "");
-  start_result_ = frame_.GraphResult();
-  if (start_result_ != grOk || presenter_ == nullptr) {
-    if (start_result_ == grOk) start_result_ = grNoInitGraph;
-    Call(hooks_.resume_text);
+  startResult_ = frame_.GraphResult();
+  if (startResult_ != grOk || presenter_ == nullptr) {
+    if (startResult_ == grOk) startResult_ = grNoInitGraph;
+    Call(hooks_.resumeText);
     return false;
   }
-  Call(hooks_.resume_events);
+  Call(hooks_.resumeEvents);
   active_ = true;
   return true;
 }
 
-void GraphicsMode::Present(const std::vector<int>& preferred_colours) {
+void GraphicsMode::Present(const std::vector<int>& preferredColors) {
   if (!active_) return;
-  presenter_->SetPreferredColours(preferred_colours);
-  presenter_->Show(frame_, hooks_.area ? hooks_.area() : PictureArea{}, *picture_output_);
+  presenter_->SetPreferredColors(preferredColors);
+  presenter_->Show(frame_, hooks_.area ? hooks_.area() : PictureArea{}, *pictureOutput_);
   shown_ = true;
 }
 
 void GraphicsMode::ShowAgain() {
   if (!active_ || !shown_) return;
-  presenter_->Show(frame_, hooks_.area ? hooks_.area() : PictureArea{}, *picture_output_);
+  presenter_->Show(frame_, hooks_.area ? hooks_.area() : PictureArea{}, *pictureOutput_);
 }
 
 void GraphicsMode::StopGraphics() {
   if (!active_) return;
-  Call(hooks_.suspend_events);
+  Call(hooks_.suspendEvents);
   frame_.CloseGraph();
   if (shown_) {
-    presenter_->Remove(*picture_output_);
+    presenter_->Remove(*pictureOutput_);
     hooks_.output->Write(kClearScreen);
     shown_ = false;
   }
   active_ = false;
-  Call(hooks_.resume_text);
+  Call(hooks_.resumeText);
 }
 
 }  // namespace curvana

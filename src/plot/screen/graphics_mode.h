@@ -14,12 +14,12 @@
 //     or a mouse press through the application's event source;
 //     graphics.StopGraphics(); }
 //
-// Order of effects. StartGraphics: suspend_text (the framework stops its
+// Order of effects. StartGraphics: suspendText (the framework stops its
 // events and its screen; from then on it draws nothing), InitGraph, then
-// resume_events (keyboard and mouse keep flowing while the picture is up).
+// resumeEvents (keyboard and mouse keep flowing while the picture is up).
 // Present: clears the terminal and writes the picture through the presenter
-// chosen by the probe. StopGraphics: suspend_events, CloseGraph, the picture
-// removed (kitty deletes it) and the terminal cleared, then resume_text,
+// chosen by the probe. StopGraphics: suspendEvents, CloseGraph, the picture
+// removed (kitty deletes it) and the terminal cleared, then resumeText,
 // which restarts the screen and the events and redraws every cell of the
 // application. The terminal stays in its raw mode and alternate screen
 // throughout: the hooks must not leave them.
@@ -37,10 +37,10 @@ namespace curvana {
 
 struct GraphicsHooks {
   std::function<TerminalCaps()> probe;  // e.g. ProbeTerminal(0, 1)
-  std::function<void()> suspend_text;
-  std::function<void()> resume_events;
-  std::function<void()> suspend_events;
-  std::function<void()> resume_text;
+  std::function<void()> suspendText;
+  std::function<void()> resumeEvents;
+  std::function<void()> suspendEvents;
+  std::function<void()> resumeText;
   std::function<PictureArea()> area;  // e.g. TerminalPictureArea(1, caps)
   TerminalOutput* output = nullptr;   // the terminal's raw byte output
 };
@@ -52,8 +52,8 @@ class GraphicsMode {
   // The graphics test: true when the terminal can show the graphs (it has
   // colours); chooses the presenter. Leaves the graphics mode closed.
   bool ProbeGraphics();
-  int MaxX() const { return max_x_; }
-  int MaxY() const { return max_y_; }
+  int MaxX() const { return maxX_; }
+  int MaxY() const { return maxY_; }
   int GraphDriver() const { return driver_; }
   int GraphMode() const { return mode_; }
   const TerminalCaps& Caps() const { return caps_; }
@@ -64,11 +64,11 @@ class GraphicsMode {
   // The result code of the last StartGraphics. Unlike the device's
   // GraphResult it is not reset by reading, so the error box shows the real
   // cause.
-  int GraphResult() const { return start_result_; }
+  int GraphResult() const { return startResult_; }
   // Shows the finished picture. Where the terminal's picture is smaller than
   // 640 x 480, the preferred colours (the curves', most important first) are
   // kept above the others; without them the rarest colours are.
-  void Present(const std::vector<int>& preferred_colours = {});
+  void Present(const std::vector<int>& preferredColors = {});
   // Shows the picture already presented again, fitted to the terminal's
   // present size: a resize reflows or cuts what the terminal shows. Does
   // nothing when no picture is up.
@@ -90,15 +90,15 @@ class GraphicsMode {
   TerminalCaps caps_;
   Framebuffer frame_{false};
   std::unique_ptr<Presenter> presenter_;
-  std::unique_ptr<TerminalOutput> tmux_output_;
-  TerminalOutput* picture_output_ = nullptr;
-  int driver_ = Detect, mode_ = 0, max_x_ = 0, max_y_ = 0;
-  int start_result_ = grNoInitGraph;
+  std::unique_ptr<TerminalOutput> tmuxOutput_;
+  TerminalOutput* pictureOutput_ = nullptr;
+  int driver_ = kDetect, mode_ = 0, maxX_ = 0, maxY_ = 0;
+  int startResult_ = grNoInitGraph;
   bool active_ = false;
   bool shown_ = false;
 };
 
 // The presenter for a protocol.
-std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColourDepth colours);
+std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth colors);
 
 }  // namespace curvana

@@ -47,8 +47,8 @@ void KittyPresenter::Show(const Framebuffer& frame, const PictureArea& area, Ter
   if (payload.empty()) return;
 
   // The largest 4:3 box of whole cells inside the area.
-  const int cw = area.cell_width > 0 ? area.cell_width : kDefaultCellWidth;
-  const int ch = area.cell_height > 0 ? area.cell_height : kDefaultCellHeight;
+  const int cw = area.cellWidth > 0 ? area.cellWidth : kDefaultCellWidth;
+  const int ch = area.cellHeight > 0 ? area.cellHeight : kDefaultCellHeight;
   const double scale =
       std::min(static_cast<double>(area.cols) * cw / kW, static_cast<double>(area.rows) * ch / kH);
   const int cols =

@@ -14,14 +14,14 @@ namespace curvana {
 
 // The part of the terminal a picture may use: the whole window but its last
 // row (writing there can scroll). Cell sizes are in pixels, 0 when unknown;
-// max_width/max_height bound a sixel picture where the terminal said so.
+// maxWidth/maxHeight bound a sixel picture where the terminal said so.
 struct PictureArea {
   int cols = 80;
   int rows = 24;
-  int cell_width = 0;
-  int cell_height = 0;
-  int max_width = 0;
-  int max_height = 0;
+  int cellWidth = 0;
+  int cellHeight = 0;
+  int maxWidth = 0;
+  int maxHeight = 0;
 };
 
 class Presenter {
@@ -33,7 +33,7 @@ class Presenter {
   virtual void Remove(TerminalOutput& out) { (void)out; }
   // Colours to keep visible above all others where the picture must be
   // reduced, most important first.
-  void SetPreferredColours(std::vector<int> colours) { preferred_ = std::move(colours); }
+  void SetPreferredColors(std::vector<int> colors) { preferred_ = std::move(colors); }
 
  protected:
   std::vector<int> preferred_;

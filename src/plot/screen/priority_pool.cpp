@@ -5,7 +5,7 @@
 
 namespace curvana {
 
-std::array<int, 16> ColourRanks(const Framebuffer& frame, const PreferredColours& preferred) {
+std::array<int, 16> ColorRanks(const Framebuffer& frame, const PreferredColors& preferred) {
   std::array<long, 16> counts{};
   const std::uint8_t* pixels = frame.Pixels();
   for (std::size_t i = 0; i < static_cast<std::size_t>(Framebuffer::kWidth) * Framebuffer::kHeight;
@@ -19,9 +19,9 @@ std::array<int, 16> ColourRanks(const Framebuffer& frame, const PreferredColours
   const auto background =
       static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
   // Rarest present colour first; absent colours (count 0) at the end.
-  auto preference = [&](int colour) {
-    if (colour == background) return preferred.size();
-    const auto found = std::find(preferred.begin(), preferred.end(), colour);
+  auto preference = [&](int color) {
+    if (color == background) return preferred.size();
+    const auto found = std::find(preferred.begin(), preferred.end(), color);
     return found == preferred.end() ? preferred.size()
                                     : static_cast<std::size_t>(found - preferred.begin());
   };
@@ -36,30 +36,30 @@ std::array<int, 16> ColourRanks(const Framebuffer& frame, const PreferredColours
 }
 
 IndexedImage PoolDown(const Framebuffer& frame, int width, int height,
-                      const PreferredColours& preferred) {
+                      const PreferredColors& preferred) {
   constexpr int kW = Framebuffer::kWidth, kH = Framebuffer::kHeight;
   width = std::clamp(width, 1, kW);
   height = std::clamp(height, 1, kH);
-  const std::array<int, 16> ranks = ColourRanks(frame, preferred);
-  std::array<std::uint8_t, 16> by_rank{};
-  for (int c = 0; c < 16; ++c) by_rank[ranks[c]] = static_cast<std::uint8_t>(c);
+  const std::array<int, 16> ranks = ColorRanks(frame, preferred);
+  std::array<std::uint8_t, 16> byRank{};
+  for (int c = 0; c < 16; ++c) byRank[ranks[c]] = static_cast<std::uint8_t>(c);
 
   // Source column x belongs to target column x * width / kW, so every source
   // pixel falls in exactly one block.
-  std::vector<int> target_x(kW);
-  for (int x = 0; x < kW; ++x) target_x[x] = x * width / kW;
+  std::vector<int> targetX(kW);
+  for (int x = 0; x < kW; ++x) targetX[x] = x * width / kW;
   std::vector<int> best(static_cast<std::size_t>(width) * height, 16);
   const std::uint8_t* pixels = frame.Pixels();
   for (int y = 0; y < kH; ++y) {
     int* row = best.data() + static_cast<std::size_t>(y * height / kH) * width;
     const std::uint8_t* source = pixels + static_cast<std::size_t>(y) * kW;
     for (int x = 0; x < kW; ++x) {
-      int& slot = row[target_x[x]];
+      int& slot = row[targetX[x]];
       slot = std::min(slot, ranks[source[x]]);
     }
   }
   IndexedImage image{width, height, std::vector<std::uint8_t>(best.size())};
-  for (std::size_t i = 0; i < best.size(); ++i) image.pixels[i] = by_rank[best[i]];
+  for (std::size_t i = 0; i < best.size(); ++i) image.pixels[i] = byRank[best[i]];
   return image;
 }
 

@@ -23,16 +23,16 @@ struct IndexedImage {
 
 // Colours that the caller wants kept above all others, most important first
 // (the plotter's curve colours, say); the rest are ranked by rarity.
-using PreferredColours = std::vector<int>;
+using PreferredColors = std::vector<int>;
 
 // Rank of each colour, 0 the most important: the preferred colours first,
 // then the others from the rarest to the most frequent (the background,
 // which is never preferred). Absent colours rank last.
-std::array<int, 16> ColourRanks(const Framebuffer& frame, const PreferredColours& preferred = {});
+std::array<int, 16> ColorRanks(const Framebuffer& frame, const PreferredColors& preferred = {});
 
 // The framebuffer reduced to width x height (each at most the source size).
 IndexedImage PoolDown(const Framebuffer& frame, int width, int height,
-                      const PreferredColours& preferred = {});
+                      const PreferredColors& preferred = {});
 
 // The framebuffer enlarged by a whole factor (>= 1), each pixel a square.
 IndexedImage ScaleUp(const Framebuffer& frame, int factor);

@@ -21,11 +21,11 @@ void FdOutput::Write(std::string_view bytes) {
   }
 }
 
-std::string ReadWithTimeout(int fd, int wait_ms) {
+std::string ReadWithTimeout(int fd, int waitMs) {
   pollfd p{fd, POLLIN, 0};
   int ready = 0;
   do {
-    ready = ::poll(&p, 1, wait_ms);
+    ready = ::poll(&p, 1, waitMs);
   } while (ready < 0 && errno == EINTR);
   if (ready <= 0 || !(p.revents & POLLIN)) return {};
   char buffer[512];
@@ -55,36 +55,36 @@ PictureArea TerminalPictureArea(int fd, const TerminalCaps& caps) {
     area.rows = size.ws_row - 1;
     // The pixel size may include a border: rounding down keeps the cells inside.
     if (size.ws_xpixel > 0 && size.ws_ypixel > 0) {
-      area.cell_width = size.ws_xpixel / size.ws_col;
-      area.cell_height = size.ws_ypixel / size.ws_row;
+      area.cellWidth = size.ws_xpixel / size.ws_col;
+      area.cellHeight = size.ws_ypixel / size.ws_row;
     }
   }
-  area.max_width = caps.graphics_width;
-  area.max_height = caps.graphics_height;
+  area.maxWidth = caps.graphicsWidth;
+  area.maxHeight = caps.graphicsHeight;
   return area;
 }
 
-TerminalCaps ProbeTerminal(int in_fd, int out_fd, int timeout_ms) {
+TerminalCaps ProbeTerminal(int inFd, int outFd, int timeoutMs) {
   auto env = [](const char* name) {
     const char* value = std::getenv(name);
     return std::string(value ? value : "");
   };
   TerminalCaps caps;
-  caps.in_tmux = !env("TMUX").empty();
-  caps.colours = ColourDepthFor(env("TERM").c_str(), env("COLORTERM").c_str());
-  if (!::isatty(in_fd) || !::isatty(out_fd)) return caps;
+  caps.inTmux = !env("TMUX").empty();
+  caps.colors = ColorDepthFor(env("TERM").c_str(), env("COLORTERM").c_str());
+  if (!::isatty(inFd) || !::isatty(outFd)) return caps;
   ProbeReplies replies;
   {
-    RawMode raw(in_fd);
+    RawMode raw(inFd);
     if (!raw.Active()) return caps;
-    FdOutput out(out_fd);
+    FdOutput out(outFd);
     replies = RunProbe(
-        out, [in_fd](int wait_ms) { return ReadWithTimeout(in_fd, wait_ms); }, caps.in_tmux,
-        timeout_ms);
+        out, [inFd](int waitMs) { return ReadWithTimeout(inFd, waitMs); }, caps.inTmux,
+        timeoutMs);
   }
-  caps.protocol = ChooseProtocol(replies, caps.in_tmux);
-  caps.graphics_width = replies.graphics_width;
-  caps.graphics_height = replies.graphics_height;
+  caps.protocol = ChooseProtocol(replies, caps.inTmux);
+  caps.graphicsWidth = replies.graphicsWidth;
+  caps.graphicsHeight = replies.graphicsHeight;
   return caps;
 }
 

@@ -27,8 +27,8 @@ class FdOutput : public TerminalOutput {
   bool good_ = true;
 };
 
-// The bytes that arrive on fd within wait_ms; empty when none did.
-std::string ReadWithTimeout(int fd, int wait_ms);
+// The bytes that arrive on fd within waitMs; empty when none did.
+std::string ReadWithTimeout(int fd, int waitMs);
 
 // Puts a terminal in raw mode (no echo, no line editing, no signals) for its
 // lifetime and restores the previous settings afterwards.
@@ -50,8 +50,8 @@ class RawMode {
 // the cell size from the window's pixel size where the terminal tells it.
 PictureArea TerminalPictureArea(int fd, const TerminalCaps& caps);
 
-// The start-up probe of the terminal on in_fd/out_fd, reading $TERM,
-// $COLORTERM and $TMUX: the replies are awaited for at most timeout_ms.
-TerminalCaps ProbeTerminal(int in_fd, int out_fd, int timeout_ms = 100);
+// The start-up probe of the terminal on inFd/outFd, reading $TERM,
+// $COLORTERM and $TMUX: the replies are awaited for at most timeoutMs.
+TerminalCaps ProbeTerminal(int inFd, int outFd, int timeoutMs = 100);
 
 }  // namespace curvana

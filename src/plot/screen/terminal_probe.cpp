@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "base/terminal_colours.h"
+#include "base/terminal_colors.h"
 
 namespace curvana {
 namespace {
@@ -55,8 +55,8 @@ ProbeReplies ParseProbeReplies(std::string_view bytes) {
       const std::vector<int> values = Parameters(rest.substr(3, end - 3));
       if (rest[end] == 'c') replies.attributes.push_back(values);
       if (rest[end] == 'S' && values.size() >= 4 && values[0] == 2 && values[1] == 0) {
-        replies.graphics_width = values[2];
-        replies.graphics_height = values[3];
+        replies.graphicsWidth = values[2];
+        replies.graphicsHeight = values[3];
       }
       at += end + 1;
       continue;
@@ -66,8 +66,8 @@ ProbeReplies ParseProbeReplies(std::string_view bytes) {
   return replies;
 }
 
-std::string ProbeQueries(bool in_tmux) {
-  if (!in_tmux) {
+std::string ProbeQueries(bool inTmux) {
+  if (!inTmux) {
     return std::string(kKittyQuery) + std::string(kGraphicsGeometryQuery) +
            std::string(kDeviceAttributesQuery);
   }
@@ -75,14 +75,14 @@ std::string ProbeQueries(bool in_tmux) {
          TmuxPassthrough(kGraphicsGeometryQuery) + TmuxPassthrough(kDeviceAttributesQuery);
 }
 
-bool ProbeComplete(const ProbeReplies& replies, bool in_tmux) {
-  return replies.attributes.size() >= (in_tmux ? 2u : 1u);
+bool ProbeComplete(const ProbeReplies& replies, bool inTmux) {
+  return replies.attributes.size() >= (inTmux ? 2u : 1u);
 }
 
-ProbeReplies RunProbe(TerminalOutput& out, const ByteSource& read, bool in_tmux, int timeout_ms) {
+ProbeReplies RunProbe(TerminalOutput& out, const ByteSource& read, bool inTmux, int timeoutMs) {
   using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-  out.Write(ProbeQueries(in_tmux));
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  out.Write(ProbeQueries(inTmux));
   std::string received;
   ProbeReplies replies;
   for (;;) {
@@ -93,15 +93,15 @@ ProbeReplies RunProbe(TerminalOutput& out, const ByteSource& read, bool in_tmux,
     if (chunk.empty()) break;
     received += chunk;
     replies = ParseProbeReplies(received);
-    if (ProbeComplete(replies, in_tmux)) break;
+    if (ProbeComplete(replies, inTmux)) break;
   }
   return ParseProbeReplies(received);
 }
 
-PictureProtocol ChooseProtocol(const ProbeReplies& replies, bool in_tmux) {
+PictureProtocol ChooseProtocol(const ProbeReplies& replies, bool inTmux) {
   if (replies.kitty) return PictureProtocol::kKitty;
-  const std::size_t first_outer = in_tmux ? 1 : 0;
-  for (std::size_t i = first_outer; i < replies.attributes.size(); ++i) {
+  const std::size_t firstOuter = inTmux ? 1 : 0;
+  for (std::size_t i = firstOuter; i < replies.attributes.size(); ++i) {
     const std::vector<int>& values = replies.attributes[i];
     if (std::find(values.begin() + 1, values.end(), 4) != values.end())
       return PictureProtocol::kSixel;
@@ -109,11 +109,11 @@ PictureProtocol ChooseProtocol(const ProbeReplies& replies, bool in_tmux) {
   return PictureProtocol::kCells;
 }
 
-ColourDepth ColourDepthFor(const char* term, const char* colorterm) {
-  const int colours = TerminfoColours(term);  // one terminfo lookup
-  if (!ShowsColours(colours, colorterm)) return ColourDepth::kNone;
-  if (AsksTrueColour(colorterm)) return ColourDepth::kTrueColor;
-  return colours >= 256 ? ColourDepth::k256 : ColourDepth::k16;
+ColorDepth ColorDepthFor(const char* term, const char* colorterm) {
+  const int colors = TerminfoColors(term);  // one terminfo lookup
+  if (!ShowsColors(colors, colorterm)) return ColorDepth::kNone;
+  if (AsksTrueColor(colorterm)) return ColorDepth::kTrueColor;
+  return colors >= 256 ? ColorDepth::k256 : ColorDepth::k16;
 }
 
 }  // namespace curvana

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plot/screen/colour_depth.h"
+#include "plot/screen/color_depth.h"
 #include "plot/screen/terminal_output.h"
 
 namespace curvana {
@@ -24,44 +24,44 @@ enum class PictureProtocol { kKitty, kSixel, kCells };
 struct ProbeReplies {
   bool kitty = false;                           // the kitty query was answered OK
   std::vector<std::vector<int>> attributes;     // parameters of each DA1 reply, in order
-  int graphics_width = 0, graphics_height = 0;  // XTSMGRAPHICS, 0 when not answered
+  int graphicsWidth = 0, graphicsHeight = 0;  // XTSMGRAPHICS, 0 when not answered
 };
 
 // Parses whatever replies the bytes hold; incomplete sequences are ignored.
 ProbeReplies ParseProbeReplies(std::string_view bytes);
 
 // The bytes of the queries.
-std::string ProbeQueries(bool in_tmux);
+std::string ProbeQueries(bool inTmux);
 
 // True once the replies that end the wait have arrived.
-bool ProbeComplete(const ProbeReplies& replies, bool in_tmux);
+bool ProbeComplete(const ProbeReplies& replies, bool inTmux);
 
-// Reads replies: read(wait_ms) returns the bytes that arrive within wait_ms,
+// Reads replies: read(waitMs) returns the bytes that arrive within waitMs,
 // empty when none did.
-using ByteSource = std::function<std::string(int wait_ms)>;
+using ByteSource = std::function<std::string(int waitMs)>;
 
 // Sends the queries and collects the replies until ProbeComplete or until
-// timeout_ms have passed.
-ProbeReplies RunProbe(TerminalOutput& out, const ByteSource& read, bool in_tmux, int timeout_ms);
+// timeoutMs have passed.
+ProbeReplies RunProbe(TerminalOutput& out, const ByteSource& read, bool inTmux, int timeoutMs);
 
 // What the terminal can do.
 struct TerminalCaps {
   PictureProtocol protocol = PictureProtocol::kCells;
-  ColourDepth colours = ColourDepth::kNone;
-  bool in_tmux = false;
-  int graphics_width = 0, graphics_height = 0;  // largest sixel picture, 0 unknown
+  ColorDepth colors = ColorDepth::kNone;
+  bool inTmux = false;
+  int graphicsWidth = 0, graphicsHeight = 0;  // largest sixel picture, 0 unknown
   // The graphics test: the graphs need colours.
-  bool CanShowColours() const { return colours != ColourDepth::kNone; }
+  bool CanShowColors() const { return colors != ColorDepth::kNone; }
 };
 
 // The protocol from the replies: kitty, else sixel when the terminal's DA1
 // reports 4, else text cells. Inside tmux only replies of the outer terminal
 // count (tmux's own DA1 comes first).
-PictureProtocol ChooseProtocol(const ProbeReplies& replies, bool in_tmux);
+PictureProtocol ChooseProtocol(const ProbeReplies& replies, bool inTmux);
 
 // The colour depth of terminal type term with $COLORTERM colorterm: none
-// when the terminal shows no colours (base/terminal_colours.h), true colour
+// when the terminal shows no colours (base/terminal_colors.h), true colour
 // where COLORTERM asks for it, else 256 or 16 as terminfo says.
-ColourDepth ColourDepthFor(const char* term, const char* colorterm);
+ColorDepth ColorDepthFor(const char* term, const char* colorterm);
 
 }  // namespace curvana

@@ -17,7 +17,7 @@ struct TScreenCell {
 };
 
 // What the screen can show; it picks the application palette.
-enum class ScreenKind { Color, BlackWhite, Monochrome };
+enum class ScreenKind { kColor, kBlackWhite, kMonochrome };
 
 class Display {
  public:

@@ -26,7 +26,7 @@ std::array<std::uint8_t, 8> SerializeEvent(const TEvent& event) {
     Put16(b, 2, event.keyDown.keyCode);
   } else if (event.what & evMessage) {
     Put16(b, 2, event.message.command);
-    const std::uint32_t info = event.message.infoWord();
+    const std::uint32_t info = event.message.InfoWord();
     Put16(b, 4, info & 0xFFFF);
     Put16(b, 6, info >> 16);
   }
@@ -44,7 +44,7 @@ TEvent DeserializeEvent(const std::array<std::uint8_t, 8>& b) {
     event.keyDown.keyCode = Get16(b, 2);
   } else if (event.what & evMessage) {
     event.message.command = Get16(b, 2);
-    event.message.setInfoWord(Get16(b, 4) | (static_cast<std::uint32_t>(Get16(b, 6)) << 16));
+    event.message.SetInfoWord(Get16(b, 4) | (static_cast<std::uint32_t>(Get16(b, 6)) << 16));
   }
   return event;
 }

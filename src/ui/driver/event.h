@@ -30,7 +30,7 @@ enum : std::uint16_t {
 };
 
 // Mouse buttons (MouseEventType::buttons).
-enum : std::uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02 };
+enum : std::uint8_t { kLeftButton = 0x01, kRightButton = 0x02 };
 
 struct MouseEventType {
   std::uint8_t buttons = 0;  // buttons held (for evMouseUp: those still held)
@@ -40,16 +40,16 @@ struct MouseEventType {
 
 struct KeyDownEvent {
   std::uint16_t keyCode = 0;  // character in the low byte, PC scan code in the high byte
-  std::uint8_t charCode() const { return keyCode & 0xFF; }
-  std::uint8_t scanCode() const { return keyCode >> 8; }
+  std::uint8_t CharCode() const { return keyCode & 0xFF; }
+  std::uint8_t ScanCode() const { return keyCode >> 8; }
 };
 
 struct MessageEvent {
   std::uint16_t command = 0;
   void* infoPtr = nullptr;
   // Commands that carry a number (a help context, a colour) keep it in the pointer's bits.
-  std::uint32_t infoWord() const { return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(infoPtr)); }
-  void setInfoWord(std::uint32_t w) { infoPtr = reinterpret_cast<void*>(static_cast<std::uintptr_t>(w)); }
+  std::uint32_t InfoWord() const { return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(infoPtr)); }
+  void SetInfoWord(std::uint32_t w) { infoPtr = reinterpret_cast<void*>(static_cast<std::uintptr_t>(w)); }
 };
 
 // Only the member that matches `what` has meaning.

@@ -414,7 +414,7 @@ void InputDecoder::Mouse(std::string_view params, bool release) {
   const int b = p[0];
   if (b & (64 | 128)) return;  // wheel and extra buttons
   const int button = b & 3;
-  const std::uint8_t bit = button == 0 ? mbLeftButton : button == 2 ? mbRightButton : 0;
+  const std::uint8_t bit = button == 0 ? kLeftButton : button == 2 ? kRightButton : 0;
   TEvent event;
   event.mouse.where = {p[1] - 1, p[2] - 1};
   if (release) {

@@ -104,7 +104,7 @@ void MemoryDriver::PushMouseMove(int x, int y, std::uint8_t buttons, std::int64_
 
 void MemoryDriver::PushClick(int x, int y, std::int64_t at) {
   const std::uint64_t t = TimeFor(at);
-  PushMouseDown(x, y, mbLeftButton, static_cast<std::int64_t>(t));
+  PushMouseDown(x, y, kLeftButton, static_cast<std::int64_t>(t));
   PushMouseUp(x, y, static_cast<std::int64_t>(t + 20));
 }
 

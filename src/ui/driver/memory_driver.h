@@ -27,7 +27,7 @@ class InputExhausted : public std::runtime_error {
 
 class MemoryDriver : public Display, public EventSource {
  public:
-  explicit MemoryDriver(ScreenKind kind = ScreenKind::Color) : kind_(kind) {}
+  explicit MemoryDriver(ScreenKind kind = ScreenKind::kColor) : kind_(kind) {}
 
   // --- Display ---
   void WriteCells(int x, int y, const TScreenCell* cells, int count) override;

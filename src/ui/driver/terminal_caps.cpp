@@ -2,21 +2,21 @@
 
 #include <cstdlib>
 
-#include "base/terminal_colours.h"
+#include "base/terminal_colors.h"
 
 namespace curvana {
 
 ScreenKind DetectScreenKind(const char* term, const char* colorterm) {
-  return ShowsColours(term, colorterm) ? ScreenKind::Color : ScreenKind::Monochrome;
+  return ShowsColors(term, colorterm) ? ScreenKind::kColor : ScreenKind::kMonochrome;
 }
 
 ScreenKind DetectScreenKind() {
   return DetectScreenKind(std::getenv("TERM"), std::getenv("COLORTERM"));
 }
 
-ColourMode ChooseColourMode(ScreenKind kind, const char* colorterm) {
-  if (kind == ScreenKind::Monochrome) return ColourMode::kMonochrome;
-  return AsksTrueColour(colorterm) ? ColourMode::kTrueColour : ColourMode::kAnsi16;
+ColorMode ChooseColorMode(ScreenKind kind, const char* colorterm) {
+  if (kind == ScreenKind::kMonochrome) return ColorMode::kMonochrome;
+  return AsksTrueColor(colorterm) ? ColorMode::kTrueColor : ColorMode::kAnsi16;
 }
 
 }  // namespace curvana

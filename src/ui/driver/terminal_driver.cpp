@@ -80,7 +80,7 @@ TerminalDriver::TerminalDriver(int inFd, int outFd, int wakeRead, int wakeWrite,
       wakeRead_(wakeRead),
       wakeWrite_(wakeWrite),
       kind_(kind),
-      output_(ChooseColourMode(kind, std::getenv("COLORTERM"))) {
+      output_(ChooseColorMode(kind, std::getenv("COLORTERM"))) {
   ReadSize();
 }
 

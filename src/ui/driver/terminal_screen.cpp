@@ -126,7 +126,7 @@ std::string TerminalScreen::Render() {
       if (!full && cell == shown_[y][x]) continue;
       MoveTo(out, origin.x + x, origin.y + y, y);
       // A blank shows only its background: keep the foreground that is set.
-      const bool sameLook = mode_ != ColourMode::kMonochrome && style_ >= 0 && IsBlank(cell.ch) &&
+      const bool sameLook = mode_ != ColorMode::kMonochrome && style_ >= 0 && IsBlank(cell.ch) &&
                             (style_ >> 4) == (cell.attr >> 4);
       if (!sameLook) SetStyle(out, cell.attr);
       Glyph(out, cell.ch);
@@ -192,7 +192,7 @@ void TerminalScreen::MoveTo(std::string& out, int column, int row, int y) {
     for (int c = cursorColumn_; usable && c < column && again.size() < forward.size(); ++c) {
       const TScreenCell& cell = shown_[y][c - origin];
       const bool blankAlike =
-          mode_ != ColourMode::kMonochrome && IsBlank(cell.ch) && (style_ >> 4) == (cell.attr >> 4);
+          mode_ != ColorMode::kMonochrome && IsBlank(cell.ch) && (style_ >> 4) == (cell.attr >> 4);
       usable = StyleKey(cell.attr) == style_ || blankAlike;
       Glyph(again, cell.ch);
     }
@@ -209,7 +209,7 @@ void TerminalScreen::MoveTo(std::string& out, int column, int row, int y) {
 }
 
 int TerminalScreen::StyleKey(std::uint8_t attr) const {
-  if (mode_ != ColourMode::kMonochrome) return attr;
+  if (mode_ != ColorMode::kMonochrome) return attr;
   const int fore = attr & 0x07;
   const int back = (attr >> 4) & 0x07;
   int key = 0;
@@ -223,7 +223,7 @@ void TerminalScreen::SetStyle(std::string& out, std::uint8_t attr) {
   const int key = StyleKey(attr);
   if (key == style_) return;
   out += "\x1b[";
-  if (mode_ == ColourMode::kMonochrome) {
+  if (mode_ == ColorMode::kMonochrome) {
     out += '0';
     if (key & kBold) out += ";1";
     if (key & kUnderline) out += ";4";
@@ -233,7 +233,7 @@ void TerminalScreen::SetStyle(std::string& out, std::uint8_t attr) {
     const int back = attr >> 4;
     const bool foreChanged = style_ < 0 || (style_ & 0x0F) != fore;
     const bool backChanged = style_ < 0 || (style_ >> 4) != back;
-    if (mode_ == ColourMode::kTrueColour) {
+    if (mode_ == ColorMode::kTrueColor) {
       if (foreChanged) AppendRgb(out, 38, kEgaPalette[fore]);
       if (foreChanged && backChanged) out += ';';
       if (backChanged) AppendRgb(out, 48, kEgaPalette[back]);

@@ -16,7 +16,7 @@ class TerminalScreen {
   static constexpr int kWidth = Display::kWidth;
   static constexpr int kHeight = Display::kHeight;
 
-  explicit TerminalScreen(ColourMode mode) : mode_(mode) {}
+  explicit TerminalScreen(ColorMode mode) : mode_(mode) {}
 
   // As Display::WriteCells: cells outside the screen are dropped.
   void WriteCells(int x, int y, const TScreenCell* cells, int count);
@@ -47,7 +47,7 @@ class TerminalScreen {
 
   using Grid = std::array<std::array<TScreenCell, kWidth>, kHeight>;
 
-  ColourMode mode_;
+  ColorMode mode_;
   int columns_ = kWidth;
   int rows_ = kHeight;
   Grid cells_{};

@@ -3,6 +3,6 @@
 
 namespace curvana {
 
-enum class ColourDepth { kNone, k16, k256, kTrueColor };
+enum class ColorDepth { kNone, k16, k256, kTrueColor };
 
 }  // namespace curvana

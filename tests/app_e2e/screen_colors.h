@@ -14,6 +14,6 @@ std::string SgrAt(std::string_view capture, int y, std::string_view text);
 // Whether any SGR sequence of a capture sets a foreground or background
 // colour (30-37, 38, 40-47, 48, 90-97, 100-107; 39 and 49, the defaults, do
 // not count).
-bool UsesColours(std::string_view capture);
+bool UsesColors(std::string_view capture);
 
 }  // namespace curvana::e2e

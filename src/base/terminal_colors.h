@@ -6,15 +6,15 @@ namespace curvana {
 
 // The colours terminfo gives for terminal type term (0 when it has none);
 // -1 when terminfo has no entry for it, or term is null or empty.
-int TerminfoColours(const char* term);
+int TerminfoColors(const char* term);
 
 // A terminal shows colours when terminfo gives it 8 or more; one that
 // terminfo does not know counts as a colour terminal when COLORTERM is set.
-bool ShowsColours(const char* term, const char* colorterm);
-// The same rule for a count TerminfoColours has already given.
-bool ShowsColours(int terminfoColours, const char* colorterm);
+bool ShowsColors(const char* term, const char* colorterm);
+// The same rule for a count TerminfoColors has already given.
+bool ShowsColors(int terminfoColors, const char* colorterm);
 
 // COLORTERM says truecolor or 24bit.
-bool AsksTrueColour(const char* colorterm);
+bool AsksTrueColor(const char* colorterm);
 
 }  // namespace curvana

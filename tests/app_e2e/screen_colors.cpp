@@ -1,4 +1,4 @@
-#include "screen_colours.h"
+#include "screen_colors.h"
 
 #include <string>
 #include <vector>
@@ -31,12 +31,12 @@ struct Attributes {
         reverse = false;
       } else if (p == 38 || p == 48) {
         // 38;5;n or 38;2;r;g;b
-        std::string colour = std::to_string(p);
+        std::string color = std::to_string(p);
         const std::size_t count = i + 1 < params.size() && params[i + 1] == 2 ? 4 : 2;
         for (std::size_t k = 1; k <= count && i + k < params.size(); ++k)
-          colour += ";" + std::to_string(params[i + k]);
+          color += ";" + std::to_string(params[i + k]);
         i += count;
-        (p == 38 ? fg : bg) = colour;
+        (p == 38 ? fg : bg) = color;
       } else if ((p >= 30 && p <= 37) || p == 39 || (p >= 90 && p <= 97)) {
         fg = std::to_string(p);
       } else if ((p >= 40 && p <= 47) || p == 49 || (p >= 100 && p <= 107)) {
@@ -91,7 +91,7 @@ std::string SgrAt(std::string_view capture, int y, std::string_view text) {
   return "?";
 }
 
-bool UsesColours(std::string_view capture) {
+bool UsesColors(std::string_view capture) {
   for (std::size_t at = capture.find("\x1b["); at != std::string_view::npos;
        at = capture.find("\x1b[", at + 1)) {
     const std::size_t end = capture.find_first_not_of("0123456789;", at + 2);

@@ -1,4 +1,4 @@
-#include "base/terminal_colours.h"
+#include "base/terminal_colors.h"
 
 #include <curses.h>
 #include <term.h>
@@ -15,7 +15,7 @@ bool IsSet(const char* text) {
 
 }  // namespace
 
-int TerminfoColours(const char* term) {
+int TerminfoColors(const char* term) {
   if (!IsSet(term)) return -1;
   // Load the entry on its own, leaving whatever terminal was current alone.
   TERMINAL* previous = cur_term;
@@ -24,20 +24,20 @@ int TerminfoColours(const char* term) {
     set_curterm(previous);
     return -1;
   }
-  const int colours = tigetnum(const_cast<char*>("colors"));
+  const int colors = tigetnum(const_cast<char*>("colors"));
   del_curterm(set_curterm(previous));
-  return colours < 0 ? 0 : colours;
+  return colors < 0 ? 0 : colors;
 }
 
-bool ShowsColours(const char* term, const char* colorterm) {
-  return ShowsColours(TerminfoColours(term), colorterm);
+bool ShowsColors(const char* term, const char* colorterm) {
+  return ShowsColors(TerminfoColors(term), colorterm);
 }
 
-bool ShowsColours(int terminfoColours, const char* colorterm) {
-  return terminfoColours < 0 ? IsSet(colorterm) : terminfoColours >= 8;
+bool ShowsColors(int terminfoColors, const char* colorterm) {
+  return terminfoColors < 0 ? IsSet(colorterm) : terminfoColors >= 8;
 }
 
-bool AsksTrueColour(const char* colorterm) {
+bool AsksTrueColor(const char* colorterm) {
   return IsSet(colorterm) &&
          (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0);
 }
