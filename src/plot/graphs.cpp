@@ -14,12 +14,18 @@ void PlotItem(GraphDevice& device, const TFunctionRec& rec, int& captionY) {
 }
 
 void DrawGraphs(GraphDevice& device, int backgroundColor, int maxX, int maxY,
-                const std::vector<const TFunctionRec*>& formulas) {
+                const std::vector<const TFunctionRec*>& formulas, bool captions) {
   int captionY = 0;
   device.SetColor(backgroundColor);
   device.SetFillStyle(SolidFill, backgroundColor);
   device.Bar3D(0, 0, maxX, maxY, 0, false);
-  for (const TFunctionRec* rec : formulas) PlotItem(device, *rec, captionY);
+  for (const TFunctionRec* rec : formulas) {
+    if (captions) {
+      PlotItem(device, *rec, captionY);
+    } else {
+      PlotFunction(device, rec->Formula, rec->Data);
+    }
+  }
 }
 
 }  // namespace curvana

@@ -16,8 +16,10 @@ namespace curvana {
 // font at size 2. Later graphs draw over earlier ones; nothing is erased.
 // The caller (the show commands) picks the formulas, one or all, and does the
 // mode switches, the mouse pointer and the wait for a key around it.
+// Without captions (for pictures made from the command line) only the
+// graphs are drawn.
 void DrawGraphs(GraphDevice& device, int backgroundColor, int maxX, int maxY,
-                const std::vector<const TFunctionRec*>& formulas);
+                const std::vector<const TFunctionRec*>& formulas, bool captions = true);
 
 // Plots one formula and writes its caption one line below captionY, which it
 // advances by the caption's height plus 2.

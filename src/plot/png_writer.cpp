@@ -18,10 +18,21 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void NoFlush(png_structp) {}
 
+// One row of the picture, each pixel repeated scale times across, two pixels
+// a byte (the high nibble first).
+void PackRow(const std::uint8_t* pixels, int scale, std::vector<std::uint8_t>& row) {
+  const std::size_t width = static_cast<std::size_t>(Framebuffer::kWidth) * scale;
+  row.assign((width + 1) / 2, 0);
+  for (std::size_t x = 0; x < width; ++x) {
+    const std::uint8_t color = pixels[x / scale];
+    row[x / 2] |= static_cast<std::uint8_t>(x % 2 == 0 ? color << 4 : color);
+  }
+}
+
 // Runs libpng's writer; libpng reports errors by longjmp, so nothing with a
 // destructor may live in this frame between setjmp and the end.
-bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows,
-                PngCompression compression) {
+bool EncodeInto(std::vector<std::uint8_t>& out, const Framebuffer& frame, int scale,
+                std::vector<std::uint8_t>& row, PngCompression compression) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -36,7 +47,8 @@ bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows,
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
   }
-  png_set_IHDR(png, info, Framebuffer::kWidth, Framebuffer::kHeight, 4, PNG_COLOR_TYPE_PALETTE,
+  const int width = Framebuffer::kWidth * scale;
+  png_set_IHDR(png, info, width, Framebuffer::kHeight * scale, 4, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   std::array<png_color, kColorCount> palette;
   for (int i = 0; i < kColorCount; ++i) {
@@ -44,9 +56,9 @@ bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows,
   }
   png_set_PLTE(png, info, palette.data(), kColorCount);
   png_write_info(png, info);
-  constexpr int kStride = Framebuffer::kWidth / 2;
   for (int y = 0; y < Framebuffer::kHeight; ++y) {
-    png_write_row(png, rows.data() + static_cast<std::size_t>(y) * kStride);
+    PackRow(frame.Pixels() + static_cast<std::size_t>(y) * Framebuffer::kWidth, scale, row);
+    for (int copy = 0; copy < scale; ++copy) png_write_row(png, row.data());
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
@@ -55,20 +67,15 @@ bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows,
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const Framebuffer& frame, PngCompression compression) {
-  constexpr int kStride = Framebuffer::kWidth / 2;
-  std::vector<std::uint8_t> rows(static_cast<std::size_t>(kStride) * Framebuffer::kHeight);
-  const std::uint8_t* pixels = frame.Pixels();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    rows[i] = static_cast<std::uint8_t>(pixels[2 * i] << 4 | pixels[2 * i + 1]);
-  }
-  std::vector<std::uint8_t> out;
-  if (!EncodeInto(out, rows, compression)) out.clear();
+std::vector<std::uint8_t> EncodePng(const Framebuffer& frame, PngCompression compression,
+                                    int scale) {
+  std::vector<std::uint8_t> out, row;
+  if (scale < 1 || !EncodeInto(out, frame, scale, row, compression)) out.clear();
   return out;
 }
 
-bool WritePng(const Framebuffer& frame, const std::string& path) {
-  const std::vector<std::uint8_t> bytes = EncodePng(frame);
+bool WritePng(const Framebuffer& frame, const std::string& path, int scale) {
+  const std::vector<std::uint8_t> bytes = EncodePng(frame, PngCompression::kSmall, scale);
   if (bytes.empty()) return false;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
   if (!file) return false;

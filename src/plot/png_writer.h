@@ -13,11 +13,13 @@ namespace curvana {
 // How hard to compress: small files, or speed for pictures sent at once.
 enum class PngCompression { kSmall, kFast };
 
-// The PNG file's bytes; empty if libpng failed.
+// The PNG file's bytes, each pixel enlarged to scale x scale pixels; empty
+// if libpng failed or scale is below 1.
 std::vector<std::uint8_t> EncodePng(const Framebuffer& frame,
-                                    PngCompression compression = PngCompression::kSmall);
+                                    PngCompression compression = PngCompression::kSmall,
+                                    int scale = 1);
 
 // Writes the PNG to path; false when the file cannot be written.
-bool WritePng(const Framebuffer& frame, const std::string& path);
+bool WritePng(const Framebuffer& frame, const std::string& path, int scale = 1);
 
 }  // namespace curvana
