@@ -3,6 +3,7 @@
 // application, and gives it back as it was when the program ends (the
 // driver's restore also covers signals and crashes).
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -10,8 +11,39 @@
 #include "app/graphics_glue.h"
 #include "ui/driver/terminal_driver.h"
 
-int main() {
+namespace {
+
+constexpr const char* kUsage =
+    "Uso: curvana [/Gfichero | /Rfichero]\n"
+    "Trazador interactivo de funciones para el terminal (80 x 24 o más).\n"
+    "\n"
+    "  /Gfichero   graba en el fichero todo lo que se hace con el programa\n"
+    "  /Rfichero   reproduce una grabación al ritmo en que se hizo\n"
+    "  --help      muestra esta ayuda\n"
+    "  --version   muestra la versión\n"
+    "\n"
+    "Dentro del programa, F1 abre la ayuda. Véase también curvana-render(1).\n";
+
+// --help and --version print and end before the terminal is touched.
+bool PrintedInformation(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::fputs(kUsage, stdout);
+      return true;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::puts("curvana 1.2");
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   using namespace curvana;
+  if (PrintedInformation(argc, argv)) return 0;
   TerminalDriver* terminal = nullptr;
   TerminalGraphics graphics([&terminal](std::string_view bytes) {
     if (terminal) terminal->WriteRaw(bytes);

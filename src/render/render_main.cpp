@@ -16,9 +16,14 @@ namespace {
 
 using namespace curvana;
 
-int Fail(const std::string& message) {
+// Exit codes: a command line that is refused, and output that could not be
+// written.
+constexpr int kUsageError = 2;
+constexpr int kOutputError = 1;
+
+int Fail(const std::string& message, int code) {
   std::fprintf(stderr, "curvana-render: %s\n", message.c_str());
-  return 2;
+  return code;
 }
 
 bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
@@ -35,15 +40,15 @@ int Draw(const RenderJob& job) {
   Framebuffer frame;
   DrawPicture(job, frame);
   if (!job.outputGiven && isatty(STDOUT_FILENO))
-    return Fail("sin -o FICHERO.png no hay dónde escribir la imagen");
+    return Fail("sin -o FICHERO.png no hay dónde escribir la imagen", kUsageError);
   if (!job.outputGiven || job.output == "-") {
     const std::vector<std::uint8_t> png = EncodePng(frame, PngCompression::kSmall, job.scale);
     if (png.empty() || !WriteAll(STDOUT_FILENO, png))
-      return Fail("no pudo escribirse la imagen en la salida estándar");
+      return Fail("no pudo escribirse la imagen en la salida estándar", kOutputError);
     return 0;
   }
   if (!WritePng(frame, job.output, job.scale))
-    return Fail("no pudo escribirse el fichero " + job.output);
+    return Fail("no pudo escribirse el fichero " + job.output, kOutputError);
   return 0;
 }
 
@@ -52,7 +57,7 @@ int Draw(const RenderJob& job) {
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
   const ParsedCommandLine parsed = ParseRenderCommandLine(args);
-  if (!parsed.ok) return Fail(parsed.error);
+  if (!parsed.ok) return Fail(parsed.error, kUsageError);
   switch (parsed.job.action) {
     case RenderAction::kHelp:
       std::fputs(RenderUsage().c_str(), stdout);
@@ -61,7 +66,7 @@ int main(int argc, char** argv) {
       std::puts("curvana-render 1.2");
       return 0;
     case RenderAction::kReplay:
-      return Fail("--replay: todavía no");
+      return Fail("--replay: todavía no", kUsageError);
     case RenderAction::kDraw:
       break;
   }
