@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -22,10 +23,17 @@ void NoFlush(png_structp) {}
 // a byte (the high nibble first).
 void PackRow(const std::uint8_t* pixels, int scale, std::vector<std::uint8_t>& row) {
   const std::size_t width = static_cast<std::size_t>(Framebuffer::kWidth) * scale;
-  row.assign((width + 1) / 2, 0);
-  for (std::size_t x = 0; x < width; ++x) {
-    const std::uint8_t color = pixels[x / scale];
-    row[x / 2] |= static_cast<std::uint8_t>(x % 2 == 0 ? color << 4 : color);
+  row.resize((width + 1) / 2);
+  if (scale == 1) {
+    for (std::size_t i = 0; i < row.size(); ++i)
+      row[i] = static_cast<std::uint8_t>(pixels[2 * i] << 4 | pixels[2 * i + 1]);
+    return;
+  }
+  std::fill(row.begin(), row.end(), 0);
+  std::size_t x = 0;
+  for (int source = 0; source < Framebuffer::kWidth; ++source) {
+    for (int copy = 0; copy < scale; ++copy, ++x)
+      row[x / 2] |= static_cast<std::uint8_t>(x % 2 == 0 ? pixels[source] << 4 : pixels[source]);
   }
 }
 
@@ -74,8 +82,8 @@ std::vector<std::uint8_t> EncodePng(const Framebuffer& frame, PngCompression com
   return out;
 }
 
-bool WritePng(const Framebuffer& frame, const std::string& path, int scale) {
-  const std::vector<std::uint8_t> bytes = EncodePng(frame, PngCompression::kSmall, scale);
+bool WritePng(const Framebuffer& frame, const std::string& path) {
+  const std::vector<std::uint8_t> bytes = EncodePng(frame);
   if (bytes.empty()) return false;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
   if (!file) return false;

@@ -20,6 +20,6 @@ std::vector<std::uint8_t> EncodePng(const Framebuffer& frame,
                                     int scale = 1);
 
 // Writes the PNG to path; false when the file cannot be written.
-bool WritePng(const Framebuffer& frame, const std::string& path, int scale = 1);
+bool WritePng(const Framebuffer& frame, const std::string& path);
 
 }  // namespace curvana

@@ -1,5 +1,6 @@
 // curvana-render: the graphs of formulas as PNG pictures or shown in the
 // terminal, from the command line.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -36,19 +37,28 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
+// Writes the PNG to standard output ("-") or to a new file.
+bool WritePicture(const std::vector<std::uint8_t>& png, const std::string& output) {
+  if (output == "-") return WriteAll(STDOUT_FILENO, png);
+  const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, png);
+  return close(fd) == 0 && written;
+}
+
 int Draw(const RenderJob& job) {
   Framebuffer frame;
   DrawPicture(job, frame);
   if (!job.outputGiven && isatty(STDOUT_FILENO))
     return Fail("sin -o FICHERO.png no hay dónde escribir la imagen", kUsageError);
-  if (!job.outputGiven || job.output == "-") {
-    const std::vector<std::uint8_t> png = EncodePng(frame, PngCompression::kSmall, job.scale);
-    if (png.empty() || !WriteAll(STDOUT_FILENO, png))
-      return Fail("no pudo escribirse la imagen en la salida estándar", kOutputError);
-    return 0;
-  }
-  if (!WritePng(frame, job.output, job.scale))
-    return Fail("no pudo escribirse el fichero " + job.output, kOutputError);
+  // A graph is long runs of few colours: the fast compression costs a few
+  // per cent of size and saves most of the time.
+  const std::vector<std::uint8_t> png = EncodePng(frame, PngCompression::kFast, job.scale);
+  const std::string output = job.outputGiven ? job.output : "-";
+  if (png.empty() || !WritePicture(png, output))
+    return Fail(output == "-" ? std::string("no pudo escribirse la imagen en la salida estándar")
+                              : "no pudo escribirse el fichero " + output,
+                kOutputError);
   return 0;
 }
 
