@@ -17,6 +17,7 @@
 #include "app/show_help.h"
 #include "app/status_line.h"
 #include "calculator/calculator_dialog.h"
+#include "help/topic_types.h"
 #include "plot/graphs.h"
 #include "plot/screen/graphics_mode.h"
 #include "ui/collection.h"
@@ -79,6 +80,7 @@ TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& 
   needFormula += cmShowOne;
   needFormula += cmShowAll;
   DisableCommands(needFormula);
+  RegisterTopicTypes();
   ProgramPath = OwnPath();
 }
 
