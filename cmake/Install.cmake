@@ -1,5 +1,6 @@
-# Installing Curvana: the two programs and their manual pages, and a Debian
-# package of them (scripts/package.sh builds and checks it).
+# Installing Curvana: the two programs, their manual pages and the help as a
+# web page, and a Debian package of them (scripts/package.sh builds and
+# checks it).
 include(GNUInstallDirs)
 
 # The help travels inside curvana, appended after linking: the installed file
@@ -7,6 +8,7 @@ include(GNUInstallDirs)
 set_target_properties(curvana PROPERTIES SKIP_BUILD_RPATH ON INSTALL_RPATH "")
 install(TARGETS curvana curvana-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES man/curvana.1 man/curvana-render.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${help_page} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME curvana)
