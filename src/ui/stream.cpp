@@ -106,8 +106,7 @@ TBufStream::~TBufStream() {
 void TBufStream::Close() {
   if (handle_ < 0) return;
   Flush();
-  ::close(handle_);
-  handle_ = -1;
+  ::close(handle_.exchange(-1));
   DropReadBuffer();
 }
 
@@ -204,9 +203,24 @@ void TBufStream::Write(const void* buffer, std::size_t count) {
 
 void TBufStream::Flush() {
   if (writeLength_ == 0) return;
-  const std::size_t length = writeLength_;
+  // The bytes count as waiting until they are written, for WriteOutFromSignal.
+  if (Status() == stOk && handle_ >= 0) WriteAt(bufferStart_, buffer_.data(), writeLength_);
   writeLength_ = 0;
-  if (Status() == stOk && handle_ >= 0) WriteAt(bufferStart_, buffer_.data(), length);
+}
+
+void TBufStream::WriteOutFromSignal() const noexcept {
+  const int handle = handle_.load();
+  const std::int64_t start = bufferStart_.load();
+  const std::size_t length = writeLength_.load();
+  if (handle < 0) return;
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t n = ::pwrite(handle, buffer_.data() + done, length - done,
+                               static_cast<off_t>(start) + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
 }
 
 void TBufStream::Seek(std::int64_t pos) {
