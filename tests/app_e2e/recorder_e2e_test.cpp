@@ -3,10 +3,10 @@
 // click on the panel stops a playback; a recording cut off by a signal plays
 // up to where it ends.
 #include <signal.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <chrono>
-#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -124,7 +124,7 @@ TEST_F(Recorder, APlaybackShowsWhatTheRecordingShowedAtItsPace) {
 }
 
 // Alt-F and Esc, a few times with pauses between, then Alt-X.
-std::string RecordMenuVisits(const std::string& file, int visits, int pauseMs) {
+void RecordMenuVisits(const std::string& file, int visits, int pauseMs) {
   TmuxSession tmux({CURVANA_PROGRAM, "/G" + file});
   EXPECT_TRUE(tmux.Started()) << tmux.Error();
   EXPECT_TRUE(tmux.WaitForText("Grabando"));
@@ -137,7 +137,6 @@ std::string RecordMenuVisits(const std::string& file, int visits, int pauseMs) {
   }
   tmux.SendKeys({"M-x"});
   EXPECT_TRUE(WaitForEnd(tmux));
-  return tmux.Screen();
 }
 
 TEST_F(Recorder, ADoubleClickOnThePanelStopsThePlaybackAndTheKeysWorkAgain) {
