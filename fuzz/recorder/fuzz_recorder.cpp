@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryDriver driver;
   std::unique_ptr<TGraphApp> app;
   std::string picture;
-  FunctionOutput output{[&picture](std::string_view bytes) { picture.assign(bytes.substr(0, 16)); }};
+  FunctionOutput output{
+      [&picture](std::string_view bytes) { picture.assign(bytes.substr(0, 16)); }};
   GraphicsHooks hooks;
   hooks.probe = [] {
     TerminalCaps caps;

@@ -58,7 +58,9 @@ TGraphApp* GraphApp() {
 
 TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& found,
                      GraphicsMode* graphics, const std::vector<std::string>& parameters)
-    : TRecorderApp(display, input, GraphAppInit(), parameters), showHelp(&ShowHelp), graphics_(graphics) {
+    : TRecorderApp(display, input, GraphAppInit(), parameters),
+      showHelp(&ShowHelp),
+      graphics_(graphics) {
   theApp = this;
   MaxX = found.MaxX;
   MaxY = found.MaxY;

@@ -37,7 +37,8 @@ TEvent QuitEvent() {
 bool IsCopyOf(const std::array<std::uint8_t, 8>& recorded, const TEvent& posted) {
   const std::array<std::uint8_t, 8> live = SerializeEvent(posted);
   const std::size_t compared = (posted.what & evMessage) ? 4 : 8;
-  return posted.what != evNothing && std::equal(live.begin(), live.begin() + compared, recorded.begin());
+  return posted.what != evNothing &&
+         std::equal(live.begin(), live.begin() + compared, recorded.begin());
 }
 
 bool OnScreen(TPoint p) {
@@ -91,8 +92,8 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
   }
   const RecorderTextId caption =
       Recording ? RecorderTextId::RecordingCaption : RecorderTextId::PlayingCaption;
-  RecorderPanel =
-      Insert(std::make_unique<TRecorderPanel>(TRecorderPanel::Bounds(GetExtent()), RecorderText(caption)));
+  RecorderPanel = Insert(
+      std::make_unique<TRecorderPanel>(TRecorderPanel::Bounds(GetExtent()), RecorderText(caption)));
 }
 
 TRecorderApp::~TRecorderApp() {

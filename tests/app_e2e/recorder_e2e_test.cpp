@@ -63,6 +63,17 @@ class Recorder : public testing::Test {
   std::string folder_;
 };
 
+TEST_F(Recorder, AWrongOptionEndsTheProgramAfterItsBox) {
+  const std::string file = PathOf("missing/x.rec");
+  TmuxSession tmux({CURVANA_PROGRAM, "/g" + file});
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("No pudo crearse el fichero"));
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(WaitForEnd(tmux));
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 TEST_F(Recorder, APlaybackShowsWhatTheRecordingShowedAtItsPace) {
   const std::string file = PathOf("session.rec");
   std::string recorded;

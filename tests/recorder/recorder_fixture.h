@@ -64,7 +64,8 @@ class RecorderFixture : public ::testing::Test {
   }
   void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
     std::ofstream out(PathOf(name), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
 
   // The text of the message box in front (UTF-8), empty when none is open.

@@ -19,11 +19,21 @@ using Bytes = std::vector<std::uint8_t>;
 // Entries spelt out from the file layout: ticks, What, then the body.
 Bytes KeyEntry(std::uint32_t ticks, std::uint16_t key) {
   return {static_cast<std::uint8_t>(ticks), static_cast<std::uint8_t>(ticks >> 8), 0, 0, 0x10, 0x00,
-          static_cast<std::uint8_t>(key), static_cast<std::uint8_t>(key >> 8), 0, 0, 0, 0};
+          static_cast<std::uint8_t>(key),   static_cast<std::uint8_t>(key >> 8),   0, 0, 0,    0};
 }
 Bytes QuitEntry(std::uint32_t ticks) {
-  return {static_cast<std::uint8_t>(ticks), static_cast<std::uint8_t>(ticks >> 8), 0, 0, 0x00, 0x01,
-          0x01, 0x00, 0, 0, 0, 0};
+  return {static_cast<std::uint8_t>(ticks),
+          static_cast<std::uint8_t>(ticks >> 8),
+          0,
+          0,
+          0x00,
+          0x01,
+          0x01,
+          0x00,
+          0,
+          0,
+          0,
+          0};
 }
 Bytes Join(std::initializer_list<Bytes> parts) {
   Bytes all;
@@ -35,10 +45,11 @@ using RecorderPlayTest = RecorderFixture;
 
 TEST_F(RecorderPlayTest, AHandBuiltFileRunsTheProgramAtItsPace) {
   // Funciones│Agregar..., X^2, Enter, then the quit command after 70 s.
-  WriteFile("hand.rec", Join({KeyEntry(18, 0x2100), KeyEntry(2, 'a'), KeyEntry(2, 'X'),
-                              KeyEntry(2, '^'), KeyEntry(2, '2'), KeyEntry(91, 0x1C0D),
-                              QuitEntry(1274)}));
-  TGraphApp app(driver, driver, GraphicsFound{639, 479, 9, 2}, nullptr, {"/R" + PathOf("hand.rec")});
+  WriteFile("hand.rec",
+            Join({KeyEntry(18, 0x2100), KeyEntry(2, 'a'), KeyEntry(2, 'X'), KeyEntry(2, '^'),
+                  KeyEntry(2, '2'), KeyEntry(91, 0x1C0D), QuitEntry(1274)}));
+  TGraphApp app(driver, driver, GraphicsFound{639, 479, 9, 2}, nullptr,
+                {"/R" + PathOf("hand.rec")});
   app.Run();
   ASSERT_EQ(app.FunctionCollection->Count(), 1);
   EXPECT_EQ(FunctionRecAt(app.FunctionCollection.get(), 0)->Formula, "X^2");

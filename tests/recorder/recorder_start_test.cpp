@@ -46,10 +46,12 @@ TEST_F(RecorderStartTest, WrongOptionsShowTheirBoxEndTheProgramAndCreateNoFile) 
   const std::string missing = PathOf("missing.rec");
   const std::string unwritable = PathOf("no-such-folder/x.rec");
   const Case cases[] = {
-      {"both", {"/G" + PathOf("a.rec"), "/R" + PathOf("b.rec")},
+      {"both",
+       {"/G" + PathOf("a.rec"), "/R" + PathOf("b.rec")},
        "Error: No puedes elegir las opciones /G y /R al mismo tiempo"},
       {"/G alone", {"/G"}, "Error: Con las opciones /R ó /G has de indicar un nombre de fichero"},
-      {"/G then a name", {"/G", PathOf("a.rec")},
+      {"/G then a name",
+       {"/G", PathOf("a.rec")},
        "Error: Con las opciones /R ó /G has de indicar un nombre de fichero"},
       {"cannot create", {"/G" + unwritable}, "Error: No pudo crearse el fichero " + unwritable},
       {"does not exist", {"/r" + missing}, "Error: El fichero " + missing + " no existe"},
