@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/graph_app.h"
 #include "app/graphics_glue.h"
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
   terminal = driver.get();
   driver->OnSuspendedResize([&graphics] { graphics.FollowResize(); });
   {
-    TGraphApp app(*driver, *driver, found, found.MaxX > 0 ? &graphics.Mode() : nullptr);
+    TGraphApp app(*driver, *driver, found, found.MaxX > 0 ? &graphics.Mode() : nullptr,
+                  std::vector<std::string>(argv + 1, argv + argc));
     graphics.Attach(app);
     app.Run();
   }
