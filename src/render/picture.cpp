@@ -2,9 +2,26 @@
 
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "plot/graphs.h"
+#include "plot/png_writer.h"
 
 namespace curvana {
+namespace {
+
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
 
 void DrawPicture(const RenderJob& job, Framebuffer& frame) {
   int driver = Detect, mode = 0;
@@ -13,6 +30,20 @@ void DrawPicture(const RenderJob& job, Framebuffer& frame) {
   std::vector<const TFunctionRec*> formulas;
   for (const TFunctionRec& rec : job.formulas) formulas.push_back(&rec);
   DrawGraphs(frame, job.backgroundColor, frame.GetMaxX(), frame.GetMaxY(), formulas, job.captions);
+}
+
+}  // namespace curvana
+
+namespace curvana {
+
+bool WritePicture(const Framebuffer& frame, int scale, const std::string& output) {
+  const std::vector<std::uint8_t> png = EncodePng(frame, PngCompression::kFast, scale);
+  if (png.empty()) return false;
+  if (output == "-") return WriteAll(STDOUT_FILENO, png);
+  const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, png);
+  return close(fd) == 0 && written;
 }
 
 }  // namespace curvana

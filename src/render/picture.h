@@ -2,6 +2,8 @@
 // "Mostrar todas" draws them, on the 640 x 480 screen.
 #pragma once
 
+#include <string>
+
 #include "plot/framebuffer.h"
 #include "render/render_options.h"
 
@@ -10,5 +12,11 @@ namespace curvana {
 // Draws the job's formulas into frame (which is reset to the 640 x 480 mode
 // first), through the same drawing code as the interactive program.
 void DrawPicture(const RenderJob& job, Framebuffer& frame);
+
+// Writes frame as a PNG enlarged scale times to the file output, or to
+// standard output for "-"; false when it cannot be written. A graph is long
+// runs of few colours: the fast compression costs a few per cent of size
+// and saves most of the time.
+bool WritePicture(const Framebuffer& frame, int scale, const std::string& output);
 
 }  // namespace curvana

@@ -1,6 +1,5 @@
 // curvana-render: the graphs of formulas as PNG pictures or shown in the
 // terminal, from the command line.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/cp437.h"
 #include "plot/framebuffer.h"
-#include "plot/png_writer.h"
+#include "recorder/recorder_texts.h"
 #include "render/picture.h"
 #include "render/render_options.h"
+#include "render/replay.h"
 
 namespace {
 
@@ -27,39 +28,45 @@ int Fail(const std::string& message, int code) {
   return code;
 }
 
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Writes the PNG to standard output ("-") or to a new file.
-bool WritePicture(const std::vector<std::uint8_t>& png, const std::string& output) {
-  if (output == "-") return WriteAll(STDOUT_FILENO, png);
-  const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  const bool written = WriteAll(fd, png);
-  return close(fd) == 0 && written;
-}
-
 int Draw(const RenderJob& job) {
   Framebuffer frame;
   DrawPicture(job, frame);
   if (!job.outputGiven && isatty(STDOUT_FILENO))
     return Fail("sin -o FICHERO.png no hay dónde escribir la imagen", kUsageError);
-  // A graph is long runs of few colours: the fast compression costs a few
-  // per cent of size and saves most of the time.
-  const std::vector<std::uint8_t> png = EncodePng(frame, PngCompression::kFast, job.scale);
   const std::string output = job.outputGiven ? job.output : "-";
-  if (png.empty() || !WritePicture(png, output))
+  if (!WritePicture(frame, job.scale, output))
     return Fail(output == "-" ? std::string("no pudo escribirse la imagen en la salida estándar")
                               : "no pudo escribirse el fichero " + output,
                 kOutputError);
   return 0;
+}
+
+// Plays a recording; what went wrong is said with the program's own message
+// where it has one, and what was rendered until then is kept.
+int RunReplay(const RenderJob& job) {
+  const ReplayOutcome outcome = Replay(job);
+  const std::string readError = Cp437ToUtf8(RecorderText(RecorderTextId::ReadError));
+  if (!outcome.opened)
+    return Fail(job.replayFile + ": " +
+                    Cp437ToUtf8(std::string(RecorderText(RecorderTextId::FileMissingBefore)) +
+                                Cp437(job.replayFile) +
+                                std::string(RecorderText(RecorderTextId::FileMissingAfter))),
+                kOutputError);
+  std::printf("%d %s\n", outcome.graphs, outcome.graphs == 1 ? "gráfica" : "gráficas");
+  int status = 0;
+  if (outcome.badEntry > 0)
+    status = Fail(job.replayFile + ": " + readError + " (la entrada " +
+                      std::to_string(outcome.badEntry) + " no es un suceso del programa)",
+                  kOutputError);
+  if (outcome.readError)
+    status = Fail(job.replayFile + ": " + readError + " (la grabación acaba antes de tiempo)",
+                  kOutputError);
+  if (outcome.unfinished)
+    status = Fail(job.replayFile + ": la grabación acaba sin que el programa termine",
+                  kOutputError);
+  if (!outcome.writeError.empty())
+    status = Fail("no pudo escribirse el fichero " + outcome.writeError, kOutputError);
+  return status;
 }
 
 }  // namespace
@@ -76,7 +83,7 @@ int main(int argc, char** argv) {
       std::puts("curvana-render 1.2");
       return 0;
     case RenderAction::kReplay:
-      return Fail("--replay: todavía no", kUsageError);
+      return RunReplay(parsed.job);
     case RenderAction::kDraw:
       break;
   }
