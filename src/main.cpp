@@ -5,12 +5,13 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/graph_app.h"
 #include "app/graphics_glue.h"
 #include "ui/driver/terminal_driver.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace curvana;
   TerminalDriver* terminal = nullptr;
   TerminalGraphics graphics([&terminal](std::string_view bytes) {
@@ -26,7 +27,8 @@ int main() {
   terminal = driver.get();
   driver->OnSuspendedResize([&graphics] { graphics.FollowResize(); });
   {
-    TGraphApp app(*driver, *driver, found, found.MaxX > 0 ? &graphics.Mode() : nullptr);
+    TGraphApp app(*driver, *driver, found, found.MaxX > 0 ? &graphics.Mode() : nullptr,
+                  std::vector<std::string>(argv + 1, argv + argc));
     graphics.Attach(app);
     app.Run();
   }

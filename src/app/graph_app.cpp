@@ -58,8 +58,10 @@ TGraphApp* GraphApp() {
 }
 
 TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& found,
-                     GraphicsMode* graphics)
-    : TRecorderApp(display, input, GraphAppInit()), showHelp(&ShowHelp), graphics_(graphics) {
+                     GraphicsMode* graphics, const std::vector<std::string>& parameters)
+    : TRecorderApp(display, input, GraphAppInit(), parameters),
+      showHelp(&ShowHelp),
+      graphics_(graphics) {
   theApp = this;
   MaxX = found.MaxX;
   MaxY = found.MaxY;

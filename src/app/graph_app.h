@@ -35,9 +35,10 @@ class TGraphApp : public TRecorderApp {
  public:
   // The graphics test has already run (it must come before the screen is
   // built); `found` is its result. graphics: the mode the show commands
-  // switch to, nullptr when graphs cannot be shown.
+  // switch to, nullptr when graphs cannot be shown. parameters: the
+  // program's parameters after its name (/G and /R, for the recorder).
   TGraphApp(Display& display, EventSource& input, const GraphicsFound& found,
-            GraphicsMode* graphics = nullptr);
+            GraphicsMode* graphics = nullptr, const std::vector<std::string>& parameters = {});
   ~TGraphApp() override;
 
   // The menu bar and the status line of the program, for the framework to

@@ -62,15 +62,25 @@ std::unique_ptr<TDeskTop> TProgram::InitDeskTop(TRect r) {
 }
 
 void TProgram::GetEvent(TEvent& event) {
-  disposed_.clear();
-  if (!pending_.empty()) {
-    event = pending_.front();
-    pending_.pop_front();
-  } else if (!queue_.Next(event, 0)) {
+  ReleaseDisposed();
+  if (TakePostedEvent(event)) return;
+  if (!queue_.Next(event, 0)) {
     Idle();
     FlushScreen();
     if (!queue_.Next(event, kIdleWaitMs)) event = TEvent{};
   }
+  StatusLineFirst(event);
+}
+
+bool TProgram::TakePostedEvent(TEvent& event) {
+  if (pending_.empty()) return false;
+  event = pending_.front();
+  pending_.pop_front();
+  StatusLineFirst(event);
+  return true;
+}
+
+void TProgram::StatusLineFirst(TEvent& event) {
   if (!statusLine || !statusLine->GetState(sfVisible)) return;
   if (event.what == evKeyDown) {
     statusLine->HandleEvent(event);

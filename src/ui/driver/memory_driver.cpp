@@ -53,6 +53,11 @@ bool MemoryDriver::Wait(TEvent& event, int timeoutMs) {
   return false;
 }
 
+void MemoryDriver::Pause(int timeoutMs) {
+  const std::uint64_t until = now_ + static_cast<std::uint64_t>(std::max(timeoutMs, 0));
+  now_ = queue_.empty() ? until : std::max(now_, std::min(until, queue_.front().at));
+}
+
 std::uint64_t MemoryDriver::TimeFor(std::int64_t at) const {
   if (at >= 0) return static_cast<std::uint64_t>(at);
   return queue_.empty() ? now_ : queue_.back().at;

@@ -143,6 +143,20 @@ bool TerminalDriver::Wait(TEvent& event, int timeoutMs) {
   }
 }
 
+void TerminalDriver::Pause(int timeoutMs) {
+  const std::uint64_t until = NowMs() + static_cast<std::uint64_t>(std::max(timeoutMs, 0));
+  while (true) {
+    FollowSignals();
+    const std::uint64_t now = NowMs();
+    decoder_.Expire(now);
+    if (decoder_.HasEvent() || now >= until) return;
+    int waitMs = static_cast<int>(until - now);
+    const int expiry = decoder_.MsUntilExpiry(now);
+    if (expiry >= 0 && expiry < waitMs) waitMs = expiry;
+    Pump(waitMs);
+  }
+}
+
 bool TerminalDriver::WaitReply(std::string& reply, int timeoutMs) {
   const std::uint64_t start = NowMs();
   while (!decoder_.NextReply(reply)) {

@@ -49,6 +49,7 @@ class TerminalDriver final : public Display, public EventSource {
   // every mouse event is held at the edge, presses included.
   bool Wait(TEvent& event, int timeoutMs) override;
   std::uint64_t NowMs() override;
+  void Pause(int timeoutMs) override;
 
   // For the graphics presenters: bytes straight to the terminal (meant for
   // while the text screen is suspended), its size in cells and pixels, and

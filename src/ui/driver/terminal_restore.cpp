@@ -28,6 +28,8 @@ volatile sig_atomic_t gResized = 0;
 volatile sig_atomic_t gContinued = 0;
 struct sigaction gPrevious[NSIG];
 bool gAtExitRegistered = false;
+// Lock-free, so that the handler may read it at any moment.
+std::array<std::atomic<EmergencyHook>, kEmergencyHooksMax> gHooks{};
 
 void WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
@@ -55,6 +57,7 @@ void PutBack() {
 
 void OnEnd(int sig, siginfo_t* info, void*) {
   const int saved = errno;
+  RunEmergencyHooks();
   if (gArmed.exchange(false)) PutBack();
   sigaction(sig, &gPrevious[sig], nullptr);
   // A fault from an instruction comes again on return, now to the earlier
@@ -146,6 +149,27 @@ void RestoreTerminal() {
   for (const int sig : kEndSignals) sigaction(sig, &gPrevious[sig], nullptr);
   for (const int sig : kFollowSignals) sigaction(sig, &gPrevious[sig], nullptr);
   gWakeFd = -1;
+}
+
+bool AddEmergencyHook(EmergencyHook hook) {
+  if (hook == nullptr) return false;
+  for (auto& slot : gHooks) {
+    EmergencyHook empty = nullptr;
+    if (slot.compare_exchange_strong(empty, hook)) return true;
+  }
+  return false;
+}
+
+void RemoveEmergencyHook(EmergencyHook hook) {
+  for (auto& slot : gHooks) {
+    EmergencyHook expected = hook;
+    slot.compare_exchange_strong(expected, nullptr);
+  }
+}
+
+void RunEmergencyHooks() {
+  for (auto& slot : gHooks)
+    if (const EmergencyHook hook = slot.load()) hook();
 }
 
 bool TakeTerminalResized() {

@@ -31,6 +31,18 @@ void ArmTerminalRestore(int inFd, int outFd, const termios& original, const term
 // and gives the signals back their earlier handlers.
 void RestoreTerminal();
 
+// Work that must still be done when a signal or a crash ends the program
+// (writing out a buffer that would be lost). A hook runs inside the signal
+// handler, before the terminal is restored: only async-signal-safe calls.
+// At most kEmergencyHooksMax at a time; not run on a normal end.
+using EmergencyHook = void (*)();
+inline constexpr int kEmergencyHooksMax = 4;
+// False when all places are taken (or hook is nullptr).
+bool AddEmergencyHook(EmergencyHook hook);
+void RemoveEmergencyHook(EmergencyHook hook);
+// Runs every hook now (the end-signal handler does).
+void RunEmergencyHooks();
+
 // True once after each size change (SIGWINCH).
 bool TakeTerminalResized();
 // True once after the program continued from a stop (SIGCONT).

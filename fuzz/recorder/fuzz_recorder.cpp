@@ -1,0 +1,62 @@
+// Plays an arbitrary file as a recording (/R) through the real application
+// on the in-memory driver, with the graphs drawn into the framebuffer. The
+// program must never crash, leak or hang, whatever the file holds. After the
+// file ends (or the playback leaves a box open) a few Enter presses and Esc
+// answer what waits; then the input runs out and the run ends.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/graph_app.h"
+#include "plot/screen/graphics_mode.h"
+#include "ui/driver/keys.h"
+#include "ui/driver/memory_driver.h"
+
+namespace {
+
+using namespace curvana;
+
+constexpr int kAnswers = 6;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const int fd = memfd_create("recording", 0);
+  if (fd < 0 || ftruncate(fd, 0) != 0) return 0;
+  if (size > 0 && pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)) return 0;
+  const std::string path = "/proc/self/fd/" + std::to_string(fd);
+
+  MemoryDriver driver;
+  std::unique_ptr<TGraphApp> app;
+  std::string picture;
+  FunctionOutput output{
+      [&picture](std::string_view bytes) { picture.assign(bytes.substr(0, 16)); }};
+  GraphicsHooks hooks;
+  hooks.probe = [] {
+    TerminalCaps caps;
+    caps.protocol = PictureProtocol::kCells;
+    caps.colours = ColourDepth::kTrueColor;
+    return caps;
+  };
+  hooks.suspend_text = [&app] { app->Suspend(); };
+  hooks.resume_text = [&app] { app->Resume(); };
+  hooks.output = &output;
+  GraphicsMode mode(std::move(hooks));
+  mode.ProbeGraphics();
+  const GraphicsFound found{static_cast<std::int16_t>(mode.MaxX()),
+                            static_cast<std::int16_t>(mode.MaxY()), 9, 2};
+  for (int i = 0; i < kAnswers; ++i)
+    driver.WhenIdle([&driver, i] { driver.PushKey(i % 2 ? kbEsc : kbEnter); });
+  try {
+    app = std::make_unique<TGraphApp>(driver, driver, found, &mode,
+                                      std::vector<std::string>{"/R" + path});
+    app->Run();
+  } catch (const InputExhausted&) {
+  }
+  app.reset();
+  return 0;
+}
