@@ -41,13 +41,6 @@ std::string Drawing(const char* const (&lines)[N]) {
   return text;
 }
 
-// The window checks alone, for a screen without graphics.
-int CheckWindow(const TFunctionData& data) {
-  if (!(data.WinX1 < data.WinX2)) return 1;
-  if (!(data.WinY1 < data.WinY2)) return 2;
-  return 0;
-}
-
 }  // namespace
 
 TDataPane::TDataPane(const TRect& bounds, int maxX, int maxY)

@@ -48,10 +48,11 @@ class TFunctionList : public TListBox {
   // before. The list must not be empty.
   void DeleteFunction();
 
- private:
-  // The commands that need a formula, enabled or disabled together.
-  void EnableFormulaCommands(bool enable);
+  // The commands that need a formula (edit, delete, show one, show all),
+  // enabled or disabled together.
+  static void EnableFormulaCommands(bool enable);
 
+ private:
   const TFunctionData& defaultData_;
   int maxX_;
 };

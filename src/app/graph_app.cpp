@@ -76,12 +76,7 @@ TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& 
   MainWindow = static_cast<TMainWindow*>(InsertWindow(std::move(window)));
   // The list is empty: nothing to edit, delete or show. The function list
   // enables these once it holds a formula, and only with a graphics mode.
-  TCommandSet needFormula;
-  needFormula += cmEditFunction;
-  needFormula += cmDeleteFunction;
-  needFormula += cmShowOne;
-  needFormula += cmShowAll;
-  DisableCommands(needFormula);
+  TFunctionList::EnableFormulaCommands(false);
   RegisterTopicTypes();
   ProgramPath = OwnPath();
 }

@@ -68,9 +68,14 @@ TFunctionData InitialDefaultData(int maxX, int maxY) {
   return data;
 }
 
-int CheckCoordinates(TFunctionData& data, int maxX, int maxY) {
+int CheckWindow(const TFunctionData& data) {
   if (!(data.WinX1 < data.WinX2)) return 1;
   if (!(data.WinY1 < data.WinY2)) return 2;
+  return 0;
+}
+
+int CheckCoordinates(TFunctionData& data, int maxX, int maxY) {
+  if (const int failed = CheckWindow(data); failed != 0) return failed;
   if (!(data.FrameX1 < data.FrameX2)) return 3;
   if (!(data.FrameY1 < data.FrameY2)) return 4;
   if (data.FrameX2 > maxX) data.FrameX2 = maxX;

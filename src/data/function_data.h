@@ -72,6 +72,10 @@ class TFunctionItem {
 // bottom edges are limited to maxX and maxY.
 int CheckCoordinates(TFunctionData& data, int maxX, int maxY);
 
+// The first two checks alone (the window), for a screen without graphics,
+// where no frame can be plotted.
+int CheckWindow(const TFunctionData& data);
+
 // The messages of the four checks, by number 1 to 4 (CP437).
 std::string_view CoordinateErrorText(int number);
 

@@ -420,4 +420,22 @@ void TGroup::SetData(const void* record) {
   });
 }
 
+TView* TGroup::Behind(const TView* p) const {
+  const auto it = std::find(zOrder_.begin(), zOrder_.end(), p);
+  return it == zOrder_.end() || it + 1 == zOrder_.end() ? nullptr : *(it + 1);
+}
+
+TView* TGroup::InFrontOf(const TView* p) const {
+  const auto it = std::find(zOrder_.begin(), zOrder_.end(), p);
+  return it == zOrder_.end() || it == zOrder_.begin() ? nullptr : *(it - 1);
+}
+
+bool TGroup::MoveInFrontOf(TView* p, TView* target) {
+  const auto self = std::find(zOrder_.begin(), zOrder_.end(), p);
+  if (self == zOrder_.end()) return false;
+  zOrder_.erase(self);
+  zOrder_.insert(target ? std::find(zOrder_.begin(), zOrder_.end(), target) : zOrder_.end(), p);
+  return true;
+}
+
 }  // namespace curvana

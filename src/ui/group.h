@@ -46,6 +46,13 @@ class TGroup : public TView {
   const std::vector<TView*>& ZOrder() const { return zOrder_; }
   // The frontmost child, nullptr when empty.
   TView* First() const { return zOrder_.empty() ? nullptr : zOrder_.front(); }
+  // The child just behind p, or just in front of it; nullptr when there is
+  // none or p is not a child.
+  TView* Behind(const TView* p) const;
+  TView* InFrontOf(const TView* p) const;
+  // Puts child p just in front of target (a child), or at the back when
+  // target is nullptr; false when p is not a child. Draws nothing.
+  bool MoveInFrontOf(TView* p, TView* target);
 
   // Moves the current place to the next (forwards) or previous selectable,
   // visible, enabled child in the tab order, wrapping around; the old

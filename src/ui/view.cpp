@@ -408,27 +408,15 @@ void TView::MakeFirst() {
 
 void TView::PutInFrontOf(TView* target) {
   if (!owner || target == this) return;
-  auto& z = owner->zOrder_;
-  auto self = std::find(z.begin(), z.end(), this);
-  if (self == z.end()) return;
-  z.erase(self);
-  auto pos = target ? std::find(z.begin(), z.end(), target) : z.end();
-  z.insert(pos, this);
-  if (GetState(sfVisible)) owner->DrawView();
+  if (owner->MoveInFrontOf(this, target) && GetState(sfVisible)) owner->DrawView();
 }
 
 TView* TView::NextView() const {
-  if (!owner) return nullptr;
-  const auto& z = owner->zOrder_;
-  auto it = std::find(z.begin(), z.end(), this);
-  return it == z.end() || it + 1 == z.end() ? nullptr : *(it + 1);
+  return owner ? owner->Behind(this) : nullptr;
 }
 
 TView* TView::PrevView() const {
-  if (!owner) return nullptr;
-  const auto& z = owner->zOrder_;
-  auto it = std::find(z.begin(), z.end(), this);
-  return it == z.end() || it == z.begin() ? nullptr : *(it - 1);
+  return owner ? owner->InFrontOf(this) : nullptr;
 }
 
 // --- Modal runs ---
