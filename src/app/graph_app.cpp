@@ -191,7 +191,8 @@ void TGraphApp::ShowGraphs(bool all) {
     MessageBox(device.GraphErrorMsg(graphics_->GraphResult()) + ".", mfError | mfOKButton);
     return;
   }
-  DrawGraphs(graphics_->Device(), BackgroundColor, MaxX, MaxY, formulas);
+  CancelCheck cancel([this] { return InputStopsDrawing(); });
+  DrawGraphs(graphics_->Device(), BackgroundColor, MaxX, MaxY, formulas, &cancel);
   std::vector<int> curveColours;
   // A curve in the background colour is invisible anyway; preferring it
   // would let the background win every pooled cell of a reduced picture.
@@ -209,6 +210,18 @@ void TGraphApp::WaitForKeyOrClick() {
     GetEvent(event);
   } while (event.what != evKeyDown && event.what != evMouseDown);
   showingGraphs_ = false;
+}
+
+bool TGraphApp::InputStopsDrawing() {
+  TEvent event;
+  if (!queue_.Next(event, 0)) return false;
+  // Handed on through the application's own fetch, as every event the
+  // program takes; hot keys become commands there and stop nothing.
+  PutEvent(event);
+  showingGraphs_ = true;
+  GetEvent(event);
+  showingGraphs_ = false;
+  return event.what == evKeyDown || event.what == evMouseDown;
 }
 
 const TPalette& TGraphApp::GetPalette() const {

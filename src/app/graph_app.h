@@ -56,7 +56,9 @@ class TGraphApp : public TRecorderApp {
   const TPalette& GetPalette() const override;
 
   // Shows the focused formula's graph, or all graphs one over the other,
-  // until a key or a mouse button is pressed.
+  // until a key or a mouse button is pressed. A key or a press while a long
+  // picture is being drawn stops the drawing: what was drawn so far is shown
+  // and waits for the next key or press as a whole picture would.
   void ShowGraphs(bool all);
 
   // The help context a help request asks for now: that of the focused view
@@ -84,6 +86,10 @@ class TGraphApp : public TRecorderApp {
   std::vector<unsigned char> MainWindowRecord(std::size_t size) const;
   // Takes events until a key or a mouse button is pressed; all are consumed.
   void WaitForKeyOrClick();
+  // The drawing's look at the input: takes the event waiting, if any, and
+  // tells whether it is a key or a mouse press (which stops the drawing).
+  // Nothing waits for input here, and every event taken is consumed.
+  bool InputStopsDrawing();
 
   GraphicsMode* graphics_;
   // While graphs are shown the text screen is suspended: help requests are
