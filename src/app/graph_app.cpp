@@ -213,6 +213,9 @@ void TGraphApp::WaitForKeyOrClick() {
 }
 
 bool TGraphApp::InputStopsDrawing() {
+  // While a recording plays, what the user types is not the program's input
+  // (the player drops it); a recorded stop arrives at the wait instead.
+  if (Playing) return false;
   TEvent event;
   if (!queue_.Next(event, 0)) return false;
   // Handed on through the application's own fetch, as every event the
