@@ -62,9 +62,9 @@ const char* FormulaOf(int index) {
 constexpr int kPointCount = 1000;
 
 struct XPoints {
-  double Value[kPointCount];
-  constexpr XPoints() : Value() {
-    for (int i = 0; i < kPointCount; ++i) Value[i] = -5 + 10.0 * i / (kPointCount - 1);
+  double value[kPointCount];
+  constexpr XPoints() : value() {
+    for (int i = 0; i < kPointCount; ++i) value[i] = -5 + 10.0 * i / (kPointCount - 1);
   }
 };
 
@@ -72,7 +72,7 @@ constexpr XPoints kPoints;
 
 // Sets x to the next point.
 void NextX(double& x, int& index) {
-  x = kPoints.Value[index];
+  x = kPoints.value[index];
   index = index + 1 == kPointCount ? 0 : index + 1;
 }
 
