@@ -1,6 +1,5 @@
 #include "help/block_stream.h"
 
-#include <cstring>
 
 #include "help/help_texts.h"
 #include "help/image_size.h"

@@ -29,7 +29,7 @@ struct TTopicParagraph {
 
   std::unique_ptr<TTopicParagraph> Next;  // the following paragraph; none for the last
   std::uint8_t Reflow = 0;  // 0: lines as stored; otherwise re-broken at blanks to the width
-  std::string Text;         // at most 65535 bytes
+  std::string Text;         // at most 65535 bytes; the layout sees no more
 };
 
 // A reference: a span of the topic's text and what it leads to.

@@ -28,7 +28,7 @@ void TTopic::SetWrapWidth(int width) {
 
 std::string TTopic::BreakLine(const TTopicParagraph& paragraph, int& offset) const {
   const std::string& text = paragraph.Text;
-  const int size = static_cast<int>(text.size());
+  const int size = paragraph.Size();
   if (offset < 0 || offset >= size) return {};
   const int width = WrapWidth;
   const int window = std::min(size - offset, kLookAhead);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
-#include <set>
 
 #include "base/cp437.h"
 
@@ -50,7 +49,7 @@ class Compiler {
   void Fail(int line, const std::string& message) {
     errors_.push_back(fileName_ + ":" + std::to_string(line) + ": " + message);
   }
-  void Directive(enum Directive kind, std::string_view argument, int line);
+  void OnDirective(Directive kind, std::string_view argument, int line);
   void AddContexts(std::string_view argument, int line);
   void FinishParagraph();
   bool Mark(std::string_view utf8, int line, MarkedLine& out);
@@ -74,12 +73,12 @@ bool IsBlankText(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-enum Directive DirectiveOf(std::string_view line, std::string_view& argument) {
+Directive DirectiveOf(std::string_view line, std::string_view& argument) {
   if (line.empty() || line[0] != '.') return Directive::kNone;
   const std::size_t end = line.find(' ');
   const std::string_view word = line.substr(0, end);
   argument = end == std::string_view::npos ? std::string_view() : line.substr(end + 1);
-  static const std::pair<std::string_view, enum Directive> kNames[] = {
+  static const std::pair<std::string_view, Directive> kNames[] = {
       {".topic", Directive::kTopic},       {".keep", Directive::kKeep},
       {".reflow", Directive::kReflow},     {".title", Directive::kTitle},
       {".capacity", Directive::kCapacity},
@@ -114,9 +113,9 @@ CompiledHelp Compiler::Run(std::string_view text) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (!line.empty() && line[0] == '#') continue;
     std::string_view argument;
-    const enum Directive kind = DirectiveOf(line, argument);
+    const Directive kind = DirectiveOf(line, argument);
     if (kind != Directive::kNone) {
-      Directive(kind, argument, number);
+      OnDirective(kind, argument, number);
     } else if (inParagraph_) {
       lines_.emplace_back(line, number);
     } else if (!IsBlankText(line)) {
@@ -138,7 +137,7 @@ CompiledHelp Compiler::Run(std::string_view text) {
   return std::move(help_);
 }
 
-void Compiler::Directive(enum Directive kind, std::string_view argument, int line) {
+void Compiler::OnDirective(Directive kind, std::string_view argument, int line) {
   FinishParagraph();
   switch (kind) {
     case Directive::kTopic:
