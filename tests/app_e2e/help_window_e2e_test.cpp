@@ -80,6 +80,27 @@ TEST_F(Help, ADoubleClickFollowsALink) {
   CloseHelp();
 }
 
+// Alt-F1 where the status line offers it (Funciones│Editar... highlighted)
+// reopens the help at the last topic shown, without stepping back.
+TEST_F(Help, AltF1ReopensTheHelpAtTheLastTopic) {
+  tmux.SendKeys({"F1"});
+  ASSERT_TRUE(ShowsHeading("La lista de funciones"));
+  tmux.SendKeys({"Tab"});
+  Settle();
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(ShowsHeading("La lista de funciones y el ratón"));
+  CloseHelp();
+  tmux.SendKeys({"M-f"});
+  ASSERT_TRUE(tmux.WaitForText("Agregar..."));
+  tmux.SendKeys({"Down"});
+  ASSERT_TRUE(tmux.WaitForText("Alt-F1 Atrás"));
+  tmux.SendKeys({"M-F1"});
+  // The menu box covers the start of the heading.
+  ASSERT_TRUE(tmux.WaitForText(" Curvana 1.2 "));
+  EXPECT_NE(Row(kHeadingRow).find("y el ratón"), std::string::npos) << tmux.Screen();
+  CloseHelp();
+}
+
 // F1 in each kind of place opens the topic of what is focused there.
 TEST_F(Help, F1OpensTheTopicOfWhatIsFocused) {
   struct Case {
