@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/function_data.h"
+#include "help/help_history.h"
 #include "recorder/recorder_app.h"
 
 namespace curvana {
@@ -79,6 +80,9 @@ class TGraphApp : public TRecorderApp {
   std::int16_t GraphDriver = 0;
   std::int16_t GraphMode = 0;
   std::string ProgramPath;  // the running executable (the help travels inside it)
+  // The topics shown in the help and where each help window opens; kept
+  // for the whole run, across help windows.
+  THelpHistory helpHistory;
 
  private:
   // The record exchanged with the main window: DefaultData, then the list

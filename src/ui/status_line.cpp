@@ -28,7 +28,7 @@ void TStatusLine::Choose(std::uint16_t helpContext) {
 }
 
 void TStatusLine::Update() {
-  TView* top = TopView();
+  TView* top = modalView ? modalView : TopView();
   const std::uint16_t h = top ? top->GetHelpCtx() : std::uint16_t{hcNoContext};
   if (h == shownContext_) return;
   const auto* before = items_;

@@ -15,6 +15,7 @@ TCommandSet TView::curCommandSet = [] {
   return all;
 }();
 bool TView::commandSetChanged = false;
+TView* TView::modalView = nullptr;
 
 TView::TView(const TRect& bounds) {
   SetBounds(bounds);
