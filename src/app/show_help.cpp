@@ -18,9 +18,7 @@ void ShowHelp(std::uint16_t context) {
   TGraphApp* app = GraphApp();
   if (!app || !app->deskTop) return;
   if (FindHelpWindow(*app->deskTop)) {
-    TEvent show;
-    show.what = evCommand;
-    show.message.command = cmShowTopic;
+    TEvent show = CommandEvent(cmShowTopic);
     show.message.setInfoWord(context);
     app->PutEvent(show);
     return;

@@ -33,9 +33,7 @@ TTopicViewer::TTopicViewer(const TRect& bounds, TScrollBar* aHScrollBar, TScroll
     : TTopicViewer(bounds, aHScrollBar, aVScrollBar, *file, history) {
   ownedSource_ = std::move(file);
   ScrollLimit.x = kScrollWidth;
-  TEvent show;
-  show.what = evCommand;
-  show.message.command = cmShowTopic;
+  TEvent show = CommandEvent(cmShowTopic);
   show.message.setInfoWord(context);
   HandleEvent(show);
 }
@@ -197,9 +195,7 @@ void TTopicViewer::HandleKey(TEvent& event) {
       }
       break;
     case kbEsc:
-      event.what = evCommand;
-      event.message.command = cmClose;
-      event.message.infoPtr = nullptr;
+      event = CommandEvent(cmClose);
       PutEvent(event);
       break;
     default:

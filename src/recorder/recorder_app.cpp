@@ -24,10 +24,7 @@ void WriteOutRecording() {
 }
 
 TEvent QuitEvent() {
-  TEvent quit;
-  quit.what = evCommand;
-  quit.message.command = cmQuit;
-  return quit;
+  return CommandEvent(cmQuit);
 }
 
 // Whether a recorded entry is the copy of an event the program has just

@@ -116,9 +116,7 @@ void TProgram::HandleEvent(TEvent& event) {
   if (event.what == evKeyDown) {
     const std::uint16_t key = event.keyDown.keyCode;
     if (key >= kbAlt1 && key <= kbAlt9 && (key & 0xFF) == 0) {
-      TEvent select;
-      select.what = evBroadcast;
-      select.message.command = cmSelectWindowNum;
+      TEvent select = MessageEventOf(evBroadcast, cmSelectWindowNum);
       select.message.setInfoWord(((key - kbAlt1) >> 8) + 1);
       if (deskTop) deskTop->HandleEvent(select);
       if (select.what == evNothing) ClearEvent(event);

@@ -88,9 +88,7 @@ void TStatusLine::HandleEvent(TEvent& event) {
       pressed_ = nullptr;
       DrawView();
       if (item && released == item && CommandEnabled(item->command)) {
-        event.what = evCommand;
-        event.message.command = item->command;
-        event.message.infoPtr = nullptr;
+        event = CommandEvent(item->command);
       } else {
         ClearEvent(event);
       }
@@ -101,9 +99,7 @@ void TStatusLine::HandleEvent(TEvent& event) {
       for (const TStatusItem& item : *items_) {
         if (item.keyCode != event.keyDown.keyCode) continue;
         if (CommandEnabled(item.command)) {
-          event.what = evCommand;
-          event.message.command = item.command;
-          event.message.infoPtr = nullptr;
+          event = CommandEvent(item.command);
         } else {
           ClearEvent(event);
         }

@@ -501,10 +501,7 @@ void TView::SetCommands(const TCommandSet& commands) {
 
 TView* Message(TView* receiver, std::uint16_t what, std::uint16_t command, void* infoPtr) {
   if (!receiver) return nullptr;
-  TEvent event;
-  event.what = what;
-  event.message.command = command;
-  event.message.infoPtr = infoPtr;
+  TEvent event = MessageEventOf(what, command, infoPtr);
   receiver->HandleEvent(event);
   return event.what == evNothing ? static_cast<TView*>(event.message.infoPtr) : nullptr;
 }
