@@ -1,0 +1,38 @@
+// SixelEncoder: the DEC sixel bytes of a 16-colour picture (colour numbers
+// of the fixed VGA palette), enlarged by a whole factor on the way out: run
+// lengths are multiplied across and source rows repeated down, so no
+// enlarged copy of the picture is ever made.
+//
+// The output is one DCS sequence: the raster attributes (square pixels, the
+// enlarged size), a colour table of the colours the picture uses (register
+// number = colour number), the bands of six rows, and ST. Every pixel is set
+// by exactly one colour, so the picture does not depend on the terminal's
+// background. The encoder keeps its working buffers between pictures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plot/framebuffer.h"
+#include "plot/screen/priority_pool.h"
+
+namespace curvana {
+
+class SixelEncoder {
+ public:
+  // Replaces `out` with the sixel bytes of `reduced` when it is given, else
+  // of the frame, each pixel drawn as a factor x factor square (a factor
+  // below 1 counts as 1). An empty picture gives no bytes. Colour numbers
+  // are taken modulo 16.
+  void Encode(const Framebuffer& frame, const IndexedImage* reduced, int factor, std::string& out);
+
+ private:
+  void EncodeRaster(const std::uint8_t* pixels, int width, int height, int factor,
+                    std::string& out);
+
+  std::vector<std::uint16_t> rowColors_;  // the set of colours of each source row
+  std::vector<std::uint8_t> mask_;        // one colour's sixels across a band
+};
+
+}  // namespace curvana
