@@ -13,15 +13,50 @@ namespace {
 constexpr int kBandHeight = 6;
 constexpr char kSixelBase = '?';  // the sixel with no pixel set
 // A run this long or longer is written as "!count" and one sixel.
-constexpr int kShortestRepeat = 4;
+constexpr unsigned kShortestRepeat = 4;
+
+// The palette in the sixel's percent form, rounded to the nearest percent.
+unsigned Percent(std::uint8_t level) { return (level * 100u + 127u) / 255u; }
+
+// Where the run of bytes equal to line[from] ends, at most at `end`; eight
+// bytes are compared at a time.
+int RunEnd(const std::uint8_t* line, int from, int end) {
+  const std::uint64_t pattern = 0x0101010101010101ull * line[from];
+  int x = from + 1;
+  for (; x + 8 <= end; x += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, line + x, sizeof word);
+    if (const std::uint64_t differ = word ^ pattern; differ != 0) {
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(differ)
+                                                                 : std::countl_zero(differ);
+      return x + bit / 8;
+    }
+  }
+  while (x < end && line[x] == line[from]) ++x;
+  return x;
+}
+
+// Sets `bits` in the sixels where the row has the colour; `keep` adds them
+// to what the sixels hold, else replaces it. Bytes throughout, so that the
+// loops are vectorised 16 pixels at a time.
+void AddRow(std::uint8_t* sixels, const std::uint8_t* row, int width, std::uint8_t color,
+            std::uint8_t bits, bool keep) {
+  if (keep) {
+    for (int x = 0; x < width; ++x) sixels[x] |= (row[x] & MaxColor) == color ? bits : 0;
+  } else {
+    for (int x = 0; x < width; ++x) sixels[x] = (row[x] & MaxColor) == color ? bits : 0;
+  }
+}
+
+}  // namespace
 
 // Appends to a string through a raw pointer; Reserve before each stretch of
 // writes. Growing keeps the capacity the string already has, so a buffer
 // kept between pictures stops growing after the first.
-class ByteWriter {
+class SixelEncoder::Writer {
  public:
-  explicit ByteWriter(std::string& out) : out_(out) { out_.clear(); }
-  ~ByteWriter() { out_.resize(length_); }
+  explicit Writer(std::string& out) : out_(out) { out_.clear(); }
+  ~Writer() { out_.resize(length_); }
 
   void Reserve(std::size_t bytes) {
     if (length_ + bytes <= out_.size()) return;
@@ -51,56 +86,35 @@ class ByteWriter {
       for (unsigned i = 0; i < count; ++i) Put(sixel);
     }
   }
+  // The sixels line[from..to), each `factor` output columns wide.
+  void PutLine(const std::uint8_t* line, int from, int to, unsigned factor) {
+    while (from < to) {
+      const int end = RunEnd(line, from, to);
+      PutRun(static_cast<char>(kSixelBase + line[from]), static_cast<unsigned>(end - from) * factor);
+      from = end;
+    }
+  }
 
  private:
   std::string& out_;
   std::size_t length_ = 0;
 };
 
-// The palette in the sixel's percent form, rounded to the nearest percent.
-unsigned Percent(std::uint8_t level) { return (level * 100u + 127u) / 255u; }
-
-// Where the run of bytes equal to line[from] ends, at most at `end`; eight
-// bytes are compared at a time.
-int RunEnd(const std::uint8_t* line, int from, int end) {
-  const std::uint64_t pattern = 0x0101010101010101ull * line[from];
-  int x = from + 1;
-  for (; x + 8 <= end; x += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, line + x, sizeof word);
-    if (const std::uint64_t differ = word ^ pattern; differ != 0) {
-      const int bit = std::endian::native == std::endian::little ? std::countr_zero(differ)
-                                                                 : std::countl_zero(differ);
-      return x + bit / 8;
-    }
-  }
-  while (x < end && line[x] == line[from]) ++x;
-  return x;
-}
-
-// A distinct source row of a band and the band rows (bits) it fills.
-struct BandRow {
-  const std::uint8_t* pixels;
-  std::uint16_t colors;
-  std::uint8_t bits;
-};
-
-}  // namespace
-
 void SixelEncoder::Encode(const Framebuffer& frame, const IndexedImage* reduced, int factor,
                           std::string& out) {
+  factor_ = std::max(factor, 1);
   if (reduced != nullptr) {
-    EncodeRaster(reduced->pixels.data(), reduced->width, reduced->height, factor, out);
+    EncodeRaster(reduced->pixels.data(), reduced->width, reduced->height, out);
   } else {
-    EncodeRaster(frame.Pixels(), Framebuffer::kWidth, Framebuffer::kHeight, factor, out);
+    EncodeRaster(frame.Pixels(), Framebuffer::kWidth, Framebuffer::kHeight, out);
   }
 }
 
-void SixelEncoder::EncodeRaster(const std::uint8_t* pixels, int width, int height, int factor,
+void SixelEncoder::EncodeRaster(const std::uint8_t* pixels, int width, int height,
                                 std::string& out) {
-  ByteWriter writer(out);
+  Writer writer(out);
   if (width <= 0 || height <= 0) return;
-  factor = std::max(factor, 1);
+  width_ = width;
   const auto rowLength = static_cast<std::size_t>(width);
 
   rowColors_.resize(static_cast<std::size_t>(height));
@@ -108,16 +122,16 @@ void SixelEncoder::EncodeRaster(const std::uint8_t* pixels, int width, int heigh
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * rowLength;
     unsigned colors = 0;
-    for (int x = 0; x < width; ++x) colors |= 1u << (row[x] & MaxColor);
+    // Run by run: a graph's rows are long runs of the background.
+    for (int x = 0; x < width; x = RunEnd(row, x, width)) colors |= 1u << (row[x] & MaxColor);
     rowColors_[static_cast<std::size_t>(y)] = static_cast<std::uint16_t>(colors);
     used |= colors;
   }
 
-  const unsigned outWidth = static_cast<unsigned>(width) * static_cast<unsigned>(factor);
-  const int outHeight = height * factor;
+  const int outHeight = height * factor_;
   writer.Reserve(64 + kColorCount * 20);
   writer.Put("\x1bPq\"1;1;");
-  writer.PutNumber(outWidth);
+  writer.PutNumber(static_cast<unsigned>(width * factor_));
   writer.Put(';');
   writer.PutNumber(static_cast<unsigned>(outHeight));
   for (int c = 0; c < kColorCount; ++c) {
@@ -132,11 +146,7 @@ void SixelEncoder::EncodeRaster(const std::uint8_t* pixels, int width, int heigh
     writer.PutNumber(Percent(kEgaPalette[c].b));
   }
 
-  mask_.resize(rowLength);
-  std::uint8_t* mask = mask_.data();
-  // A line of one colour is at most a run of two bytes plus a count for
-  // every source pixel, its colour and the band's separator.
-  const std::size_t lineBytes = rowLength * 12 + 16;
+  masks_.resize(rowLength * kColorCount);
   // Output row `top + k` shows source row `sourceRow`, already shown
   // `repeated` times; counted, not divided.
   int sourceRow = 0, repeated = 0;
@@ -151,58 +161,80 @@ void SixelEncoder::EncodeRaster(const std::uint8_t* pixels, int width, int heigh
         bandColors |= rows[rowCount - 1].colors;
       }
       rows[rowCount - 1].bits |= static_cast<std::uint8_t>(1u << k);
-      if (++repeated == factor) repeated = 0, ++sourceRow;
+      if (++repeated == factor_) repeated = 0, ++sourceRow;
     }
-
+    segments_.clear();
+    for (int c = 0; c < kColorCount; ++c) {
+      if ((bandColors >> c & 1) != 0) FindSegments(rows.data(), rowCount, c);
+    }
     if (top > 0) {
       writer.Reserve(1);
       writer.Put('-');
     }
-    // The column the next sixel of this band's line lands in; a colour
-    // that starts at or after it shares the line instead of starting anew.
-    unsigned cursor = 0;
-    bool firstColor = true;
-    for (int c = 0; c < kColorCount; ++c) {
-      if ((bandColors >> c & 1) == 0) continue;
-      bool filled = false;
-      for (int r = 0; r < rowCount; ++r) {
-        if ((rows[r].colors >> c & 1) == 0) continue;
-        const std::uint8_t* source = rows[r].pixels;
-        const std::uint8_t bits = rows[r].bits;
-        if (filled) {
-          for (int x = 0; x < width; ++x) mask[x] |= (source[x] & MaxColor) == c ? bits : 0;
-        } else {
-          for (int x = 0; x < width; ++x) mask[x] = (source[x] & MaxColor) == c ? bits : 0;
-          filled = true;
-        }
-      }
-
-      writer.Reserve(lineBytes);
-      const int start = mask[0] != 0 ? 0 : RunEnd(mask, 0, width);
-      const unsigned startColumn = static_cast<unsigned>(start) * static_cast<unsigned>(factor);
-      if (!firstColor && startColumn < cursor) {
-        writer.Put('$');
-        cursor = 0;
-      }
-      firstColor = false;
-      writer.Put('#');
-      writer.PutNumber(static_cast<unsigned>(c));
-      writer.PutRun(kSixelBase, startColumn - cursor);
-      // Runs of source pixels, each as wide as `factor` output pixels; the
-      // blank end of the line is left out.
-      int x = start;
-      while (x < width) {
-        const int end = RunEnd(mask, x, width);
-        if (mask[x] == 0 && end == width) break;
-        writer.PutRun(static_cast<char>(kSixelBase + mask[x]),
-                      static_cast<unsigned>(end - x) * static_cast<unsigned>(factor));
-        x = end;
-      }
-      cursor = static_cast<unsigned>(x) * static_cast<unsigned>(factor);
-    }
+    WriteBand(writer);
   }
   writer.Reserve(2);
   writer.Put("\x1b\\");
+}
+
+// Builds the colour's sixels across the band and cuts them into segments at
+// every blank stretch, where another colour may take the same pass.
+void SixelEncoder::FindSegments(const BandRow* rows, int rowCount, int color) {
+  const int width = width_;
+  std::uint8_t* mask = masks_.data() + static_cast<std::size_t>(color) * width;
+  bool filled = false;
+  for (int r = 0; r < rowCount; ++r) {
+    if ((rows[r].colors >> color & 1) == 0) continue;
+    AddRow(mask, rows[r].pixels, width, static_cast<std::uint8_t>(color), rows[r].bits, filled);
+    filled = true;
+  }
+
+  int x = mask[0] != 0 ? 0 : RunEnd(mask, 0, width);
+  while (x < width) {
+    const int start = x;
+    while (x < width && mask[x] != 0) x = RunEnd(mask, x, width);
+    segments_.push_back({color, start, x});
+    if (x < width) x = RunEnd(mask, x, width);
+  }
+}
+
+// Writes the band in passes from its left edge: each pass takes, from left
+// to right, every segment that starts at or after where the pass has got to.
+// A segment left for a later pass starts under one taken in this pass, and
+// at most 16 segments (one a colour) cover a column, so there are at most 16
+// passes.
+void SixelEncoder::WriteBand(Writer& writer) {
+  std::sort(segments_.begin(), segments_.end(), [](const Segment& a, const Segment& b) {
+    return a.start != b.start ? a.start < b.start : a.color < b.color;
+  });
+  const auto factor = static_cast<unsigned>(factor_);
+  bool firstPass = true;
+  while (!segments_.empty()) {
+    writer.Reserve(1);
+    if (!firstPass) writer.Put('$');
+    firstPass = false;
+    unsigned cursor = 0;
+    int color = -1;
+    std::size_t left = 0;
+    for (const Segment& segment : segments_) {
+      const unsigned startColumn = static_cast<unsigned>(segment.start) * factor;
+      if (startColumn < cursor) {
+        segments_[left++] = segment;
+        continue;
+      }
+      writer.Reserve(static_cast<std::size_t>(segment.end - segment.start) * 12 + 24);
+      if (segment.color != color) {
+        color = segment.color;
+        writer.Put('#');
+        writer.PutNumber(static_cast<unsigned>(color));
+      }
+      writer.PutRun(kSixelBase, startColumn - cursor);
+      writer.PutLine(masks_.data() + static_cast<std::size_t>(color) * width_, segment.start,
+                     segment.end, factor);
+      cursor = static_cast<unsigned>(segment.end) * factor;
+    }
+    segments_.resize(left);
+  }
 }
 
 }  // namespace curvana

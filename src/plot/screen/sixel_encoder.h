@@ -7,7 +7,10 @@
 // enlarged size), a colour table of the colours the picture uses (register
 // number = colour number), the bands of six rows, and ST. Every pixel is set
 // by exactly one colour, so the picture does not depend on the terminal's
-// background. The encoder keeps its working buffers between pictures.
+// background. Within a band each colour is cut into segments at its blank
+// stretches, and segments that do not overlap share one pass over the band,
+// which keeps the bytes few. The encoder keeps its working buffers between
+// pictures.
 #pragma once
 
 #include <cstdint>
@@ -28,11 +31,27 @@ class SixelEncoder {
   void Encode(const Framebuffer& frame, const IndexedImage* reduced, int factor, std::string& out);
 
  private:
-  void EncodeRaster(const std::uint8_t* pixels, int width, int height, int factor,
-                    std::string& out);
+  class Writer;
+  // A distinct source row of a band and the band's rows (bits) it fills.
+  struct BandRow {
+    const std::uint8_t* pixels;
+    std::uint16_t colors;
+    std::uint8_t bits;
+  };
+  // A stretch of one colour's sixels within a band, source columns
+  // [start, end), not blank at either end.
+  struct Segment {
+    int color, start, end;
+  };
 
+  void EncodeRaster(const std::uint8_t* pixels, int width, int height, std::string& out);
+  void FindSegments(const BandRow* rows, int rowCount, int color);
+  void WriteBand(Writer& writer);
+
+  int width_ = 0, factor_ = 1;            // of the picture being encoded
   std::vector<std::uint16_t> rowColors_;  // the set of colours of each source row
-  std::vector<std::uint8_t> mask_;        // one colour's sixels across a band
+  std::vector<std::uint8_t> masks_;       // each colour's sixels across the band
+  std::vector<Segment> segments_;         // the band's segments still to write
 };
 
 }  // namespace curvana
