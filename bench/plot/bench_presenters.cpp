@@ -148,12 +148,10 @@ BENCHMARK(BM_Img2Sixel)->Unit(benchmark::kMillisecond);
 // Median, minimum and maximum over the repetitions.
 void WithSpread(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond)->DenseRange(1, 3);
-  b->ComputeStatistics("min", [](const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-  });
-  b->ComputeStatistics("max", [](const std::vector<double>& v) {
-    return *std::max_element(v.begin(), v.end());
-  });
+  b->ComputeStatistics(
+      "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+  b->ComputeStatistics(
+      "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 }
 
 // Holds the graph and /dev/null for one factor case.
@@ -182,7 +180,8 @@ BENCHMARK(BM_FactorOurs)->Apply(WithSpread);
 
 void BM_FactorEarlierPath(benchmark::State& state) {
   FactorCase c;
-  for (auto _ : state) c.Write(EncodeSixel(ScaleUp(c.frame, static_cast<int>(state.range(0)))), state);
+  for (auto _ : state)
+    c.Write(EncodeSixel(ScaleUp(c.frame, static_cast<int>(state.range(0)))), state);
 }
 BENCHMARK(BM_FactorEarlierPath)->Apply(WithSpread);
 

@@ -32,7 +32,9 @@ IndexedImage ImageOf(const Framebuffer& frame) {
 }
 
 // The DCS introducer and raster attributes, up to the colour table.
-std::string Header(const std::string& sixel) { return sixel.substr(0, sixel.find('#')); }
+std::string Header(const std::string& sixel) {
+  return sixel.substr(0, sixel.find('#'));
+}
 
 // The typical graph with a dot of every colour, so that the colour table is
 // complete, some on a band's last row.

@@ -16,7 +16,9 @@ constexpr char kSixelBase = '?';  // the sixel with no pixel set
 constexpr unsigned kShortestRepeat = 4;
 
 // The palette in the sixel's percent form, rounded to the nearest percent.
-unsigned Percent(std::uint8_t level) { return (level * 100u + 127u) / 255u; }
+unsigned Percent(std::uint8_t level) {
+  return (level * 100u + 127u) / 255u;
+}
 
 // Where the run of bytes equal to line[from] ends, at most at `end`; eight
 // bytes are compared at a time.
@@ -90,7 +92,8 @@ class SixelEncoder::Writer {
   void PutLine(const std::uint8_t* line, int from, int to, unsigned factor) {
     while (from < to) {
       const int end = RunEnd(line, from, to);
-      PutRun(static_cast<char>(kSixelBase + line[from]), static_cast<unsigned>(end - from) * factor);
+      PutRun(static_cast<char>(kSixelBase + line[from]),
+             static_cast<unsigned>(end - from) * factor);
       from = end;
     }
   }
