@@ -41,6 +41,7 @@ TProgInit GraphAppInit() {
   TProgInit init;
   init.createMenuBar = &TGraphApp::InitMenuBar;
   init.createStatusLine = &TGraphApp::InitStatusLine;
+  init.holdDrawing = true;
   return init;
 }
 
@@ -79,9 +80,13 @@ TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& 
   TFunctionList::EnableFormulaCommands(false);
   RegisterTopicTypes();
   ProgramPath = OwnPath();
+  // Built: the first screen is drawn now, once (the hold began in TProgram).
+  Unlock();
 }
 
 TGraphApp::~TGraphApp() {
+  // Taking the window away draws nothing: the screen is being given back.
+  Lock();
   if (MainWindow) {
     std::vector<unsigned char> record(
         std::max(MainWindow->DataSize(), kFunctionDataRecordSize + TListBoxRec::kSize));

@@ -29,12 +29,15 @@ TProgram::TProgram(Display& display, EventSource& input, const TProgInit& init)
   }());
   commandSetChanged = false;
   const TRect screen = GetExtent();
+  // The parts are drawn together when the hold ends, not one by one.
+  Lock();
   if (auto d = init.createDeskTop ? init.createDeskTop(screen) : InitDeskTop(screen))
     deskTop = Insert(std::move(d));
   if (auto s = init.createStatusLine ? init.createStatusLine(screen) : InitStatusLine(screen))
     statusLine = Insert(std::move(s));
   if (auto m = init.createMenuBar ? init.createMenuBar(screen) : InitMenuBar(screen))
     menuBar = Insert(std::move(m));
+  if (!init.holdDrawing) Unlock();
 }
 
 TProgram::~TProgram() {

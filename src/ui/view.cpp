@@ -215,6 +215,12 @@ void TView::Draw() {
 
 void TView::DrawView() {
   if (!GetState(sfVisible) || !GetState(sfExposed)) return;
+  // A locked owner would drop every cell; it draws itself when unlocked.
+  for (TGroup* g = owner; g; g = g->owner)
+    if (g->lockCount_ > 0) {
+      g->drawPending_ = true;
+      return;
+    }
   Draw();
   ResetCursor();
 }
