@@ -54,7 +54,9 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
   const std::string& name = options.fileName;
   auto fail = [this](const std::string& text) {
     Recording = false;
-    // The box shows over the application rather than over a blank screen.
+    // The box shows over the application rather than over a blank screen:
+    // a hold on drawing while the application is being built ends here.
+    Unlock();
     DrawView();
     RecorderError(text);
   };
