@@ -41,6 +41,7 @@ TProgInit GraphAppInit() {
   TProgInit init;
   init.createMenuBar = &TGraphApp::InitMenuBar;
   init.createStatusLine = &TGraphApp::InitStatusLine;
+  init.holdDrawing = true;
   return init;
 }
 
@@ -79,9 +80,13 @@ TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& 
   TFunctionList::EnableFormulaCommands(false);
   RegisterTopicTypes();
   ProgramPath = OwnPath();
+  // Built: the first screen is drawn now, once (the hold began in TProgram).
+  Unlock();
 }
 
 TGraphApp::~TGraphApp() {
+  // Taking the window away draws nothing: the screen is being given back.
+  Lock();
   if (MainWindow) {
     std::vector<unsigned char> record(
         std::max(MainWindow->DataSize(), kFunctionDataRecordSize + TListBoxRec::kSize));
@@ -191,7 +196,8 @@ void TGraphApp::ShowGraphs(bool all) {
     MessageBox(device.GraphErrorMsg(graphics_->GraphResult()) + ".", mfError | mfOKButton);
     return;
   }
-  DrawGraphs(graphics_->Device(), BackgroundColor, MaxX, MaxY, formulas);
+  CancelCheck cancel([this] { return InputStopsDrawing(); });
+  DrawGraphs(graphics_->Device(), BackgroundColor, MaxX, MaxY, formulas, &cancel);
   std::vector<int> curveColours;
   // A curve in the background colour is invisible anyway; preferring it
   // would let the background win every pooled cell of a reduced picture.
@@ -209,6 +215,21 @@ void TGraphApp::WaitForKeyOrClick() {
     GetEvent(event);
   } while (event.what != evKeyDown && event.what != evMouseDown);
   showingGraphs_ = false;
+}
+
+bool TGraphApp::InputStopsDrawing() {
+  // While a recording plays, what the user types is not the program's input
+  // (the player drops it); a recorded stop arrives at the wait instead.
+  if (Playing) return false;
+  TEvent event;
+  if (!queue_.Next(event, 0)) return false;
+  // Handed on through the application's own fetch, as every event the
+  // program takes; hot keys become commands there and stop nothing.
+  PutEvent(event);
+  showingGraphs_ = true;
+  GetEvent(event);
+  showingGraphs_ = false;
+  return event.what == evKeyDown || event.what == evMouseDown;
 }
 
 const TPalette& TGraphApp::GetPalette() const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/function_data.h"
+#include "help/help_history.h"
 #include "recorder/recorder_app.h"
 
 namespace curvana {
@@ -56,7 +57,9 @@ class TGraphApp : public TRecorderApp {
   const TPalette& GetPalette() const override;
 
   // Shows the focused formula's graph, or all graphs one over the other,
-  // until a key or a mouse button is pressed.
+  // until a key or a mouse button is pressed. A key or a press while a long
+  // picture is being drawn stops the drawing: what was drawn so far is shown
+  // and waits for the next key or press as a whole picture would.
   void ShowGraphs(bool all);
 
   // The help context a help request asks for now: that of the focused view
@@ -77,6 +80,9 @@ class TGraphApp : public TRecorderApp {
   std::int16_t GraphDriver = 0;
   std::int16_t GraphMode = 0;
   std::string ProgramPath;  // the running executable (the help travels inside it)
+  // The topics shown in the help and where each help window opens; kept
+  // for the whole run, across help windows.
+  THelpHistory helpHistory;
 
  private:
   // The record exchanged with the main window: DefaultData, then the list
@@ -84,6 +90,10 @@ class TGraphApp : public TRecorderApp {
   std::vector<unsigned char> MainWindowRecord(std::size_t size) const;
   // Takes events until a key or a mouse button is pressed; all are consumed.
   void WaitForKeyOrClick();
+  // The drawing's look at the input: takes the event waiting, if any, and
+  // tells whether it is a key or a mouse press (which stops the drawing).
+  // Nothing waits for input here, and every event taken is consumed.
+  bool InputStopsDrawing();
 
   GraphicsMode* graphics_;
   // While graphs are shown the text screen is suspended: help requests are

@@ -28,7 +28,7 @@ enum TokenCode : std::uint8_t {
   tkEnd = 9,
   tkInvalid = 10,  // a character that starts no token
 };
-inline constexpr int TokenCount = 11;
+inline constexpr int kTokenCount = 11;
 
 // Syntax error codes, the index of FormulaErrorText.
 enum FormulaError : std::uint8_t {
@@ -48,35 +48,38 @@ std::string_view FormulaErrorText(int code);
 // NUL-terminated, and its index in FunctionNames so that the reduction does
 // not have to look the name up again.
 struct TFunctionName {
-  char Text[MaxFunctionNameLength + 1];
-  std::uint8_t Index;  // NoFunction for a name outside the library
+  char text[kMaxFunctionNameLength + 1];
+  std::uint8_t index;  // kNoFunction for a name outside the library
 };
-inline constexpr std::uint8_t NoFunction = 0xFF;
+inline constexpr std::uint8_t kNoFunction = 0xFF;
 
 // One entry of the parse stack: a parser state and a value part that is a
 // number or a function name.
 struct TParseItem {
   std::uint8_t State;
   union {
-    Real Value;
-    TFunctionName Name;
+    Real value;
+    TFunctionName name;
   };
 };
 static_assert(sizeof(TFunctionName) <= sizeof(Real));
 
 // Copies the value part, whichever form it holds, in one piece.
 inline void CopyValuePart(TParseItem& to, const TParseItem& from) {
-  std::memcpy(&to.Value, &from.Value, sizeof(Real));
+  std::memcpy(&to.value, &from.value, sizeof(Real));
 }
 
-inline constexpr int MaxFormulaLength = 255;
-inline constexpr int ParseStackSize = 20;
+inline constexpr int kMaxFormulaLength = 255;
+inline constexpr int kParseStackSize = 20;
 
 class TFormula {
  public:
   // Text[0] holds the length (0 to 255) and Text[1..Length] the characters,
-  // so that Text[Pos] is the character at the 1-based position Pos.
-  char Text[MaxFormulaLength + 1];
+  // so that Text[Pos] is the character at the 1-based position Pos. Letters
+  // are not case-sensitive: Init stores the letters a to z as capitals, so
+  // the scanner only ever sees capitals (who writes Text directly writes
+  // capitals too).
+  char Text[kMaxFormulaLength + 1];
   Real X;
   std::uint16_t Pos;
   TParseItem Item;
@@ -84,7 +87,7 @@ class TFormula {
   std::uint8_t ErrorCode;
   bool MathError;
   Real Result;
-  TParseItem Stack[ParseStackSize];  // Stack[0] is entry 1
+  TParseItem Stack[kParseStackSize];  // Stack[0] is entry 1
   std::uint8_t Token;
   std::uint16_t TokenLength;
 
@@ -94,7 +97,8 @@ class TFormula {
   TFormula(const TFormula&) = default;
   TFormula& operator=(const TFormula&) = default;
 
-  // Takes the text (cut to 255 characters); X := 0, Pos := 1, no errors.
+  // Takes the text (cut to 255 characters, a to z turned to capitals);
+  // X := 0, Pos := 1, no errors.
   void Init(std::string_view text);
 
   // Parses and evaluates Text at the current X. Afterwards: ErrorCode <> 0
@@ -114,12 +118,16 @@ class TFormula {
   std::string_view TextView() const { return {Text + 1, static_cast<std::size_t>(Length())}; }
 
  private:
+  // The scanner's work, shared by NextToken and the parse loop, which calls
+  // it directly when NextToken is not overridden.
+  int ScanToken();
+  template <bool kOwnScanner>
+  void Parse();
   bool NameStandsAtPos(std::string_view name) const;
   int ScanWord(int kind);
   bool ScanName();
   bool ScanWholeNumber();
   void ScanNumber();
-  Real Reduce(int rule, const TParseItem* popped);
 };
 
 }  // namespace curvana

@@ -8,10 +8,10 @@
 
 namespace curvana {
 
-inline constexpr int FunctionCount = 31;
-inline constexpr int MaxFunctionNameLength = 5;
+inline constexpr int kFunctionCount = 31;
+inline constexpr int kMaxFunctionNameLength = 5;
 
-inline constexpr std::array<std::string_view, FunctionCount> FunctionNames = {
+inline constexpr std::array<std::string_view, kFunctionCount> FunctionNames = {
     "SENH",  "COSH", "TANH", "SECH", "CSCH", "CTNH", "ASNH", "ACSH", "ATNH", "ASECH", "ACSCH",
     "ACTNH", "SEN",  "COS",  "TAN",  "SEC",  "CSC",  "CTN",  "ASEC", "ACSC", "ACTN",  "ASN",
     "ACS",   "ATN",  "ABS",  "SGN",  "EXP",  "LN",   "RAIZ", "CUA",  "ENT"};

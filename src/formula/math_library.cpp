@@ -10,8 +10,8 @@ namespace {
 
 // The largest magnitude whose square stays within Real, and the largest
 // exponent whose exponential does.
-constexpr Real MaxSquareRoot = 1.3e19;
-constexpr Real MaxExponent = 88;
+constexpr Real kMaxSquareRoot = 1.3e19;
+constexpr Real kMaxExponent = 88;
 
 Real Sign(Real x) {
   return x < 0 ? -1 : (x > 0 ? 1 : 0);
@@ -86,7 +86,7 @@ void Sgn(Real& x, bool&) {
 }
 
 void Cua(Real& x, bool& mathError) {
-  if (x < -MaxSquareRoot || x > MaxSquareRoot) {
+  if (x < -kMaxSquareRoot || x > kMaxSquareRoot) {
     mathError = true;
     return;
   }
@@ -102,7 +102,7 @@ void Raiz(Real& x, bool& mathError) {
 }
 
 void Exp(Real& x, bool& mathError) {
-  if (x < -MaxExponent || x > MaxExponent) {
+  if (x < -kMaxExponent || x > kMaxExponent) {
     mathError = true;
     return;
   }
@@ -194,7 +194,7 @@ void Atn(Real& x, bool& mathError) {
 
 void Acsc(Real& x, bool& mathError) {
   const Real magnitude = std::fabs(x);
-  if (magnitude < 1 || magnitude >= MaxSquareRoot) {
+  if (magnitude < 1 || magnitude >= kMaxSquareRoot) {
     mathError = true;
     return;
   }
@@ -218,7 +218,7 @@ void Actn(Real& x, bool& mathError) {
 }
 
 void Senh(Real& x, bool& mathError) {
-  if (std::fabs(x) >= MaxExponent) {
+  if (std::fabs(x) >= kMaxExponent) {
     mathError = true;
     return;
   }
@@ -226,7 +226,7 @@ void Senh(Real& x, bool& mathError) {
 }
 
 void Cosh(Real& x, bool& mathError) {
-  if (std::fabs(x) >= MaxExponent) {
+  if (std::fabs(x) >= kMaxExponent) {
     mathError = true;
     return;
   }
@@ -266,7 +266,7 @@ void Ctnh(Real& x, bool& mathError) {
 }
 
 void Asnh(Real& x, bool& mathError) {
-  if (std::fabs(x) > MaxSquareRoot) {
+  if (std::fabs(x) > kMaxSquareRoot) {
     mathError = true;
     return;
   }
@@ -275,7 +275,7 @@ void Asnh(Real& x, bool& mathError) {
 }
 
 void Acsh(Real& x, bool& mathError) {
-  if (std::fabs(x) > MaxSquareRoot || x < 1) {
+  if (std::fabs(x) > kMaxSquareRoot || x < 1) {
     mathError = true;
     return;
   }
@@ -303,7 +303,7 @@ void Asech(Real& x, bool& mathError) {
 }
 
 void Acsch(Real& x, bool& mathError) {
-  if (std::fabs(x) >= MaxSquareRoot || x == 0) {
+  if (std::fabs(x) >= kMaxSquareRoot || x == 0) {
     mathError = true;
     return;
   }
@@ -321,14 +321,14 @@ void Actnh(Real& x, bool& mathError) {
   x = Divide(LogOf(ratio, mathError), 2, mathError);
 }
 
-const LibraryFunction LibraryFunctions[FunctionCount] = {
+const LibraryFunction kLibraryFunctions[kFunctionCount] = {
     Senh, Cosh, Tanh, Sech, Csch, Ctnh, Asnh, Acsh, Atnh, Asech, Acsch, Actnh, Sen,  Cos, Tan, Sec,
     Csc,  Ctn,  Asec, Acsc, Actn, Asn,  Acs,  Atn,  Abs,  Sgn,   Exp,   Ln,    Raiz, Cua, Ent};
 
 void Power(Real a, Real b, Real& result, bool& mathError) {
   if (a > 0) {
     const Real t = Multiply(std::log(a), b, mathError);
-    if (t < -MaxExponent || t > MaxExponent) {
+    if (t < -kMaxExponent || t > kMaxExponent) {
       mathError = true;
       return;
     }

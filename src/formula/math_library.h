@@ -64,7 +64,7 @@ void Cua(Real& x, bool& mathError);
 void Ent(Real& x, bool& mathError);
 
 // The functions in the order of FunctionNames.
-extern const LibraryFunction LibraryFunctions[FunctionCount];
+extern const LibraryFunction kLibraryFunctions[kFunctionCount];
 
 // a ^ b: e^(ln a * b) for a > 0, 0 for a = 0 and b > 0, the signed power of
 // |a| for a < 0 and a whole b; a math error otherwise or when the exponent

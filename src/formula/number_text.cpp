@@ -14,16 +14,16 @@ bool IsDigit(char c) {
 
 // Span of the decimal exponent (written exponent minus decimals) within
 // which a number is converted at all.
-constexpr int MinDecimalExponent = -74;
-constexpr int MaxDecimalExponent = 38;
-constexpr int MaxWrittenExponent = 63;
+constexpr int kMinDecimalExponent = -74;
+constexpr int kMaxDecimalExponent = 38;
+constexpr int kMaxWrittenExponent = 63;
 
 // 10^k; exact up to 10^22, from the table without a library call.
 Real PowerOfTen(int k) {
-  static constexpr Real exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+  static constexpr Real kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  return k <= 22 ? exact[k] : std::pow(10.0, k);
+  return k <= 22 ? kExact[k] : std::pow(10.0, k);
 }
 
 constexpr TextToRealResult Failure(int position) {
@@ -63,16 +63,16 @@ TextToRealResult TextToReal(std::string_view text) {
     if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
     if (!(i < n && IsDigit(text[i]))) return Failure(static_cast<int>(i) + 1);
     while (i < n && IsDigit(text[i])) {
-      if (exponent <= MaxWrittenExponent) exponent = exponent * 10 + (text[i] - '0');
+      if (exponent <= kMaxWrittenExponent) exponent = exponent * 10 + (text[i] - '0');
       ++i;
     }
     if (negativeExponent) exponent = -exponent;
   }
   if (i < n) return Failure(static_cast<int>(i) + 1);
   const int pastNumber = static_cast<int>(i) + 1;
-  if (std::abs(exponent) > MaxWrittenExponent) return Failure(pastNumber);
+  if (std::abs(exponent) > kMaxWrittenExponent) return Failure(pastNumber);
   const int decimalExponent = exponent - decimals;
-  if (decimalExponent < MinDecimalExponent || decimalExponent > MaxDecimalExponent) {
+  if (decimalExponent < kMinDecimalExponent || decimalExponent > kMaxDecimalExponent) {
     return Failure(pastNumber);
   }
   Real value = mantissa;

@@ -1,8 +1,9 @@
-// The scanner of TFormula: cuts the upper-cased text into tokens.
+// The scanner of TFormula: cuts the text, in capitals, into tokens.
 #include <cstring>
 
 #include "formula/formula.h"
 #include "formula/number_text.h"
+#include "formula/token_scanner.h"
 
 namespace curvana {
 
@@ -10,107 +11,7 @@ namespace {
 
 // Longest text a number token converts; characters past it start the next
 // token.
-constexpr int NumberBufferSize = 80;
-
-// For each pair of first letters, the function names that begin with them,
-// in table order, ended by an entry of length 0. Trying only these keeps the
-// table's first-match rule while skipping names that cannot fit; each entry
-// holds the letters after the first two.
-constexpr int MaxNamesPerPrefix = 7;
-
-struct NameCandidate {
-  std::uint8_t Index;
-  std::uint8_t Length;
-  char Rest[MaxFunctionNameLength - 2];
-};
-
-struct NameCandidates {
-  NameCandidate Names[26][26][MaxNamesPerPrefix + 1];
-};
-
-constexpr NameCandidates MakeNameCandidates() {
-  NameCandidates c{};
-  for (int first = 0; first < 26; ++first) {
-    for (int second = 0; second < 26; ++second) {
-      int n = 0;
-      for (int i = 0; i < FunctionCount; ++i) {
-        const std::string_view name = FunctionNames[i];
-        if (name[0] != 'A' + first || name[1] != 'A' + second) continue;
-        NameCandidate& candidate = c.Names[first][second][n++];
-        candidate.Index = static_cast<std::uint8_t>(i);
-        candidate.Length = static_cast<std::uint8_t>(name.size());
-        for (std::size_t k = 2; k < name.size(); ++k) candidate.Rest[k - 2] = name[k];
-      }
-    }
-  }
-  return c;
-}
-
-constexpr NameCandidates Candidates = MakeNameCandidates();
-
-// What a character can start: the operator characters map to their token
-// codes, the others to one of the kinds below.
-constexpr int NumberChar = 16;    // a digit or "."
-constexpr int VariableChar = 17;  // X
-constexpr int LetterChar = 18;    // any other letter A to Z
-constexpr int OtherChar = 19;     // blank, or a character that starts no token
-
-struct CharKindTable {
-  std::uint8_t Kind[256];
-};
-
-constexpr CharKindTable MakeCharKinds() {
-  CharKindTable t{};
-  for (std::uint8_t& k : t.Kind) k = OtherChar;
-  for (int c = '0'; c <= '9'; ++c) t.Kind[c] = NumberChar;
-  const auto set = [&t](char c, int kind) {
-    t.Kind[static_cast<unsigned char>(c)] = static_cast<std::uint8_t>(kind);
-  };
-  set('.', NumberChar);
-  for (int c = 'A'; c <= 'Z'; ++c) t.Kind[c] = LetterChar;
-  set('X', VariableChar);
-  set('+', tkPlus);
-  set('-', tkMinus);
-  set('*', tkTimes);
-  set('/', tkSlash);
-  set('^', tkCaret);
-  set('(', tkLeftParen);
-  set(')', tkRightParen);
-  return t;
-}
-
-constexpr CharKindTable CharKinds = MakeCharKinds();
-
-constexpr bool NoNameBeginsWithX() {
-  for (std::string_view name : FunctionNames) {
-    if (name[0] == 'X') return false;
-  }
-  return true;
-}
-static_assert(NoNameBeginsWithX(), "X is scanned as the variable at once");
-
-// The value part that a function name token leaves in Item, one per name.
-struct NameItemTable {
-  TParseItem Item[FunctionCount];
-  constexpr const TParseItem& operator[](int i) const { return Item[i]; }
-};
-
-constexpr NameItemTable MakeNameItems() {
-  NameItemTable t{};
-  for (int i = 0; i < FunctionCount; ++i) {
-    TFunctionName name{};
-    for (std::size_t k = 0; k < FunctionNames[i].size(); ++k) name.Text[k] = FunctionNames[i][k];
-    name.Index = static_cast<std::uint8_t>(i);
-    t.Item[i].Name = name;
-  }
-  return t;
-}
-
-constexpr NameItemTable NameItems = MakeNameItems();
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+constexpr int kNumberBufferSize = 80;
 
 }  // namespace
 
@@ -118,10 +19,10 @@ bool TFormula::MatchName(std::string_view name) {
   if (!NameStandsAtPos(name)) return false;
   // The name is built aside and stored in one piece.
   TParseItem matched{};
-  std::memcpy(matched.Name.Text, name.data(), name.size());
-  matched.Name.Index = NoFunction;
-  for (int i = 0; i < FunctionCount; ++i) {
-    if (FunctionNames[i] == name) matched.Name.Index = static_cast<std::uint8_t>(i);
+  std::memcpy(matched.name.text, name.data(), name.size());
+  matched.name.index = kNoFunction;
+  for (int i = 0; i < kFunctionCount; ++i) {
+    if (FunctionNames[i] == name) matched.name.index = static_cast<std::uint8_t>(i);
   }
   CopyValuePart(Item, matched);
   Pos = static_cast<std::uint16_t>(Pos + name.size());
@@ -130,46 +31,22 @@ bool TFormula::MatchName(std::string_view name) {
 
 bool TFormula::NameStandsAtPos(std::string_view name) const {
   const int length = static_cast<int>(name.size());
-  if (length > MaxFunctionNameLength || Pos + length - 1 > Length()) return false;
+  if (length > kMaxFunctionNameLength || Pos + length - 1 > Length()) return false;
   for (int k = 0; k < length; ++k) {
     if (Text[Pos + k] != name[k]) return false;
   }
   return true;
 }
 
-// The common tokens (operators, X, the end) are handled here with nothing
-// to save; numbers, names and invalid characters go to ScanWord.
 int TFormula::NextToken() {
-  const int length = Length();
-  int at = Pos;
-  while (at <= length && Text[at] == ' ') ++at;
-  if (at > length) {
-    Pos = static_cast<std::uint16_t>(at);
-    TokenLength = 0;
-    return tkEnd;
-  }
-  const int kind = CharKinds.Kind[static_cast<unsigned char>(Text[at])];
-  if (kind <= tkRightParen) {  // one of the seven operator characters
-    Pos = static_cast<std::uint16_t>(at + 1);
-    TokenLength = 1;
-    return kind;
-  }
-  if (kind == VariableChar) {  // no function name begins with X
-    // X comes from the caller: held to Real's range like every result.
-    Item.Value = FitReal(X, MathError);
-    Pos = static_cast<std::uint16_t>(at + 1);
-    TokenLength = 1;
-    return tkOperand;
-  }
-  Pos = static_cast<std::uint16_t>(at);
-  return ScanWord(kind);
+  return ScanToken();
 }
 
-// A number, a function name or an invalid character at Pos.
+// A number that ScanWholeNumber does not take, or an invalid character, at
+// Pos.
 int TFormula::ScanWord(int kind) {
   const int start = Pos;
-  if (kind == NumberChar) {
-    if (ScanWholeNumber()) return tkOperand;
+  if (kind == kNumberChar) {
     // A point with no digit after it has no digit on either side either.
     if (Text[start] == '.' && !(start < Length() && IsDigit(Text[start + 1]))) {
       TokenLength = 0;
@@ -179,53 +56,8 @@ int TFormula::ScanWord(int kind) {
     TokenLength = static_cast<std::uint16_t>(Pos - start);
     return tkOperand;
   }
-  if (kind == LetterChar && ScanName()) {
-    TokenLength = static_cast<std::uint16_t>(Pos - start);
-    return tkFunction;
-  }
   TokenLength = 0;
   return tkInvalid;
-}
-
-// Tries the function names at Pos in table order; MatchName with the entry
-// of each name ready-made.
-bool TFormula::ScanName() {
-  const int length = Length();
-  const char second = Pos < length ? Text[Pos + 1] : '\0';
-  if (second < 'A' || second > 'Z') return false;
-  for (const NameCandidate* name = Candidates.Names[Text[Pos] - 'A'][second - 'A'];
-       name->Length != 0; ++name) {
-    if (Pos + name->Length - 1 > length) continue;
-    int k = 2;
-    while (k < name->Length && Text[Pos + k] == name->Rest[k - 2]) ++k;
-    if (k == name->Length) {
-      CopyValuePart(Item, NameItems[name->Index]);
-      Pos = static_cast<std::uint16_t>(Pos + name->Length);
-      return true;
-    }
-  }
-  return false;
-}
-
-// The common case of a number of a few digits alone, without point or
-// exponent, read at once; it gives what TextToReal gives for those digits.
-// False, with nothing changed, for any other number.
-bool TFormula::ScanWholeNumber() {
-  constexpr int MaxDigits = 15;  // exact in a double
-  const int length = Length();
-  int at = Pos;
-  Real value = 0;
-  while (at <= length && IsDigit(Text[at])) {
-    if (at - Pos == MaxDigits) return false;
-    value = value * 10 + (Text[at] - '0');
-    ++at;
-  }
-  if (at == Pos) return false;
-  if (at <= length && (Text[at] == '.' || Text[at] == 'E' || Text[at] == 'e')) return false;
-  Item.Value = value;
-  TokenLength = static_cast<std::uint16_t>(at - Pos);
-  Pos = static_cast<std::uint16_t>(at);
-  return true;
 }
 
 // Collects the number at Pos (at most 80 characters), converts it and
@@ -233,11 +65,11 @@ bool TFormula::ScanWholeNumber() {
 // 0 and sets MathError.
 void TFormula::ScanNumber() {
   const int length = Length();
-  char buffer[NumberBufferSize];
+  char buffer[kNumberBufferSize];
   int used = 0;
   int at = Pos;
   const auto take = [&](char c) {
-    if (used < NumberBufferSize) buffer[used++] = c;
+    if (used < kNumberBufferSize) buffer[used++] = c;
     ++at;
   };
   bool point = false;
@@ -252,7 +84,7 @@ void TFormula::ScanNumber() {
   }
   const TextToRealResult number = TextToReal({buffer, static_cast<std::size_t>(used)});
   if (number.errorPos != 0) MathError = true;
-  Item.Value = number.errorPos == 0 ? number.value : 0;
+  Item.value = number.errorPos == 0 ? number.value : 0;
   Pos = static_cast<std::uint16_t>(Pos + used);
 }
 

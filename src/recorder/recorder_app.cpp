@@ -24,10 +24,7 @@ void WriteOutRecording() {
 }
 
 TEvent QuitEvent() {
-  TEvent quit;
-  quit.what = evCommand;
-  quit.message.command = cmQuit;
-  return quit;
+  return CommandEvent(cmQuit);
 }
 
 // Whether a recorded entry is the copy of an event the program has just
@@ -57,7 +54,9 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
   const std::string& name = options.fileName;
   auto fail = [this](const std::string& text) {
     Recording = false;
-    // The box shows over the application rather than over a blank screen.
+    // The box shows over the application rather than over a blank screen:
+    // a hold on drawing while the application is being built ends here.
+    Unlock();
     DrawView();
     RecorderError(text);
   };

@@ -29,7 +29,8 @@ void DrawPicture(const RenderJob& job, Framebuffer& frame) {
   frame.InitGraph(driver, mode, "");
   std::vector<const TFunctionRec*> formulas;
   for (const TFunctionRec& rec : job.formulas) formulas.push_back(&rec);
-  DrawGraphs(frame, job.backgroundColor, frame.GetMaxX(), frame.GetMaxY(), formulas, job.captions);
+  DrawGraphs(frame, job.backgroundColor, frame.GetMaxX(), frame.GetMaxY(), formulas, nullptr,
+             kSampleBudget, job.captions);
 }
 
 }  // namespace curvana

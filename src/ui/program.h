@@ -29,6 +29,10 @@ struct TProgInit {
   std::function<std::unique_ptr<TStatusLine>(TRect)> createStatusLine;
   std::function<std::unique_ptr<TMenuBar>(TRect)> createMenuBar;
   std::function<std::unique_ptr<TDeskTop>(TRect)> createDeskTop;
+  // Leaves drawing held (Lock) when TProgram's constructor returns, for an
+  // application whose own constructor goes on building: it calls Unlock()
+  // once built, and the first screen is drawn once, whole.
+  bool holdDrawing = false;
 };
 
 class TProgram : public TGroup {

@@ -205,5 +205,35 @@ TEST_F(ShowGraphsTest, RejectedPaneDataShowNoGraph) {
   });
 }
 
+// A key during a long drawing stops it: what was drawn shows, and the key
+// is consumed there (it does not end the picture as well).
+TEST_F(ShowGraphsTest, AKeyStopsALongDrawingAndThePictureDrawnSoFarWaits) {
+  Run({
+      [this] {
+        AddFormula("X^2");
+        AddFormula("X^3");
+      },
+      [this] {
+        Formula(0).Data.P = 0;
+        Formula(1).Data.P = 0;
+        // Esc is waiting as soon as the drawing starts.
+        driver.PushKey(kbF2, at_ + 100);
+        driver.PushKey(kbEsc, at_ + 100);
+      },
+      [this] {
+        EXPECT_TRUE(driver.DisplaySuspended());
+        EXPECT_GT(CaptionPixels(18, 12), 0) << "the formula being drawn keeps its caption";
+        EXPECT_EQ(CaptionPixels(36, 12), 0) << "the next formula is not drawn";
+        // The parabola's vertex, had the drawing gone on.
+        EXPECT_NE(mode->Frame().At(320, 240), 12);
+        Type({kbEsc});
+      },
+      [this] {
+        EXPECT_FALSE(driver.DisplaySuspended());
+        EXPECT_EQ(app->FunctionCollection->Count(), 2);
+      },
+  });
+}
+
 }  // namespace
 }  // namespace curvana

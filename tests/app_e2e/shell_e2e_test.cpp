@@ -118,14 +118,6 @@ TEST_F(Shell, AyudaAcercaShowsTheAboutBox) {
   EXPECT_TRUE(tmux.WaitForTextGone("Continuar"));
 }
 
-TEST_F(Shell, F1SaysTheHelpCannotBeOpened) {
-  tmux.SendKeys({"F1"});
-  ASSERT_TRUE(tmux.WaitForText("No pudo abrirse el fichero de ayuda"));
-  EXPECT_TRUE(tmux.WaitForText("Error"));
-  tmux.SendKeys({"Enter"});
-  EXPECT_TRUE(tmux.WaitForTextGone("No pudo abrirse"));
-}
-
 TEST_F(Shell, AltXEndsAtOnceAndGivesTheTerminalBack) {
   const TmuxSession::Modes running = tmux.CurrentModes();
   EXPECT_TRUE(running.alternateScreen);

@@ -28,11 +28,11 @@ void ExpectCases(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     DegreesGuard guard(c.degrees);
     int index = 0;
-    while (index < FunctionCount && FunctionNames[index] != c.name) ++index;
-    ASSERT_LT(index, FunctionCount) << c.name;
+    while (index < kFunctionCount && FunctionNames[index] != c.name) ++index;
+    ASSERT_LT(index, kFunctionCount) << c.name;
     Real x = c.argument;
     bool mathError = false;
-    LibraryFunctions[index](x, mathError);
+    kLibraryFunctions[index](x, mathError);
     const std::string label =
         c.name + "(" + std::to_string(c.argument) + (c.degrees ? ") degrees" : ") radians");
     if (std::isnan(c.value)) {

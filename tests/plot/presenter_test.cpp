@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sixel.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "plot/screen/priority_pool.h"
 #include "plot/screen/sixel_presenter.h"
 #include "raster_helpers.h"
+#include "sixel_decode.h"
 #include "typical_graph.h"
 
 namespace curvana {
@@ -39,42 +39,9 @@ Framebuffer TypicalGraph() {
   return frame;
 }
 
-int NearestEgaColour(int r, int g, int b) {
-  int best = 0, best_distance = 1 << 30;
-  for (int i = 0; i < kColorCount; ++i) {
-    const int dr = r - kEgaPalette[i].r, dg = g - kEgaPalette[i].g, db = b - kEgaPalette[i].b;
-    const int distance = dr * dr + dg * dg + db * db;
-    if (distance < best_distance) best = i, best_distance = distance;
-  }
-  return best;
-}
-
-// The sixel bytes decoded back into colour numbers.
-IndexedImage DecodeSixel(const std::string& sixel) {
-  sixel_allocator_t* allocator = nullptr;
-  EXPECT_FALSE(SIXEL_FAILED(sixel_allocator_new(&allocator, nullptr, nullptr, nullptr, nullptr)));
-  std::vector<unsigned char> bytes(sixel.begin(), sixel.end());
-  unsigned char *pixels = nullptr, *palette = nullptr;
-  int width = 0, height = 0, colours = 0;
-  IndexedImage image;
-  if (!SIXEL_FAILED(sixel_decode_raw(bytes.data(), static_cast<int>(bytes.size()), &pixels, &width,
-                                     &height, &palette, &colours, allocator))) {
-    image.width = width;
-    image.height = height;
-    for (int i = 0; i < width * height; ++i) {
-      const unsigned char* c = palette + 3 * pixels[i];
-      image.pixels.push_back(static_cast<std::uint8_t>(NearestEgaColour(c[0], c[1], c[2])));
-    }
-  }
-  sixel_allocator_free(allocator, pixels);
-  sixel_allocator_free(allocator, palette);
-  sixel_allocator_unref(allocator);
-  return image;
-}
-
 TEST(SixelPresenterTest, SixelDecodesToTheSamePicture) {
   const Framebuffer frame = TypicalGraph();
-  const IndexedImage decoded = DecodeSixel(EncodeSixel(ScaleUp(frame, 1)));
+  const IndexedImage decoded = test::DecodeSixel(EncodeSixel(ScaleUp(frame, 1)));
   ASSERT_EQ(decoded.width, 640);
   ASSERT_EQ(decoded.height, 480);
   for (int y = 0; y < 480; ++y)
@@ -99,7 +66,7 @@ TEST(SixelPresenterTest, PictureIsFittedAndCentredInTheArea) {
     SixelPresenter().Show(frame, c.area, out);
     ASSERT_EQ(out.pictures.size(), 1u);
     EXPECT_TRUE(out.text.starts_with(std::string(kClearScreen) + CursorTo(c.row, c.col)));
-    const IndexedImage decoded = DecodeSixel(out.pictures[0]);
+    const IndexedImage decoded = test::DecodeSixel(out.pictures[0]);
     ASSERT_EQ(decoded.width, c.width);
     ASSERT_EQ(decoded.height, c.height);
     const int factor = c.width / 640;
@@ -338,7 +305,7 @@ std::map<std::pair<int, int>, DecodedCell> DecodeCells(const std::string& bytes)
       } else {
         for (std::size_t k = 0; k < p.size(); ++k) {
           if ((p[k] == 38 || p[k] == 48) && k + 4 < p.size()) {
-            const int colour = NearestEgaColour(p[k + 2], p[k + 3], p[k + 4]);
+            const int colour = test::NearestEgaColour(p[k + 2], p[k + 3], p[k + 4]);
             (p[k] == 38 ? fg : bg) = colour;
             k += 4;
           } else if (p[k] == 0) {

@@ -128,7 +128,7 @@ TEST(Drawing, LockedGroupDrawsOnceWhenUnlocked) {
   t.app->deskTop->Unlock();
   EXPECT_EQ(a->draws, 1);
   EXPECT_EQ(t.driver.Text(0, 1, 3), "bbb");
-  EXPECT_EQ(drawsWhileLocked, 5);
+  EXPECT_EQ(drawsWhileLocked, 0) << "drawing under a locked owner is put off, not done";
 }
 
 TEST(Drawing, SuspendedScreenIsNotDrawnAndResumeRedrawsEverything) {

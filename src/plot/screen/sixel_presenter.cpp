@@ -22,16 +22,19 @@ int AppendSixel(char* data, int size, void* target) {
   return size;
 }
 
-// The image to send and its cell position for the area.
+// The picture to send (the frame enlarged by a whole factor, or a reduced
+// copy of it) and its cell position for the area.
 struct Placement {
-  IndexedImage image;
+  IndexedImage reduced;  // empty unless the frame is reduced
+  int factor = 1;
+  int width = Framebuffer::kWidth, height = Framebuffer::kHeight;
   int row = 0, col = 0;
 };
 
 Placement Place(const Framebuffer& frame, const PictureArea& area,
                 const std::vector<int>& preferred) {
   constexpr int kW = Framebuffer::kWidth, kH = Framebuffer::kHeight;
-  if (area.cell_width <= 0 || area.cell_height <= 0) return {ScaleUp(frame, 1), 0, 0};
+  if (area.cell_width <= 0 || area.cell_height <= 0) return {};
   const int full_w = area.cols * area.cell_width, full_h = area.rows * area.cell_height;
   int area_w = full_w, area_h = full_h;
   if (area.max_width > 0 && area.max_height > 0) {
@@ -40,13 +43,17 @@ Placement Place(const Framebuffer& frame, const PictureArea& area,
   }
   Placement placement;
   if (area_w >= kW && area_h >= kH) {
-    placement.image = ScaleUp(frame, std::min(area_w / kW, area_h / kH));
+    placement.factor = std::min(area_w / kW, area_h / kH);
+    placement.width = kW * placement.factor;
+    placement.height = kH * placement.factor;
   } else {
     const int width = std::max(1, std::min(area_w, area_h * kW / kH));
-    placement.image = PoolDown(frame, width, std::max(1, width * kH / kW), preferred);
+    placement.reduced = PoolDown(frame, width, std::max(1, width * kH / kW), preferred);
+    placement.width = placement.reduced.width;
+    placement.height = placement.reduced.height;
   }
-  placement.col = std::max(0, (full_w - placement.image.width) / 2 / area.cell_width);
-  placement.row = std::max(0, (full_h - placement.image.height) / 2 / area.cell_height);
+  placement.col = std::max(0, (full_w - placement.width) / 2 / area.cell_width);
+  placement.row = std::max(0, (full_h - placement.height) / 2 / area.cell_height);
   return placement;
 }
 
@@ -96,8 +103,9 @@ void SixelPresenter::Show(const Framebuffer& frame, const PictureArea& area, Ter
   // Clear first: clearing after the picture would erase it.
   out.Write(kClearScreen);
   out.Write(CursorTo(placement.row, placement.col));
-  const std::string sixel = EncodeSixel(placement.image);
-  if (!sixel.empty()) out.WritePicture(sixel);
+  encoder_.Encode(frame, placement.reduced.pixels.empty() ? nullptr : &placement.reduced,
+                  placement.factor, sixel_);
+  if (!sixel_.empty()) out.WritePicture(sixel_);
 }
 
 }  // namespace curvana

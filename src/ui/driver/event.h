@@ -60,6 +60,18 @@ struct TEvent {
   MessageEvent message;
 };
 
+// A command or a broadcast with its information.
+inline TEvent MessageEventOf(std::uint16_t what, std::uint16_t command, void* infoPtr = nullptr) {
+  TEvent event;
+  event.what = what;
+  event.message.command = command;
+  event.message.infoPtr = infoPtr;
+  return event;
+}
+inline TEvent CommandEvent(std::uint16_t command, void* infoPtr = nullptr) {
+  return MessageEventOf(evCommand, command, infoPtr);
+}
+
 // `what` (2 bytes) then the body (6 bytes), little-endian:
 //   mouse:   buttons, doubleClick, where.x (16-bit signed), where.y (16-bit signed)
 //   key:     keyCode, then 4 bytes of 0

@@ -57,7 +57,16 @@ TEST(MapPoint, RoundsHalvesAwayFromZero) {
     Real x;
     int column;
   };
-  const Case cases[] = {{2.5, 3}, {-2.5, -3}, {2.49, 2}, {-2.49, -2}, {0.5, 1}, {-0.5, -1}};
+  const Case cases[] = {{2.5, 3},
+                        {-2.5, -3},
+                        {2.49, 2},
+                        {-2.49, -2},
+                        {0.5, 1},
+                        {-0.5, -1},
+                        {0.49999999999999994, 0},
+                        {-0.49999999999999994, 0},
+                        {123456789.5, 123456790},
+                        {-123456789.49999999, -123456789}};
   for (const Case& c : cases) EXPECT_EQ(MapPoint(area, c.x, 5).x, c.column) << c.x;
 }
 

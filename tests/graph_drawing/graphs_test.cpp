@@ -27,7 +27,7 @@ TFunctionRec Rec(std::string text, std::uint8_t graphColor, std::uint16_t extraO
 
 class DrawGraphsTest : public ::testing::Test {
  protected:
-  test::DegreesModeGuard degrees;
+  DegreesGuard degrees{false};
 };
 
 TEST_F(DrawGraphsTest, PaintsTheBackgroundFirst) {
@@ -122,6 +122,70 @@ TEST_F(DrawGraphsTest, BackgroundCoversTheWholeScreen) {
   EXPECT_EQ(frame.At(1, 1), 4);
   EXPECT_EQ(frame.At(638, 478), 4);
   EXPECT_EQ(frame.At(320, 240), 2);
+}
+
+TEST_F(DrawGraphsTest, FormulasShareTheBudgetAndLeaveWhatTheyDoNotWant) {
+  TFunctionRec vertical = Rec("X = 1", 12);
+  TFunctionRec reversed = Rec("X", 12);
+  reversed.Data.A = 1;
+  reversed.Data.B = 0;
+  const TFunctionRec fine = Rec("X", 12);  // 101 samples and one spare
+  TFunctionRec endless = Rec("X", 12);
+  endless.Data.P = 0;
+  const std::vector<const TFunctionRec*> formulas = {&endless, &vertical, &fine, &reversed,
+                                                     &endless};
+  EXPECT_EQ(ShareSamples(formulas, 1000), (std::vector<std::int64_t>{448, 0, 102, 1, 449}));
+  EXPECT_EQ(ShareSamples({&endless}, kSampleBudget), std::vector<std::int64_t>{kSampleBudget});
+  EXPECT_EQ(ShareSamples({&fine, &fine}, 150), (std::vector<std::int64_t>{75, 75}));
+}
+
+// Counts the samples a curve draws: with neither frame nor axes, and every
+// value inside the window, each sample is one PutPixel or one Line.
+class SampleCountingFrame : public Framebuffer {
+ public:
+  void PutPixel(int x, int y, int color) override {
+    ++samples;
+    Framebuffer::PutPixel(x, y, color);
+  }
+  void Line(int x1, int y1, int x2, int y2) override {
+    ++samples;
+    lastColumn = x2;
+    Framebuffer::Line(x1, y1, x2, y2);
+  }
+  void OutTextXY(int x, int y, std::string_view text) override {
+    curveEnds.push_back(lastColumn);
+    Framebuffer::OutTextXY(x, y, text);
+  }
+  std::int64_t samples = 0;
+  int lastColumn = -1;
+  std::vector<int> curveEnds;
+};
+
+TEST_F(DrawGraphsTest, AHundredLongFormulasWithoutAStepStayWithinTheBudgetAndAreWhole) {
+  TFunctionRec rec = Rec(
+      "SEN(X)*0.5+COS(X)*0.5+SEN(X/2)*0.5+COS(X/2)*0.5+SEN(X/3)*0.5+COS(X/3)*0.5+SEN(X/4)*0.5+"
+      "COS(X/4)*0.2",
+      12);
+  ASSERT_EQ(rec.Formula.size(), 99u);
+  rec.Data.Options = 0;
+  rec.Data.P = 0;
+  const std::vector<const TFunctionRec*> formulas(100, &rec);
+  SampleCountingFrame frame;
+  test::StartFramebuffer(frame);
+  EXPECT_TRUE(DrawGraphs(frame, 0, 639, 479, formulas));
+  EXPECT_LE(frame.samples, kSampleBudget);
+  EXPECT_GE(frame.samples, kSampleBudget - 100);
+  // Each curve reaches B, at the right edge.
+  EXPECT_EQ(frame.curveEnds, std::vector<int>(100, 639));
+}
+
+TEST_F(DrawGraphsTest, ACancelEndsTheShowingAfterTheCaptionOfTheCurveItStopped) {
+  TFunctionRec endless = Rec("X", 12);
+  endless.Data.P = 0;
+  CancelCheck cancel([] { return true; });
+  RecordingDevice device;
+  EXPECT_FALSE(DrawGraphs(device, 0, 639, 479, {&endless, &endless}, &cancel));
+  EXPECT_EQ(Calls(device.Log(), "OutTextXY").size(), 1u);
 }
 
 }  // namespace

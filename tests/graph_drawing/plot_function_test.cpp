@@ -28,11 +28,13 @@ class CountingFormula : public TFormula {
     const int token = TFormula::NextToken();
     if (token == tkEnd) {
       ++count;
+      last = X;
       if (keepXs) xs.push_back(X);
     }
     return token;
   }
   long count = 0;
+  Real last = 0;
   bool keepXs = true;
   std::vector<Real> xs;
 };
@@ -63,7 +65,7 @@ LineCall ParseLine(const std::string& line) {
 
 class PlotFunctionTest : public ::testing::Test {
  protected:
-  test::DegreesModeGuard degrees;
+  DegreesGuard degrees{false};
 };
 
 TEST_F(PlotFunctionTest, CountingFormulaSeesEveryEvaluation) {
@@ -160,7 +162,7 @@ TEST_F(PlotFunctionTest, SamplesFromAByStepsOfPWhileXIsAtMostB) {
   EXPECT_EQ(once.xs, std::vector<Real>{3});
 }
 
-TEST_F(PlotFunctionTest, StepsThatNeverReachBStopAtTheSampleCap) {
+TEST_F(PlotFunctionTest, StepsTooSmallForTheBudgetWidenToCoverAToB) {
   struct Case {
     const char* what;
     Real a, b, p;
@@ -168,8 +170,9 @@ TEST_F(PlotFunctionTest, StepsThatNeverReachBStopAtTheSampleCap) {
   const Case cases[] = {
       {"P = 0", -5, 5, 0},
       {"P < 0", -5, 5, -0.1},
-      {"X + P == X", 1e20, 2e20, 1},
+      {"P = 1E-6, 10,000,000 samples", -5, 5, 1e-6},
       {"P too small to finish", -5, 5, 1e-12},
+      {"X + P == X", 1e20, 2e20, 1},
   };
   for (const Case& c : cases) {
     TFunctionData data = DefaultData();
@@ -180,8 +183,67 @@ TEST_F(PlotFunctionTest, StepsThatNeverReachBStopAtTheSampleCap) {
     formula.keepXs = false;
     RecordingDevice device;
     PlotFunction(device, formula, "X", data);
-    EXPECT_EQ(formula.count, kMaxSamples) << c.what;
+    const Real step = (c.b - c.a) / (kSampleBudget - 1);
+    EXPECT_GE(formula.count, kSampleBudget - 1) << c.what;
+    EXPECT_LE(formula.count, kSampleBudget) << c.what;
+    EXPECT_LE(formula.last, c.b) << c.what;
+    EXPECT_GE(formula.last, c.b - step) << c.what;
   }
+}
+
+TEST_F(PlotFunctionTest, AnIntervalOfFewerXsThanTheBudgetTakesEachX) {
+  // 62,500 doubles apart: P = 1 adds nothing there, nor does the widened step.
+  TFunctionData data = DefaultData();
+  data.A = 1e17 - 1e6;
+  data.B = 1e17;
+  data.P = 1;
+  CountingFormula formula;
+  RecordingDevice device;
+  PlotFunction(device, formula, "X", data);
+  ASSERT_EQ(formula.xs.size(), 62'501u);
+  EXPECT_EQ(formula.xs[1], std::nextafter(data.A, data.B));
+  EXPECT_EQ(formula.xs.back(), data.B);
+}
+
+TEST_F(PlotFunctionTest, AStepWithinTheBudgetIsKept) {
+  TFunctionData data = DefaultData();
+  data.P = 1e-5;
+  CountingFormula formula;
+  RecordingDevice device;
+  PlotFunction(device, formula, "X", data);
+  ASSERT_EQ(formula.xs.size(), 1'000'001u);
+  EXPECT_EQ(formula.xs[1], -5 + 1e-5);
+  EXPECT_NEAR(formula.xs.back(), 5, 1e-6);
+}
+
+TEST_F(PlotFunctionTest, ASmallerBudgetWidensTheStepAsWell) {
+  TFunctionData data = DefaultData();
+  CountingFormula formula;
+  RecordingDevice device;
+  PlotFunction(device, formula, "X", data, 11);
+  ASSERT_EQ(formula.xs.size(), 11u);
+  EXPECT_EQ(formula.xs[1], -4);
+  EXPECT_NEAR(formula.xs.back(), 5, 1e-12);
+
+  CountingFormula none;
+  PlotFunction(device, none, "X", data, 0);
+  EXPECT_EQ(none.count, 0);
+}
+
+TEST_F(PlotFunctionTest, ACancelStopsTheCurveAtItsPoll) {
+  TFunctionData data = DefaultData();
+  data.P = 0;
+  int asked = 0;
+  CancelCheck cancel([&] { return ++asked == 2; });
+  CountingFormula formula;
+  formula.keepXs = false;
+  RecordingDevice device;
+  EXPECT_FALSE(PlotFunction(device, formula, "X", data, kSampleBudget, &cancel));
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(formula.count, 2 * kCancelPollSamples - 1);
+
+  CancelCheck never([] { return false; });
+  EXPECT_TRUE(PlotFunction(device, formula, "X", DefaultData(), kSampleBudget, &never));
 }
 
 TEST_F(PlotFunctionTest, SyntaxErrorDrawsNoCurveAndStopsAtOnce) {

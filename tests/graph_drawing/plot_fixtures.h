@@ -1,5 +1,6 @@
 // Shared fixtures of the plotting tests: the initial default data of the
-// 640 x 480 mode and small readers of a recording device's log.
+// 640 x 480 mode and small readers of a recording device's log. Plotting sets
+// the process-wide DegreesMode: the tests guard it with DegreesGuard.
 #pragma once
 
 #include <string>
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "data/function_data.h"
-#include "formula/math_library.h"
+#include "degrees_guard.h"
 #include "plot/framebuffer.h"
 
 namespace curvana::test {
@@ -32,13 +33,5 @@ inline void StartFramebuffer(Framebuffer& frame) {
   frame.InitGraph(driver, mode, "");
   frame.Clear(0);
 }
-
-// Plotting sets the process-wide DegreesMode; each test starts and ends with
-// it off.
-class DegreesModeGuard {
- public:
-  DegreesModeGuard() { DegreesMode = false; }
-  ~DegreesModeGuard() { DegreesMode = false; }
-};
 
 }  // namespace curvana::test

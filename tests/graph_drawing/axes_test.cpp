@@ -147,6 +147,27 @@ TEST(DrawAxes, GraduationOptionsChooseTheMarks) {
   }
 }
 
+TEST(DrawAxes, AUnitOfZeroOrLessDrawsNoMarksOnItsAxis) {
+  struct Case {
+    Real u, v;
+    std::vector<std::string> marks;
+  };
+  const std::vector<std::string> xMarks =
+      VerticalMarks({32, 90, 147, 205, 262, 320, 377, 435, 492, 550, 607}, 240);
+  const std::vector<std::string> yMarks =
+      HorizontalMarks(320, {455, 412, 369, 326, 283, 240, 196, 153, 110, 67, 24});
+  const Case cases[] = {{0, 1, yMarks}, {1, -1, xMarks}, {0, -1, {}}};
+  for (const Case& c : cases) {
+    TFunctionData data = DefaultData();
+    data.U = c.u;
+    data.V = c.v;
+    std::vector<std::string> expected = {"SetColor 2", "SetLineStyle 0 0 1",
+                                         "Line 320 455 320 24", "Line 32 240 607 240"};
+    expected.insert(expected.end(), c.marks.begin(), c.marks.end());
+    EXPECT_EQ(AxesLog(data), expected) << "U " << c.u << " V " << c.v;
+  }
+}
+
 // The axes and the marks drawn one Line each: the reference the band of
 // touching marks must equal.
 void DrawMarksOneByOne(Framebuffer& frame, const TFunctionData& data) {
