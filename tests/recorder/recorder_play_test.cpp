@@ -66,7 +66,7 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksWhetherToStop) {
     std::string caption;
   };
   const Case cases[] = {
-      {"Sí hands control back", kbEnter, 2, " "},
+      {"Sí hands control back", kbEnter, 1, " "},
       {"No goes on playing", 'n', 5, "Reproduciendo"},
   };
   WriteFile("five.rec", Join({KeyEntry(91, kbF9), KeyEntry(91, kbF9), KeyEntry(91, kbF9),
@@ -88,8 +88,10 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksWhetherToStop) {
     app.Run();
     ASSERT_GE(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Información: ¿Desea terminar la reproducción?");
-    // Asked at the fetch after the pause, waited in full.
-    EXPECT_EQ(boxTimes[0], 10000u);
+    // Asked at once, in the middle of the pause (the double click is
+    // complete at its second release, 120 ms on); after No the rest of the
+    // pause is waited, so the keys keep their pace.
+    EXPECT_EQ(boxTimes[0], 6120u);
     EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "key 0x4300"), c.keysPlayed);
     EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "key 0x0071"), 0);
     EXPECT_EQ(app.RecorderPanel->Caption, c.caption);
@@ -99,6 +101,24 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksWhetherToStop) {
       for (int x = 59; x < 80; ++x) EXPECT_EQ(driver.Attr(x, 24), app.GetPalette()[2]) << x;
     }
   }
+}
+
+TEST_F(RecorderPlayTest, ADoubleClickOnThePanelCutsEvenTheLongestPauseShort) {
+  // A pause of 2^32 - 1 ticks, seven and a half years: the user gets control
+  // at the double click, not at its end.
+  WriteFile("endless.rec", Join({KeyEntry(0, kbF9), {0xFF, 0xFF, 0xFF, 0xFF, 0x10, 0x00,
+                                                     0x00, 0x43, 0, 0, 0, 0}}));
+  driver.PushDoubleClick(70, 24, 1000);
+  AnswerBox(kbEnter);
+  driver.WhenIdle([this] { driver.PushKey(kbAltX); });
+  LoggingApp app(driver, driver, {}, {"/R" + PathOf("endless.rec")});
+  app.Run();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Información: ¿Desea terminar la reproducción?");
+  EXPECT_EQ(boxTimes[0], 1120u);
+  EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "key 0x4300"), 1);
+  EXPECT_FALSE(app.Playing);
+  EXPECT_LT(driver.NowMs(), 2000u);
 }
 
 TEST_F(RecorderPlayTest, AFileThatEndsTooSoonEndsWithTheReadError) {
