@@ -198,7 +198,9 @@ bool TRecorderApp::PauseFor(std::uint32_t ticks) {
   const std::uint64_t due = lastPlayedMs_ + PauseMs(ticks);
   while (true) {
     WatchInput();
-    if (stopAsked_) {
+    // While a picture hides the text screen the box would not be seen: the
+    // question then waits for the fetch after the pause.
+    if (stopAsked_ && !Suspended()) {
       stopAsked_ = false;
       if (AskStop()) return false;
     }

@@ -58,8 +58,9 @@ class TRecorderApp : public TApplication {
   Entry& NextEntry();
   // Waits out an entry's pause, counted from the event played before; false
   // when the user stopped the playback meanwhile. A double click on the
-  // panel asks at once, so that no pause in a file (up to years) keeps the
-  // user out; after No the rest of the pause is waited.
+  // panel asks at once while the text screen shows, so that no pause in a
+  // file (up to years) keeps the user out; after No the rest of the pause is
+  // waited.
   bool PauseFor(std::uint32_t ticks);
   // Takes the real input waiting: keys are dropped, a double click on the
   // panel marks the question to be asked.

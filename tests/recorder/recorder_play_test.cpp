@@ -121,6 +121,32 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelCutsEvenTheLongestPauseShort) {
   EXPECT_LT(driver.NowMs(), 2000u);
 }
 
+// F5 hides the text screen (as a picture does), F6 shows it again.
+class SuspendingApp : public LoggingApp {
+ public:
+  using LoggingApp::LoggingApp;
+  void HandleEvent(TEvent& event) override {
+    LoggingApp::HandleEvent(event);
+    if (event.what != evKeyDown) return;
+    if (event.keyDown.keyCode == kbF5) Suspend();
+    if (event.keyDown.keyCode == kbF6) Resume();
+  }
+};
+
+TEST_F(RecorderPlayTest, ADoubleClickWhileThePictureShowsAsksOnceTheTextScreenIsBack) {
+  WriteFile("picture.rec", Join({KeyEntry(0, kbF5), KeyEntry(91, kbF6), QuitEntry(91)}));
+  driver.PushDoubleClick(70, 24, 1000);
+  AnswerBox(kbEnter);
+  driver.WhenIdle([this] { driver.PushKey(kbAltX); });
+  SuspendingApp app(driver, driver, {}, {"/R" + PathOf("picture.rec")});
+  app.Run();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Información: ¿Desea terminar la reproducción?");
+  EXPECT_EQ(boxTimes[0], 5000u);
+  EXPECT_EQ(app.log.front(), "key 0x3f00");
+  EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "key 0x4000"), 1);
+}
+
 TEST_F(RecorderPlayTest, AFileThatEndsTooSoonEndsWithTheReadError) {
   struct Case {
     const char* name;
