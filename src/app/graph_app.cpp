@@ -214,8 +214,10 @@ void TGraphApp::WaitForKeyOrClick() {
 
 bool TGraphApp::InputStopsDrawing() {
   // While a recording plays, what the user types is not the program's input
-  // (the player drops it); a recorded stop arrives at the wait instead.
-  if (Playing) return false;
+  // (the player drops it). While one is made, a stop could not be played
+  // back alike (the player's drawing keeps its own time), so the key waits
+  // for the picture instead, played back there too.
+  if (Playing || Recording) return false;
   TEvent event;
   if (!queue_.Next(event, 0)) return false;
   // Handed on through the application's own fetch, as every event the
