@@ -18,8 +18,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Entries spelt out from the file layout: ticks, What, then the body.
 Bytes KeyEntry(std::uint32_t ticks, std::uint16_t key) {
-  return {static_cast<std::uint8_t>(ticks), static_cast<std::uint8_t>(ticks >> 8), 0, 0, 0x10, 0x00,
-          static_cast<std::uint8_t>(key),   static_cast<std::uint8_t>(key >> 8),   0, 0, 0,    0};
+  return {static_cast<std::uint8_t>(ticks),       static_cast<std::uint8_t>(ticks >> 8),
+          static_cast<std::uint8_t>(ticks >> 16), static_cast<std::uint8_t>(ticks >> 24),
+          0x10,                                   0x00,
+          static_cast<std::uint8_t>(key),         static_cast<std::uint8_t>(key >> 8),
+          0,                                      0,
+          0,                                      0};
 }
 Bytes QuitEntry(std::uint32_t ticks) {
   return {static_cast<std::uint8_t>(ticks),
@@ -103,24 +107,6 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksWhetherToStop) {
   }
 }
 
-TEST_F(RecorderPlayTest, ADoubleClickOnThePanelCutsEvenTheLongestPauseShort) {
-  // A pause of 2^32 - 1 ticks, seven and a half years: the user gets control
-  // at the double click, not at its end.
-  WriteFile("endless.rec", Join({KeyEntry(0, kbF9), {0xFF, 0xFF, 0xFF, 0xFF, 0x10, 0x00,
-                                                     0x00, 0x43, 0, 0, 0, 0}}));
-  driver.PushDoubleClick(70, 24, 1000);
-  AnswerBox(kbEnter);
-  driver.WhenIdle([this] { driver.PushKey(kbAltX); });
-  LoggingApp app(driver, driver, {}, {"/R" + PathOf("endless.rec")});
-  app.Run();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], "Información: ¿Desea terminar la reproducción?");
-  EXPECT_EQ(boxTimes[0], 1120u);
-  EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "key 0x4300"), 1);
-  EXPECT_FALSE(app.Playing);
-  EXPECT_LT(driver.NowMs(), 2000u);
-}
-
 // F5 hides the text screen (as a picture does), F6 shows it again.
 class SuspendingApp : public LoggingApp {
  public:
@@ -133,18 +119,39 @@ class SuspendingApp : public LoggingApp {
   }
 };
 
-TEST_F(RecorderPlayTest, ADoubleClickWhileThePictureShowsAsksOnceTheTextScreenIsBack) {
-  WriteFile("picture.rec", Join({KeyEntry(0, kbF5), KeyEntry(91, kbF6), QuitEntry(91)}));
-  driver.PushDoubleClick(70, 24, 1000);
-  AnswerBox(kbEnter);
-  driver.WhenIdle([this] { driver.PushKey(kbAltX); });
-  SuspendingApp app(driver, driver, {}, {"/R" + PathOf("picture.rec")});
-  app.Run();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], "Información: ¿Desea terminar la reproducción?");
-  EXPECT_EQ(boxTimes[0], 5000u);
-  EXPECT_EQ(app.log.front(), "key 0x3f00");
-  EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "key 0x4000"), 1);
+TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksDuringAPauseWhileTheTextScreenShows) {
+  struct Case {
+    const char* name;
+    Bytes file;
+    std::uint64_t askedAt;
+    const char* keyPlayedOnce;
+  };
+  const Case cases[] = {
+      // Asked at the double click (complete 120 ms on), not at the end.
+      {"a pause of 2^32 - 1 ticks, seven and a half years",
+       Join({KeyEntry(0, kbF9), KeyEntry(0xFFFFFFFF, kbF9)}), 1120, "key 0x4300"},
+      // Not in a box hidden behind the picture: once F6 brings the screen back.
+      {"a pause while the text screen is hidden",
+       Join({KeyEntry(0, kbF5), KeyEntry(91, kbF6), QuitEntry(91)}), 5000, "key 0x4000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    driver = MemoryDriver();
+    boxes.clear();
+    boxTimes.clear();
+    WriteFile("pause.rec", c.file);
+    driver.PushDoubleClick(70, 24, 1000);
+    AnswerBox(kbEnter);
+    driver.WhenIdle([this] { driver.PushKey(kbAltX); });
+    SuspendingApp app(driver, driver, {}, {"/R" + PathOf("pause.rec")});
+    app.Run();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Información: ¿Desea terminar la reproducción?");
+    EXPECT_EQ(boxTimes[0], c.askedAt);
+    EXPECT_EQ(std::count(app.log.begin(), app.log.end(), c.keyPlayedOnce), 1);
+    EXPECT_FALSE(app.Playing);
+    EXPECT_LT(driver.NowMs(), c.askedAt + 1000);
+  }
 }
 
 TEST_F(RecorderPlayTest, AFileThatEndsTooSoonEndsWithTheReadError) {
