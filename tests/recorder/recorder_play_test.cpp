@@ -77,9 +77,7 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksWhetherToStop) {
                               KeyEntry(91, kbF9), KeyEntry(91, kbF9)}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    driver = MemoryDriver();
-    boxes.clear();
-    boxTimes.clear();
+    StartOver();
     // Keys typed and a double click away from the panel while it plays are
     // not taken; the double click on the panel comes during the second pause.
     driver.PushKey('q', 2000);
@@ -136,9 +134,7 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksDuringAPauseWhileTheTextScree
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    driver = MemoryDriver();
-    boxes.clear();
-    boxTimes.clear();
+    StartOver();
     WriteFile("pause.rec", c.file);
     driver.PushDoubleClick(70, 24, 1000);
     AnswerBox(kbEnter);
@@ -167,9 +163,7 @@ TEST_F(RecorderPlayTest, AFileThatEndsTooSoonEndsWithTheReadError) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    driver = MemoryDriver();
-    boxes.clear();
-    boxTimes.clear();
+    StartOver();
     WriteFile("short.rec", c.file);
     AnswerBox(kbEnter);
     LoggingApp app(driver, driver, {}, {"/R" + PathOf("short.rec")});
