@@ -198,12 +198,12 @@ void TGraphApp::ShowGraphs(bool all) {
   }
   CancelCheck cancel([this] { return InputStopsDrawing(); });
   DrawGraphs(graphics_->Device(), BackgroundColor, MaxX, MaxY, formulas, &cancel);
-  std::vector<int> curveColours;
+  std::vector<int> curveColors;
   // A curve in the background colour is invisible anyway; preferring it
   // would let the background win every pooled cell of a reduced picture.
   for (const TFunctionRec* rec : formulas)
-    if (rec->Data.GraphColor != BackgroundColor) curveColours.push_back(rec->Data.GraphColor);
-  graphics_->Present(curveColours);
+    if (rec->Data.GraphColor != BackgroundColor) curveColors.push_back(rec->Data.GraphColor);
+  graphics_->Present(curveColors);
   WaitForKeyOrClick();
   graphics_->StopGraphics();
 }
@@ -219,8 +219,10 @@ void TGraphApp::WaitForKeyOrClick() {
 
 bool TGraphApp::InputStopsDrawing() {
   // While a recording plays, what the user types is not the program's input
-  // (the player drops it); a recorded stop arrives at the wait instead.
-  if (Playing) return false;
+  // (the player drops it). While one is made, a stop could not be played
+  // back alike (the player's drawing keeps its own time), so the key waits
+  // for the picture instead, played back there too.
+  if (Playing || Recording) return false;
   TEvent event;
   if (!queue_.Next(event, 0)) return false;
   // Handed on through the application's own fetch, as every event the

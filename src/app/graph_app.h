@@ -92,7 +92,8 @@ class TGraphApp : public TRecorderApp {
   void WaitForKeyOrClick();
   // The drawing's look at the input: takes the event waiting, if any, and
   // tells whether it is a key or a mouse press (which stops the drawing).
-  // Nothing waits for input here, and every event taken is consumed.
+  // Nothing waits for input here, and every event taken is consumed. While
+  // a recording is made or played, nothing is taken: no stop.
   bool InputStopsDrawing();
 
   GraphicsMode* graphics_;

@@ -2,6 +2,8 @@
 // into its framebuffer and writing its picture into a string.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -233,6 +235,43 @@ TEST_F(ShowGraphsTest, AKeyStopsALongDrawingAndThePictureDrawnSoFarWaits) {
         EXPECT_EQ(app->FunctionCollection->Count(), 2);
       },
   });
+}
+
+// A key during a drawing that is being recorded: the session plays back to
+// the same end, though the player takes no keys and its drawing keeps its
+// own time.
+TEST_F(ShowGraphsTest, ARecordedKeyDuringADrawingPlaysBackToTheSameEnd) {
+  char pattern[] = "/tmp/curvana-show-graphs-XXXXXX";
+  const std::string folder = mkdtemp(pattern);
+  const std::string file = folder + "/drawing.rec";
+  const GraphicsFound found{static_cast<std::int16_t>(mode->MaxX()),
+                            static_cast<std::int16_t>(mode->MaxY()), 9, 2};
+  int formulas[2] = {};
+  for (int pass = 0; pass < 2; ++pass) {
+    app.reset();
+    driver = MemoryDriver();
+    at_ = 0;
+    app = std::make_unique<TGraphApp>(driver, driver, found, mode.get(),
+                                      std::vector<std::string>{(pass ? "/R" : "/G") + file});
+    // 10,001 samples: the drawing looks at the input on its way.
+    app->DefaultData.P = 0.001;
+    if (pass == 0) {
+      Run({
+          [this] { AddFormula("X^2"); },
+          [this] {
+            driver.PushKey(kbF2, at_ + 100);
+            driver.PushKey(kbEsc, at_ + 100);
+          },
+          [this] { Type({kbDel}); },
+      });
+    } else {
+      app->Run();
+    }
+    formulas[pass] = app->FunctionCollection->Count();
+  }
+  app.reset();
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(formulas[1], formulas[0]);
 }
 
 }  // namespace
