@@ -13,6 +13,7 @@
 #include "app/graph_app.h"
 #include "app/main_window.h"
 #include "plot/screen/graphics_mode.h"
+#include "terminal/memory_terminal.h"
 #include "ui/driver/keys.h"
 #include "ui/driver/memory_driver.h"
 
@@ -22,21 +23,13 @@ namespace {
 class ShowGraphsTest : public testing::Test {
  protected:
   ShowGraphsTest() {
-    GraphicsHooks hooks;
-    hooks.probe = [] {
-      TerminalCaps caps;
-      caps.protocol = PictureProtocol::kCells;
-      caps.colours = ColourDepth::kTrueColor;
-      return caps;
-    };
-    hooks.suspend_text = [this] { app->Suspend(); };
-    hooks.resume_text = [this] { app->Resume(); };
-    hooks.output = &output;
-    mode = std::make_unique<GraphicsMode>(std::move(hooks));
-    EXPECT_TRUE(mode->ProbeGraphics());
-    const GraphicsFound found{static_cast<std::int16_t>(mode->MaxX()),
-                              static_cast<std::int16_t>(mode->MaxY()), 9, 2};
-    app = std::make_unique<TGraphApp>(driver, driver, found, mode.get());
+    terminal.facts.colors = ColorDepth::kTrueColor;
+    const GraphicsProbe probe = ProbeGraphics(terminal.facts);
+    EXPECT_TRUE(probe.ok);
+    const GraphicsFound found{static_cast<std::int16_t>(probe.maxX),
+                              static_cast<std::int16_t>(probe.maxY), 9, 2, probe.caps};
+    app = std::make_unique<TGraphApp>(driver, driver, found, &terminal);
+    mode = app->Graphics();
     app->showHelp = [this](std::uint16_t context) { helpCalls.push_back(context); };
   }
 
@@ -75,9 +68,9 @@ class ShowGraphsTest : public testing::Test {
   }
 
   MemoryDriver driver;
-  std::string bytes;
-  FunctionOutput output{[this](std::string_view b) { bytes.append(b); }};
-  std::unique_ptr<GraphicsMode> mode;
+  MemoryTerminal terminal;
+  std::string& bytes = terminal.written;
+  GraphicsMode* mode = nullptr;
   std::unique_ptr<TGraphApp> app;
   std::vector<std::uint16_t> helpCalls;
   std::int64_t at_ = 0;

@@ -63,6 +63,9 @@ class InputDecoder {
   Step DecodeUtf8(std::string_view in, bool emit);
   void CsiKey(char final, std::string_view params);
   void Mouse(std::string_view params, bool release);
+  // b: button (0 left, 1 middle, 2 right, 3 none) + 4 Shift + 8 Alt + 16 Ctrl
+  // + 32 motion + 64 wheel; x and y count cells from 1.
+  void MouseReport(int b, int x, int y, bool release);
   void Key(std::uint16_t code);
   void Reply(std::string_view bytes);
 
