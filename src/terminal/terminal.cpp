@@ -121,8 +121,10 @@ void Terminal::Probe(const TerminalEnvironment& env, const TerminfoEntry& entry)
   facts_.colors = ChooseColorDepth(entry, env.term, env.colorterm);
   // Questions that no multiplexer shows: the metaSendsEscape state and the
   // terminal's name, which tells tmux even where $TMUX is not set.
-  const TerminalAnswers first = ParseAnswers(Exchange(
-      std::string(kMetaSendsEscapeQuery) + std::string(kVersionQuery), 1, false));
+  const TerminalAnswers first = ParseAnswers(
+      Exchange(std::string(kMetaSendsEscapeQuery) + std::string(kVersionQuery) +
+                   std::string(kDeviceAttributesQuery),
+               1, false));
   if (IsSet(env.tmux) || first.version.starts_with("tmux")) {
     facts_.multiplexer = Multiplexer::kTmux;
   } else if (IsSet(env.screen) || StartsWith(env.term, "screen") || StartsWith(env.term, "tmux")) {
@@ -174,6 +176,7 @@ bool Terminal::ReadSome(std::string& bytes, int waitMs) {
   pollfd fd = {inFd_, POLLIN, 0};
   const int ready = poll(&fd, 1, waitMs);
   if (ready <= 0) return false;
+  if (fd.revents & POLLNVAL) EndAsHangup();  // the terminal's descriptor is gone
   char buffer[4096];
   const ssize_t n = read(inFd_, buffer, sizeof buffer);
   if (n > 0) {
@@ -234,7 +237,7 @@ bool Terminal::Read(std::string& bytes, int timeoutMs) {
     while (read(wakeRead_, drain, sizeof drain) > 0) {
     }
   }
-  if (!(fds[1].revents & (POLLIN | POLLHUP | POLLERR))) return false;
+  if (!(fds[1].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) return false;
   return ReadSome(bytes, 0);
 }
 

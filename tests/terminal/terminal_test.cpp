@@ -41,7 +41,7 @@ class TerminalTest : public ::testing::Test {
     std::string out;
     std::size_t answered = 0;
     std::vector<Clock::time_point> due;
-    while (Clock::now() < end && out.find(until) == std::string::npos) {
+    while (Clock::now() < end && (until.empty() || out.find(until) == std::string::npos)) {
       pollfd fd = {master_, POLLIN, 0};
       if (poll(&fd, 1, 5) > 0) {
         char bytes[4096];
@@ -67,6 +67,7 @@ class TerminalTest : public ::testing::Test {
   pid_t Child(Body body) {
     const pid_t pid = fork();
     if (pid == 0) {
+      close(master_);  // the test's end only: else the terminal never goes away
       body();
       _exit(0);
     }
@@ -134,6 +135,129 @@ TEST_F(TerminalTest, WhatIsNoFullScreenTerminalIsRefused) {
   ExpectRestored();
   close(fds[0]);
   close(fds[1]);
+}
+
+// A slow link: DA1's answer after 300 ms still counts (sixel is found), and
+// keys typed during the questions are kept for the program.
+TEST_F(TerminalTest, TheAnswersAreAwaitedUpToASecond) {
+  const pid_t pid = Child([this] {
+    std::string error;
+    auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+    const bool sixel = terminal && !terminal->Facts().answers.attributes.empty() &&
+                       terminal->Facts().answers.attributes[0].size() > 3;
+    std::string typed;
+    if (terminal) terminal->Read(typed, 0);
+    terminal.reset();
+    Say(slave_, std::string("RESULT ") + (sixel ? "sixel" : "none") + " [" + typed + "]\n");
+  });
+  const std::string out = Play("k\x1b[?63;1;2;4;6c", 300, "]");
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_NE(out.find("RESULT sixel [kk]"), std::string::npos) << out;
+}
+
+// XTSAVE before metaSendsEscape is set, and at the end the state the
+// terminal reported (or, without a report, XTRESTORE).
+TEST_F(TerminalTest, MetaSendsEscapeIsGivenBackAsItWas) {
+  struct Case {
+    const char* report;
+    const char* end;
+  };
+  const Case cases[] = {{"\x1b[?1036;1$y", "\x1b[?1036h"},
+                        {"\x1b[?1036;2$y", "\x1b[?1036l"},
+                        {"", "\x1b[?1036r"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end);
+    const pid_t pid = Child([this] {
+      std::string error;
+      auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+      if (!terminal) return;
+      terminal->EnterScreen();
+      terminal->LeaveScreen();
+      terminal.reset();
+      Say(slave_, "DONE");
+    });
+    const std::string out = Play(std::string(c.report) + "\x1b[?62c", 0, "DONE");
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_NE(out.find("\x1b[?1036s\x1b[?1049h"), std::string::npos);
+    const std::size_t left = out.find("\x1b[?1049l");
+    ASSERT_NE(left, std::string::npos) << out;
+    EXPECT_EQ(out.substr(left + 8, std::string_view(c.end).size()), c.end) << out;
+  }
+}
+
+// Every signal whose default is to end the process gives the terminal back,
+// then ends it as the signal would; before and after the screen is taken.
+// (SIGSEGV, SIGBUS, SIGFPE and SIGABRT are the sanitizer's in this build:
+// the end-to-end tests crash the real program.)
+TEST_F(TerminalTest, EveryFatalSignalRestoresTheTerminal) {
+  const int signals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,
+                         SIGALRM, SIGPIPE,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+                         SIGIO,   SIGPWR,    SIGSYS,  SIGTRAP, SIGSTKFLT, SIGRTMIN, SIGRTMAX};
+  for (const bool screen : {false, true}) {
+    for (const int sig : signals) {
+      SCOPED_TRACE(std::to_string(sig) + (screen ? " on the screen" : " before"));
+      const pid_t pid = Child([this, screen] {
+        std::string error;
+        auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+        if (!terminal) return;
+        if (screen) terminal->EnterScreen();
+        Say(slave_, "READY");
+        for (;;) pause();
+      });
+      const std::string before = Play("\x1b[?62c", 0, "READY");
+      ASSERT_NE(before.find("READY"), std::string::npos);
+      kill(pid, sig);
+      int status = 0;
+      waitpid(pid, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status));
+      EXPECT_EQ(WTERMSIG(status), sig);
+      ExpectRestored();
+      const std::string after = Play("", 0, "", 30);
+      if (screen) {
+        EXPECT_NE(after.find("\x1b[?1049l\x1b[?1036r"), std::string::npos);
+      }
+    }
+  }
+}
+
+// The terminal going away ends the program as SIGHUP does, also when SIGHUP
+// is ignored (nohup).
+TEST_F(TerminalTest, TheEndOfInputEndsTheProgramAsAHangup) {
+  const pid_t pid = Child([this] {
+    signal(SIGHUP, SIG_IGN);
+    std::string error;
+    auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+    if (!terminal) return;
+    terminal->EnterScreen();
+    Say(slave_, "READY");
+    std::string bytes;
+    for (;;) terminal->Read(bytes, -1);
+  });
+  Play("\x1b[?62c", 0, "READY");
+  close(master_);
+  master_ = -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGHUP);
+}
+
+TEST_F(TerminalTest, PlainConsoleWritesALineAndWaitsForOneWholeKey) {
+  Say(master_, "\x1b[?1;2c");
+  std::string error;
+  auto terminal = Terminal::Open(slave_, slave_, {"screen", nullptr, nullptr, nullptr}, &error);
+  ASSERT_TRUE(terminal) << error;
+  Play("", 0, "", 100);
+  terminal->WriteLine("No pudo cargarse");
+  EXPECT_EQ(Play("", 0, "\n", 1000), "No pudo cargarse\r\n");
+  for (const char* key : {"\x1b[21~", "\x03", "\x1a"}) {  // Ctrl-C and Ctrl-Z are keys here
+    Say(master_, key);
+    terminal->WaitKey();
+    std::string rest;
+    EXPECT_FALSE(terminal->Read(rest, 0)) << "none of the key is left over";
+  }
 }
 
 }  // namespace

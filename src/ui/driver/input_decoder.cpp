@@ -117,8 +117,16 @@ void InputDecoder::Feed(std::string_view bytes, std::uint64_t nowMs) {
   Decode();
 }
 
+std::uint64_t InputDecoder::TimeoutMs() const {
+  const bool reply = skippingString_ || pending_.starts_with("\x1b[?") ||
+                     pending_.starts_with("\x1b[>") || pending_.starts_with("\x1b_") ||
+                     pending_.starts_with("\x1b]") ||
+                     (pending_.size() > 2 && pending_.starts_with("\x1bP"));
+  return reply ? kReplyTimeoutMs : kEscTimeoutMs;
+}
+
 void InputDecoder::Expire(std::uint64_t nowMs) {
-  if ((pending_.empty() && !skippingString_) || nowMs < lastByteMs_ + kEscTimeoutMs) return;
+  if ((pending_.empty() && !skippingString_) || nowMs < lastByteMs_ + TimeoutMs()) return;
   if (skippingString_) {
     skippingString_ = false;  // the string's end never came: input goes on
   } else if (pending_ == "\x1b") {
@@ -131,7 +139,7 @@ void InputDecoder::Expire(std::uint64_t nowMs) {
 
 int InputDecoder::MsUntilExpiry(std::uint64_t nowMs) const {
   if (pending_.empty() && !skippingString_) return -1;
-  const std::uint64_t due = lastByteMs_ + kEscTimeoutMs;
+  const std::uint64_t due = lastByteMs_ + TimeoutMs();
   return nowMs >= due ? 0 : static_cast<int>(due - nowMs);
 }
 
@@ -425,8 +433,7 @@ void InputDecoder::CsiKey(char final, std::string_view params) {
 }
 
 void InputDecoder::Mouse(std::string_view params, bool release) {
-  // b ; x ; y with b = button (0 left, 1 middle, 2 right) + 4 Shift + 8 Alt
-  // + 16 Ctrl + 32 motion + 64 wheel; x and y count cells from 1.
+  // b ; x ; y, as MouseReport takes them.
   std::array<int, 4> p;
   if (ParseParams(params, p) != 3 || p[0] < 0 || p[1] < 1 || p[2] < 1) return;
   MouseReport(p[0], p[1], p[2], release);

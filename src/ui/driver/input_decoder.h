@@ -17,6 +17,9 @@ class InputDecoder {
   // How long a lone ESC (or any unfinished sequence) waits for its next byte
   // before it counts as the Esc key (or is dropped).
   static constexpr std::uint64_t kEscTimeoutMs = 25;
+  // How long the start of a terminal reply waits for its rest: a reply split
+  // across reads (a slow link) must not be cut and its tail typed as keys.
+  static constexpr std::uint64_t kReplyTimeoutMs = 1000;
   // Longest sequence kept while waiting for its end; longer ones are dropped
   // (a string sequence up to its end).
   static constexpr std::size_t kMaxSequence = 4096;
@@ -52,6 +55,8 @@ class InputDecoder {
   };
 
   void Decode();
+  // The time-out of what is pending: a reply's, or the Esc key's.
+  std::uint64_t TimeoutMs() const;
   // Drops the rest of an overlong string up to its end (BEL or ST); false
   // while the end has not come yet.
   bool SkipString();
