@@ -156,6 +156,28 @@ TEST_F(TerminalTest, TheAnswersAreAwaitedUpToASecond) {
   EXPECT_NE(out.find("RESULT sixel [kk]"), std::string::npos) << out;
 }
 
+// tmux is known by its answer to XTVERSION even where $TMUX is not set
+// (ssh from a pane, sudo): the picture questions go through passthrough,
+// never bare (a bare kitty query would become the pane's title).
+TEST_F(TerminalTest, TmuxIsAskedThroughPassthroughWhateverTheEnvironmentSays) {
+  const pid_t pid = Child([this] {
+    std::string error;
+    auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+    const bool tmux = terminal && terminal->Facts().multiplexer == Multiplexer::kTmux;
+    terminal.reset();
+    Say(slave_, tmux ? "TMUX]" : "NONE]");
+  });
+  const std::string out = Play("\x1bP>|tmux 3.3a\x1b\\\x1b[?1;2c", 0, "]");
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_NE(out.find("TMUX]"), std::string::npos) << out;
+  EXPECT_NE(out.find("\x1bPtmux;\x1b\x1b_G"), std::string::npos);
+  std::size_t bare = 0;
+  for (std::size_t at = 0; (at = out.find("\x1b_G", at)) != std::string::npos; ++at)
+    bare += at == 0 || out[at - 1] != '\x1b';
+  EXPECT_EQ(bare, 0u) << out;
+}
+
 // XTSAVE before metaSendsEscape is set, and at the end the state the
 // terminal reported (or, without a report, XTRESTORE).
 TEST_F(TerminalTest, MetaSendsEscapeIsGivenBackAsItWas) {

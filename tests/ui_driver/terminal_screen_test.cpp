@@ -229,6 +229,41 @@ TEST(TerminalScreenTest, SmallTerminalShowsNoticeUntilItIsLargeEnough) {
   EXPECT_EQ(out.Render(), "");
 }
 
+// 24 rows: every row but the last desktop row (23), the status line on the
+// terminal's last row; mouse rows map around the missing one; the caret on
+// the missing row is hidden. A 79-column terminal still gets the notice.
+TEST(TerminalScreenTest, TwentyFourRowsLeaveOutTheLastDesktopRow) {
+  TerminalScreen out(ColorDepth::k16);
+  for (int y = 0; y < kH; ++y) {
+    const std::string label = "screen row " + std::to_string(y);
+    for (std::size_t i = 0; i < label.size(); ++i)
+      Put(out, static_cast<int>(i), y, static_cast<std::uint8_t>(label[i]), 0x1F);
+  }
+  out.Resize(80, 24);
+  ASSERT_TRUE(out.Fits());
+  AnsiScreen term(80, 24);
+  term.Play(out.Render());
+  std::vector<std::string> rows;
+  for (int r = 0; r < 24; ++r) rows.push_back(term.RowText(r).substr(0, 14));
+  std::vector<std::string> expected;
+  for (int y : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24})
+    expected.push_back(("screen row " + std::to_string(y) + "   ").substr(0, 14));
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(out.ScreenCell({5, 22}), (TPoint{5, 22}));
+  EXPECT_EQ(out.ScreenCell({5, 23}), (TPoint{5, 24}));
+  EXPECT_EQ(out.NearestScreenCell({90, 40}), (TPoint{79, 24}));
+  out.SetCaret({3, 23}, true, false);
+  term.Play(out.Render());
+  EXPECT_FALSE(term.CaretVisible());
+  out.SetCaret({3, 24}, true, false);
+  term.Play(out.Render());
+  EXPECT_TRUE(term.CaretVisible());
+  EXPECT_EQ(term.CursorRow(), 23);
+  out.Resize(79, 25);
+  EXPECT_FALSE(out.Fits());
+  EXPECT_FALSE(out.ScreenCell({5, 5}));
+}
+
 TEST(TerminalScreenTest, CaretPositionVisibilityAndShape) {
   TerminalScreen out(ColorDepth::k16);
   out.Resize(100, 30);
