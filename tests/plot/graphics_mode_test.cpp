@@ -157,7 +157,7 @@ TEST(GraphicsModeTest, AResizeShowsThePictureAgainAtTheNewSize) {
   graphics.FollowSize();
   EXPECT_EQ(terminal.asked, std::string(kGraphicsGeometryQuery) + std::string(kGraphicsGeometryQuery));
   const SixelPlacement large = PlaceSixel(graphics.Frame(), AreaOf(terminal.size, 1000, 800));
-  EXPECT_EQ(large.image.width * large.factor, 640);  // 1000 x 800 limit: 1:1
+  EXPECT_EQ(large.image.width * large.factor, 1000);  // 1000 x 800 limit: filled at 1000 x 750
   EXPECT_EQ(terminal.written.find(EncodeSixel(large.image, large.factor)) != std::string::npos,
             true);
   graphics.StopGraphics();

@@ -97,17 +97,21 @@ TEST(SixelPresenterTest, SixelDecodesToTheSamePicture) {
     for (int x = 0; x < 640; ++x) ASSERT_EQ(decoded.At(x, y), frame.At(x, y)) << x << ',' << y;
 }
 
+// The picture fills the area at 4:3 (within the terminal's limit): larger
+// ones by a whole factor while encoding and nearest pixels for the rest,
+// smaller ones by pooling; centred. Enlarged, every source pixel is kept.
 TEST(SixelPresenterTest, PictureIsFittedAndCentredInTheArea) {
   const Framebuffer frame = TypicalGraph();
   struct Case {
     PictureArea area;
-    int width, height, row, col;
+    int width, height, factor, row, col;
   };
   const Case cases[] = {
-      {{80, 24, 0, 0, 0, 0}, 640, 480, 0, 0},           // pixel size unknown: as it is
-      {{160, 50, 10, 20, 0, 0}, 1280, 960, 1, 16},      // 1600 x 1000: twice
-      {{160, 50, 10, 20, 800, 500}, 640, 480, 13, 48},  // the terminal's limit
-      {{40, 12, 8, 16, 0, 0}, 256, 192, 0, 4},          // 320 x 192: reduced
+      {{80, 24, 0, 0, 0, 0}, 640, 480, 1, 0, 0},           // pixel size unknown: as it is
+      {{160, 50, 10, 20, 0, 0}, 1332, 998, 2, 0, 13},      // 1600 x 1000: twice, and more
+      {{160, 50, 10, 20, 800, 500}, 666, 499, 1, 12, 46},  // the terminal's limit
+      {{128, 48, 10, 20, 0, 0}, 1280, 960, 2, 0, 0},       // exactly twice
+      {{40, 12, 8, 16, 0, 0}, 256, 192, 1, 0, 4},          // 320 x 192: reduced
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.area.cols << 'x' << c.area.rows);
@@ -118,12 +122,17 @@ TEST(SixelPresenterTest, PictureIsFittedAndCentredInTheArea) {
     const IndexedImage decoded = DecodeSixel(out.Pictures()[0]);
     ASSERT_EQ(decoded.width, c.width);
     ASSERT_EQ(decoded.height, c.height);
-    const int factor = c.width / 640;
-    for (int y = 0; factor >= 1 && y < c.height; ++y)
+    const IndexedImage base = Resample(frame, c.width / c.factor, c.height / c.factor);
+    for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width; ++x)
-        ASSERT_EQ(decoded.At(x, y), frame.At(x / factor, y / factor));
-    if (factor == 0) {
-      EXPECT_EQ(decoded.pixels, Resample(frame, c.width, c.height).pixels);
+        ASSERT_EQ(decoded.At(x, y), base.At(x / c.factor, y / c.factor)) << x << ',' << y;
+    if (c.width >= 640) {
+      // Nearest-pixel enlargement: every source column and row is shown.
+      std::vector<bool> columns(640), rows(480);
+      for (int x = 0; x < base.width; ++x) columns[static_cast<long>(x) * 640 / base.width] = true;
+      for (int y = 0; y < base.height; ++y) rows[static_cast<long>(y) * 480 / base.height] = true;
+      EXPECT_EQ(std::count(columns.begin(), columns.end(), false), 0);
+      EXPECT_EQ(std::count(rows.begin(), rows.end(), false), 0);
     }
   }
 }
@@ -183,26 +192,27 @@ TEST(KittyPresenterTest, SequenceCarriesThePictureInChunks) {
   EXPECT_EQ(keys["a"], "T");
   EXPECT_EQ(keys["f"], "100");
   EXPECT_EQ(keys["q"], "2");
-  // 1000 x 600 pixels of area take the picture 1:1, at its own size
+  // 1000 x 600 pixels of area: filled at 800 x 600, shown at its own size
   // (no cell box for the terminal to stretch it to), centred.
   EXPECT_EQ(keys.count("c"), 0u);
   EXPECT_EQ(keys.count("r"), 0u);
-  EXPECT_TRUE(out.Text().starts_with(std::string(kClearScreen) + CursorTo(3, 18)));
+  EXPECT_TRUE(out.Text().starts_with(std::string(kClearScreen) + CursorTo(0, 10)));
 
   const std::string file = Base64Decode(payload);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   ASSERT_TRUE(png_image_begin_read_from_memory(&image, file.data(), file.size()));
-  ASSERT_EQ(image.width, 640u);
-  ASSERT_EQ(image.height, 480u);
+  ASSERT_EQ(image.width, 800u);
+  ASSERT_EQ(image.height, 600u);
   image.format = PNG_FORMAT_RGB;
   std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
   ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
-  for (int y = 0; y < 480; ++y) {
-    for (int x = 0; x < 640; ++x) {
-      const std::size_t at = 3 * (static_cast<std::size_t>(y) * 640 + x);
+  const IndexedImage expected = Resample(frame, 800, 600);
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      const std::size_t at = 3 * (static_cast<std::size_t>(y) * 800 + x);
       const Rgb pixel{rgb[at], rgb[at + 1], rgb[at + 2]};
-      ASSERT_EQ(pixel, kEgaPalette[frame.At(x, y)]) << x << ',' << y;
+      ASSERT_EQ(pixel, kEgaPalette[expected.At(x, y)]) << x << ',' << y;
     }
   }
 }

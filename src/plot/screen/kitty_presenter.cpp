@@ -43,8 +43,9 @@ KittyPlacement PlaceKitty(const Framebuffer& frame, const PictureArea& area,
   KittyPlacement placement;
   int shownW = 0, shownH = 0;
   if (fullW >= kW && fullH >= kH) {
-    const int factor = std::min({fullW / kW, fullH / kH, kMaxPictureScale});
-    placement.image = Resample(frame, kW * factor, kH * factor, preferred);
+    // Filling the area, enlarged by nearest pixels, which keeps every pixel.
+    const int width = std::min({fullW, fullH * kW / kH, kW * kMaxPictureScale});
+    placement.image = Resample(frame, width, width * kH / kW, preferred);
     shownW = placement.image.width;
     shownH = placement.image.height;
   } else {

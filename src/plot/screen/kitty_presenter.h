@@ -6,8 +6,8 @@
 // pixel rows and columns when it does): where the area is smaller than
 // 640 x 480 it is reduced by priority pooling to the largest box of whole
 // cells of 4:3 shape, and sent with that box (c, r); where it is larger it
-// is enlarged by a whole factor up to kMaxPictureScale and shown at its own
-// size.
+// is enlarged by nearest pixels to fill the area (at most kMaxPictureScale)
+// and shown at its own size.
 // Remove deletes the picture, which clearing the text would not do.
 #pragma once
 

@@ -3,8 +3,8 @@
 // cells, in that order of preference); they know nothing of what the picture
 // shows. Every presenter makes the picture at the size it is shown, so no
 // terminal scales it: reduced by priority pooling where the area is smaller
-// than 640 x 480, enlarged by a whole factor (at most kMaxPictureScale)
-// where it is larger.
+// than 640 x 480, enlarged by nearest pixels (which keeps every one) to
+// fill the area where it is larger, at most kMaxPictureScale times.
 #pragma once
 
 #include <memory>

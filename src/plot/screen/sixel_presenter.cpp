@@ -37,10 +37,17 @@ SixelPlacement PlaceSixel(const Framebuffer& frame, const PictureArea& area,
   SixelPlacement placement;
   int shownW = 0, shownH = 0;
   if (areaW >= kW && areaH >= kH) {
-    placement.image = Unscaled(frame);
-    placement.factor = std::min({areaW / kW, areaH / kH, kMaxPictureScale});
-    shownW = kW * placement.factor;
-    shownH = kH * placement.factor;
+    // Filling the area: the largest whole factor while encoding, and the
+    // rest (less than one step of it) by nearest-pixel enlargement, which
+    // keeps every pixel.
+    const int width = std::min({areaW, areaH * kW / kH, kW * kMaxPictureScale});
+    const int height = width * kH / kW;
+    placement.factor = std::min(width / kW, height / kH);
+    const int baseW = width / placement.factor, baseH = height / placement.factor;
+    placement.image = baseW == kW && baseH == kH ? Unscaled(frame)
+                                                 : Resample(frame, baseW, baseH, preferred);
+    shownW = placement.image.width * placement.factor;
+    shownH = placement.image.height * placement.factor;
   } else {
     const int width = std::max(1, std::min(areaW, areaH * kW / kH));
     placement.image = Resample(frame, width, std::max(1, width * kH / kW), preferred);

@@ -2,9 +2,10 @@
 // device attributes report sixel, parameter 4), from the colour numbers with
 // the fixed 16-colour palette. When the cell size is known the picture is
 // fitted to the area (within the terminal's XTSMGRAPHICS limit, asked again
-// at each showing, since it follows the window): enlarged by the largest
-// whole factor up to kMaxPictureScale, or, where the area is smaller than
-// 640 x 480, reduced by priority pooling; it is centred in the area.
+// at each showing, since it follows the window): enlarged to fill it (a
+// whole factor while encoding, the rest by nearest pixels; at most
+// kMaxPictureScale), or, where the area is smaller than 640 x 480, reduced
+// by priority pooling; it is centred in the area.
 #pragma once
 
 #include <string>
