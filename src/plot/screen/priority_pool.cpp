@@ -56,6 +56,7 @@ IndexedImage Resample(const Framebuffer& frame, int width, int height,
   constexpr int kW = Framebuffer::kWidth, kH = Framebuffer::kHeight;
   width = std::clamp(width, 1, kW * kMaxPictureScale);
   height = std::clamp(height, 1, kH * kMaxPictureScale);
+  if (width == kW && height == kH) return Unscaled(frame);
   const std::array<int, 16> ranks = ColorRanks(frame, preferred);
   std::array<std::uint8_t, 16> byRank{};
   for (int c = 0; c < 16; ++c) byRank[ranks[c]] = static_cast<std::uint8_t>(c);
