@@ -267,18 +267,24 @@ TEST(KittyPresenterTest, ReducedPictureHasThePixelSizeOfItsCellBoxAndKeepsThinLi
 TEST(KittyPresenterTest, RemoveDeletesThePictureAndTmuxWrapsEverySequence) {
   CapturedOutput tmux(true);
   KittyPresenter kitty;
-  kitty.Show(TypicalGraph(), {}, tmux);
+  kitty.Show(TypicalGraph(), {100, 30, 10, 20, 0, 0}, tmux);  // several pieces
   kitty.Remove(tmux);
   const std::string& text = tmux.Text();
-  // The outer terminal is told where the picture goes, as tmux is.
+  // The outer terminal is told where the picture goes, as tmux is, in every
+  // piece: tmux may move the outer cursor between them.
   const std::size_t move = kClearScreen.size(), moveEnd = text.find('H', move) + 1;
   const std::string cursor = text.substr(move, moveEnd - move);
-  EXPECT_TRUE(text.substr(moveEnd).starts_with(
-      "\x1bPtmux;\x1b" + cursor + "\x1b\x1b_G"))
-      << cursor;
-  const std::string remove =
-      "\x1b_Ga=d,d=I,i=" + std::to_string(KittyPresenter::kImageId) + ",q=2\x1b\\";
-  EXPECT_EQ(text.substr(text.size() - TmuxPassthrough(remove).size()), TmuxPassthrough(remove));
+  EXPECT_EQ(cursor, CursorTo(0, 10));
+  const std::string piece = "\x1bPtmux;\x1b" + cursor + "\x1b\x1b_G";
+  std::size_t pieces = 0;
+  for (std::size_t at = moveEnd; (at = text.find("\x1bPtmux;", at)) != std::string::npos; ++at) {
+    EXPECT_EQ(text.substr(at, piece.size()), piece) << at;
+    ++pieces;
+  }
+  EXPECT_GE(pieces, 3u);
+  const std::string remove = "\x1b_Ga=d,d=I,i=" + std::to_string(KittyPresenter::kImageId) +
+                             ",q=2\x1b\\";
+  EXPECT_TRUE(text.ends_with(TmuxPassthrough(CursorTo(0, 10) + remove)));
   EXPECT_TRUE(text.starts_with(std::string(kClearScreen))) << "cursor and clearing go to tmux itself";
   std::size_t wrapped = 0, at = 0;
   while ((at = text.find("\x1bPtmux;\x1b\x1b", at)) != std::string::npos) ++wrapped, ++at;

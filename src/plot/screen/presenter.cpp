@@ -36,8 +36,10 @@ void PictureOutput::WritePicture(std::string_view sequence) {
     terminal_.Write(sequence);
     return;
   }
+  // Each piece carries the cursor move: tmux may move the outer terminal's
+  // cursor between pieces (its own redraws home it), and kitty places a
+  // picture where the cursor is when its last piece arrives.
   terminal_.Write(TmuxPassthrough(placement_ + std::string(sequence)));
-  placement_.clear();
 }
 
 }  // namespace curvana

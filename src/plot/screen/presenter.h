@@ -42,7 +42,7 @@ struct PictureArea {
 PictureArea AreaOf(const TerminalSize& size, int maxWidth = 0, int maxHeight = 0);
 
 // Where presenters write: the terminal, and inside tmux the outer terminal
-// for the pictures themselves (wrapped in passthrough, with the cursor
+// for the pictures themselves (wrapped in passthrough, each with the cursor
 // placed there too, so that the picture lands where the cursor was put).
 class PictureOutput {
  public:
@@ -58,7 +58,7 @@ class PictureOutput {
  private:
   TerminalPort& terminal_;
   bool throughTmux_;
-  std::string placement_;  // the cursor move still to send to the outer terminal
+  std::string placement_;  // the cursor move sent to the outer terminal with each picture
 };
 
 class Presenter {
