@@ -58,12 +58,26 @@ TGraphApp* GraphApp() {
   return theApp;
 }
 
+// The application's text screen as the graphics mode sees it.
+class TGraphApp::AppTextScreen final : public TextScreen {
+ public:
+  explicit AppTextScreen(TApplication& app) : app_(app) {}
+  void Suspend() override { app_.Suspend(); }
+  void Resume() override { app_.Resume(); }
+
+ private:
+  TApplication& app_;
+};
+
 TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& found,
-                     GraphicsMode* graphics, const std::vector<std::string>& parameters)
+                     TerminalPort* terminal, const std::vector<std::string>& parameters)
     : TRecorderApp(display, input, GraphAppInit(), parameters),
       showHelp(&ShowHelp),
-      graphics_(graphics) {
+      textScreen_(std::make_unique<AppTextScreen>(*this)) {
   theApp = this;
+  if (found.MaxX > 0 && terminal != nullptr) {
+    graphics_ = std::make_unique<GraphicsMode>(*textScreen_, *terminal, found.Caps);
+  }
   MaxX = found.MaxX;
   MaxY = found.MaxY;
   GraphDriver = found.GraphDriver;
@@ -213,6 +227,7 @@ void TGraphApp::WaitForKeyOrClick() {
   TEvent event;
   do {
     GetEvent(event);
+    graphics_->FollowSize();  // a resize shows the picture again, fitted
   } while (event.what != evKeyDown && event.what != evMouseDown);
   showingGraphs_ = false;
 }

@@ -8,7 +8,7 @@
 #include "recorder/recorder_options.h"
 #include "recorder/recorder_panel.h"
 #include "recorder/recorder_texts.h"
-#include "ui/driver/terminal_restore.h"
+#include "terminal/restore.h"
 #include "ui/message_box.h"
 
 namespace curvana {
