@@ -1,7 +1,6 @@
-// Curvana: the main routine. The graphics test runs first, on the plain
-// terminal; then the terminal driver takes the terminal over for the
-// application, and gives it back as it was when the program ends (the
-// driver's restore also covers signals and crashes).
+// Curvana: the main routine. The terminal is taken first (from then on every
+// way out gives it back as it was); the graphics test runs on the plain
+// terminal; then the text driver takes its screen for the application.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -9,7 +8,8 @@
 #include <vector>
 
 #include "app/graph_app.h"
-#include "app/graphics_glue.h"
+#include "app/graphics_found.h"
+#include "terminal/terminal.h"
 #include "ui/driver/terminal_driver.h"
 
 namespace {
@@ -45,26 +45,17 @@ bool PrintedInformation(int argc, char** argv) {
 int main(int argc, char** argv) {
   using namespace curvana;
   if (PrintedInformation(argc, argv)) return 0;
-  TerminalDriver* terminal = nullptr;
-  TerminalGraphics graphics([&terminal](std::string_view bytes) {
-    if (terminal) terminal->WriteRaw(bytes);
-  });
-  const GraphicsFound found = RunGraphicsTest(graphics.Mode());
   std::string error;
-  std::unique_ptr<TerminalDriver> driver = TerminalDriver::Open(0, 1, &error);
-  if (!driver) {
+  const std::unique_ptr<Terminal> terminal =
+      Terminal::Open(0, 1, TerminalEnvironment::FromProcess(), &error);
+  if (!terminal) {
     std::fprintf(stderr, "curvana: %s\n", error.c_str());
     return 1;
   }
-  terminal = driver.get();
-  driver->OnSuspendedResize([&graphics] { graphics.FollowResize(); });
-  {
-    TGraphApp app(*driver, *driver, found, found.MaxX > 0 ? &graphics.Mode() : nullptr,
-                  std::vector<std::string>(argv + 1, argv + argc));
-    graphics.Attach(app);
-    app.Run();
-  }
-  terminal = nullptr;
-  driver.reset();
+  const GraphicsFound found = RunGraphicsTest(*terminal);
+  TerminalDriver driver(*terminal);
+  TGraphApp app(driver, driver, found, terminal.get(),
+                std::vector<std::string>(argv + 1, argv + argc));
+  app.Run();
   return 0;
 }

@@ -29,7 +29,7 @@
 #include "plot/screen/priority_pool.h"
 #include "plot/screen/sixel_encoder.h"
 #include "plot/screen/sixel_presenter.h"
-#include "plot/screen/terminal_io.h"
+#include "terminal/terminal_port.h"
 #include "typical_graph.h"
 
 namespace {
@@ -37,17 +37,25 @@ namespace {
 using namespace curvana;
 
 // Counts the bytes on their way to the file descriptor.
-class CountingOutput : public TerminalOutput {
+class CountingTerminal : public TerminalPort {
  public:
-  explicit CountingOutput(int fd) : fd_(fd) {}
+  explicit CountingTerminal(int fd) : fd_(fd) {}
   void Write(std::string_view bytes) override {
     count += bytes.size();
-    fd_.Write(bytes);
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n <= 0) return;
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
   }
+  TerminalSize Size() const override { return {}; }
+  TerminalAnswers Ask(std::string_view) override { return {}; }
+  const TerminalFacts& Facts() const override { return facts_; }
   std::size_t count = 0;
 
  private:
-  FdOutput fd_;
+  int fd_;
+  TerminalFacts facts_;
 };
 
 void Draw(Framebuffer& frame) {
@@ -69,16 +77,17 @@ BENCHMARK(BM_DrawTypicalGraph)->Unit(benchmark::kMillisecond);
 template <typename MakePresenter>
 void KeyToPicture(benchmark::State& state, MakePresenter make, PictureArea area) {
   const int fd = ::open("/dev/null", O_WRONLY);
-  CountingOutput out(fd);
+  CountingTerminal terminal(fd);
+  PictureOutput out(terminal, false);
   Framebuffer frame;
   std::unique_ptr<Presenter> presenter = make();
-  presenter->SetPreferredColours({test::kCurveColour});
+  presenter->SetPreferredColors({test::kCurveColour});
   for (auto _ : state) {
-    out.count = 0;
+    terminal.count = 0;
     Draw(frame);
     presenter->Show(frame, area, out);
   }
-  state.counters["bytes"] = static_cast<double>(out.count);
+  state.counters["bytes"] = static_cast<double>(terminal.count);
   ::close(fd);
 }
 
@@ -107,13 +116,13 @@ BENCHMARK(BM_Kitty)->Unit(benchmark::kMillisecond);
 
 void BM_CellsTrueColour(benchmark::State& state) {
   KeyToPicture(
-      state, [] { return std::make_unique<CellPresenter>(ColourDepth::kTrueColor); }, kSmall);
+      state, [] { return std::make_unique<CellPresenter>(ColorDepth::kTrueColor); }, kSmall);
 }
 BENCHMARK(BM_CellsTrueColour)->Unit(benchmark::kMillisecond);
 
 void BM_Cells16(benchmark::State& state) {
   KeyToPicture(
-      state, [] { return std::make_unique<CellPresenter>(ColourDepth::k16); }, kSmall);
+      state, [] { return std::make_unique<CellPresenter>(ColorDepth::k16); }, kSmall);
 }
 BENCHMARK(BM_Cells16)->Unit(benchmark::kMillisecond);
 
@@ -181,7 +190,7 @@ BENCHMARK(BM_FactorOurs)->Apply(WithSpread);
 void BM_FactorEarlierPath(benchmark::State& state) {
   FactorCase c;
   for (auto _ : state)
-    c.Write(EncodeSixel(ScaleUp(c.frame, static_cast<int>(state.range(0)))), state);
+    c.Write(EncodeSixel(Unscaled(c.frame), static_cast<int>(state.range(0))), state);
 }
 BENCHMARK(BM_FactorEarlierPath)->Apply(WithSpread);
 
@@ -195,7 +204,8 @@ int AppendBytes(char* data, int size, void* target) {
 // object are made before the timing.
 void BM_FactorLibsixelEncoder(benchmark::State& state) {
   FactorCase c;
-  IndexedImage image = ScaleUp(c.frame, static_cast<int>(state.range(0)));
+  const int factor = static_cast<int>(state.range(0));
+  IndexedImage image = Resample(c.frame, 640 * factor, 480 * factor);
   std::vector<unsigned char> palette;
   for (const Rgb& rgb : kEgaPalette) palette.insert(palette.end(), {rgb.r, rgb.g, rgb.b});
   sixel_dither_t* dither = nullptr;

@@ -58,12 +58,26 @@ TGraphApp* GraphApp() {
   return theApp;
 }
 
+// The application's text screen as the graphics mode sees it.
+class TGraphApp::AppTextScreen final : public TextScreen {
+ public:
+  explicit AppTextScreen(TApplication& app) : app_(app) {}
+  void Suspend() override { app_.Suspend(); }
+  void Resume() override { app_.Resume(); }
+
+ private:
+  TApplication& app_;
+};
+
 TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& found,
-                     GraphicsMode* graphics, const std::vector<std::string>& parameters)
+                     TerminalPort* terminal, const std::vector<std::string>& parameters)
     : TRecorderApp(display, input, GraphAppInit(), parameters),
       showHelp(&ShowHelp),
-      graphics_(graphics) {
+      textScreen_(std::make_unique<AppTextScreen>(*this)) {
   theApp = this;
+  if (found.MaxX > 0 && terminal != nullptr) {
+    graphics_ = std::make_unique<GraphicsMode>(*textScreen_, *terminal, found.Caps);
+  }
   MaxX = found.MaxX;
   MaxY = found.MaxY;
   GraphDriver = found.GraphDriver;
@@ -198,12 +212,12 @@ void TGraphApp::ShowGraphs(bool all) {
   }
   CancelCheck cancel([this] { return InputStopsDrawing(); });
   DrawGraphs(graphics_->Device(), BackgroundColor, MaxX, MaxY, formulas, &cancel);
-  std::vector<int> curveColours;
+  std::vector<int> curveColors;
   // A curve in the background colour is invisible anyway; preferring it
   // would let the background win every pooled cell of a reduced picture.
   for (const TFunctionRec* rec : formulas)
-    if (rec->Data.GraphColor != BackgroundColor) curveColours.push_back(rec->Data.GraphColor);
-  graphics_->Present(curveColours);
+    if (rec->Data.GraphColor != BackgroundColor) curveColors.push_back(rec->Data.GraphColor);
+  graphics_->Present(curveColors);
   WaitForKeyOrClick();
   graphics_->StopGraphics();
 }
@@ -213,14 +227,17 @@ void TGraphApp::WaitForKeyOrClick() {
   TEvent event;
   do {
     GetEvent(event);
+    graphics_->FollowSize();  // a resize shows the picture again, fitted
   } while (event.what != evKeyDown && event.what != evMouseDown);
   showingGraphs_ = false;
 }
 
 bool TGraphApp::InputStopsDrawing() {
   // While a recording plays, what the user types is not the program's input
-  // (the player drops it); a recorded stop arrives at the wait instead.
-  if (Playing) return false;
+  // (the player drops it). While one is made, a stop could not be played
+  // back alike (the player's drawing keeps its own time), so the key waits
+  // for the picture instead, played back there too.
+  if (Playing || Recording) return false;
   TEvent event;
   if (!queue_.Next(event, 0)) return false;
   // Handed on through the application's own fetch, as every event the

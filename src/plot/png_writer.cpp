@@ -2,7 +2,6 @@
 
 #include <png.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -19,28 +18,10 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void NoFlush(png_structp) {}
 
-// One row of the picture, each pixel repeated scale times across, two pixels
-// a byte (the high nibble first).
-void PackRow(const std::uint8_t* pixels, int scale, std::vector<std::uint8_t>& row) {
-  const std::size_t width = static_cast<std::size_t>(Framebuffer::kWidth) * scale;
-  row.resize((width + 1) / 2);
-  if (scale == 1) {
-    for (std::size_t i = 0; i < row.size(); ++i)
-      row[i] = static_cast<std::uint8_t>(pixels[2 * i] << 4 | pixels[2 * i + 1]);
-    return;
-  }
-  std::fill(row.begin(), row.end(), 0);
-  std::size_t x = 0;
-  for (int source = 0; source < Framebuffer::kWidth; ++source) {
-    for (int copy = 0; copy < scale; ++copy, ++x)
-      row[x / 2] |= static_cast<std::uint8_t>(x % 2 == 0 ? pixels[source] << 4 : pixels[source]);
-  }
-}
-
 // Runs libpng's writer; libpng reports errors by longjmp, so nothing with a
 // destructor may live in this frame between setjmp and the end.
-bool EncodeInto(std::vector<std::uint8_t>& out, const Framebuffer& frame, int scale,
-                std::vector<std::uint8_t>& row, PngCompression compression) {
+bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows, int width,
+                int height, PngCompression compression) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -55,8 +36,8 @@ bool EncodeInto(std::vector<std::uint8_t>& out, const Framebuffer& frame, int sc
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
   }
-  const int width = Framebuffer::kWidth * scale;
-  png_set_IHDR(png, info, width, Framebuffer::kHeight * scale, 4, PNG_COLOR_TYPE_PALETTE,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
+               PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   std::array<png_color, kColorCount> palette;
   for (int i = 0; i < kColorCount; ++i) {
@@ -64,10 +45,8 @@ bool EncodeInto(std::vector<std::uint8_t>& out, const Framebuffer& frame, int sc
   }
   png_set_PLTE(png, info, palette.data(), kColorCount);
   png_write_info(png, info);
-  for (int y = 0; y < Framebuffer::kHeight; ++y) {
-    PackRow(frame.Pixels() + static_cast<std::size_t>(y) * Framebuffer::kWidth, scale, row);
-    for (int copy = 0; copy < scale; ++copy) png_write_row(png, row.data());
-  }
+  const std::size_t stride = (static_cast<std::size_t>(width) + 1) / 2;
+  for (int y = 0; y < height; ++y) png_write_row(png, rows.data() + static_cast<std::size_t>(y) * stride);
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -75,11 +54,25 @@ bool EncodeInto(std::vector<std::uint8_t>& out, const Framebuffer& frame, int sc
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const Framebuffer& frame, PngCompression compression,
-                                    int scale) {
-  std::vector<std::uint8_t> out, row;
-  if (scale < 1 || !EncodeInto(out, frame, scale, row, compression)) out.clear();
+std::vector<std::uint8_t> EncodePng(const std::uint8_t* pixels, int width, int height,
+                                    PngCompression compression) {
+  if (width <= 0 || height <= 0) return {};
+  const std::size_t stride = (static_cast<std::size_t>(width) + 1) / 2;
+  std::vector<std::uint8_t> rows(stride * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* source = pixels + static_cast<std::size_t>(y) * width;
+    std::uint8_t* target = rows.data() + static_cast<std::size_t>(y) * stride;
+    for (int x = 0; x < width; ++x) {
+      target[x / 2] |= static_cast<std::uint8_t>((source[x] & 15) << (x % 2 == 0 ? 4 : 0));
+    }
+  }
+  std::vector<std::uint8_t> out;
+  if (!EncodeInto(out, rows, width, height, compression)) out.clear();
   return out;
+}
+
+std::vector<std::uint8_t> EncodePng(const Framebuffer& frame, PngCompression compression) {
+  return EncodePng(frame.Pixels(), Framebuffer::kWidth, Framebuffer::kHeight, compression);
 }
 
 bool WritePng(const Framebuffer& frame, const std::string& path) {

@@ -13,11 +13,13 @@ namespace curvana {
 // How hard to compress: small files, or speed for pictures sent at once.
 enum class PngCompression { kSmall, kFast };
 
-// The PNG file's bytes, each pixel enlarged to scale x scale pixels; empty
-// if libpng failed or scale is below 1.
+// The PNG file's bytes; empty if libpng failed.
 std::vector<std::uint8_t> EncodePng(const Framebuffer& frame,
-                                    PngCompression compression = PngCompression::kSmall,
-                                    int scale = 1);
+                                    PngCompression compression = PngCompression::kSmall);
+
+// The same for any width x height picture of colour numbers, row by row.
+std::vector<std::uint8_t> EncodePng(const std::uint8_t* pixels, int width, int height,
+                                    PngCompression compression);
 
 // Writes the PNG to path; false when the file cannot be written.
 bool WritePng(const Framebuffer& frame, const std::string& path);

@@ -8,7 +8,7 @@
 #include "recorder/recorder_options.h"
 #include "recorder/recorder_panel.h"
 #include "recorder/recorder_texts.h"
-#include "ui/driver/terminal_restore.h"
+#include "terminal/restore.h"
 #include "ui/message_box.h"
 
 namespace curvana {
@@ -156,6 +156,7 @@ void TRecorderApp::Play(TEvent& event) {
   if (TakePostedEvent(event)) {
     // The program posted this event again as it replays; its recorded copy
     // gives only the pause, so it is delivered once, with its own pointer.
+    // A stop during its pause changes nothing: the event is the program's own.
     Entry& next = NextEntry();
     if (next.ticksOk && next.bodyOk && IsCopyOf(next.body, event)) {
       PauseFor(next.ticks);
@@ -167,7 +168,10 @@ void TRecorderApp::Play(TEvent& event) {
   FlushScreen();
   const Entry entry = NextEntry();
   ahead_.reset();
-  PauseFor(entry.ticks);
+  if (!PauseFor(entry.ticks)) {
+    TApplication::GetEvent(event);
+    return;
+  }
   if (!entry.ticksOk || !entry.bodyOk) {
     RecorderError(RecorderText(RecorderTextId::ReadError));
     if (!TakePostedEvent(event)) event = QuitEvent();
@@ -188,16 +192,23 @@ TRecorderApp::Entry& TRecorderApp::NextEntry() {
   return *ahead_;
 }
 
-void TRecorderApp::PauseFor(std::uint32_t ticks) {
+bool TRecorderApp::PauseFor(std::uint32_t ticks) {
   EventSource& source = queue_.Source();
   const std::uint64_t due = lastPlayedMs_ + PauseMs(ticks);
   while (true) {
     WatchInput();
+    // While a picture hides the text screen the box would not be seen: the
+    // question then waits for the fetch after the pause.
+    if (stopAsked_ && !Suspended()) {
+      stopAsked_ = false;
+      if (AskStop()) return false;
+    }
     const std::uint64_t now = source.NowMs();
     if (now >= due) break;
     source.Pause(static_cast<int>(std::min<std::uint64_t>(due - now, INT_MAX)));
   }
   lastPlayedMs_ = source.NowMs();
+  return true;
 }
 
 void TRecorderApp::WatchInput() {

@@ -56,10 +56,14 @@ class TRecorderApp : public TApplication {
   void WriteFailed();
   void Play(TEvent& event);
   Entry& NextEntry();
-  // Waits out an entry's pause, counted from the event played before.
-  void PauseFor(std::uint32_t ticks);
+  // Waits out an entry's pause, counted from the event played before; false
+  // when the user stopped the playback meanwhile. A double click on the
+  // panel asks at once while the text screen shows, so that no pause in a
+  // file (up to years) keeps the user out; after No the rest of the pause is
+  // waited.
+  bool PauseFor(std::uint32_t ticks);
   // Takes the real input waiting: keys are dropped, a double click on the
-  // panel asks for the question at the next fetch.
+  // panel marks the question to be asked.
   void WatchInput();
   // Asks whether to stop; true when the user said yes.
   bool AskStop();

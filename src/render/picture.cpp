@@ -37,8 +37,23 @@ void DrawPicture(const RenderJob& job, Framebuffer& frame) {
 
 namespace curvana {
 
+// The frame with each pixel enlarged to scale x scale pixels.
+std::vector<std::uint8_t> Enlarged(const Framebuffer& frame, int scale) {
+  const std::size_t width = static_cast<std::size_t>(Framebuffer::kWidth) * scale;
+  std::vector<std::uint8_t> pixels(width * Framebuffer::kHeight * scale);
+  for (int y = 0; y < Framebuffer::kHeight * scale; ++y) {
+    const std::uint8_t* source = frame.Pixels() + static_cast<std::size_t>(y / scale) * Framebuffer::kWidth;
+    std::uint8_t* target = pixels.data() + y * width;
+    for (std::size_t x = 0; x < width; ++x) target[x] = source[x / scale];
+  }
+  return pixels;
+}
+
 bool WritePicture(const Framebuffer& frame, int scale, const std::string& output) {
-  const std::vector<std::uint8_t> png = EncodePng(frame, PngCompression::kFast, scale);
+  const std::vector<std::uint8_t> png =
+      scale <= 1 ? EncodePng(frame, PngCompression::kFast)
+                 : EncodePng(Enlarged(frame, scale).data(), Framebuffer::kWidth * scale,
+                             Framebuffer::kHeight * scale, PngCompression::kFast);
   if (png.empty()) return false;
   if (output == "-") return WriteAll(STDOUT_FILENO, png);
   const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

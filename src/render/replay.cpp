@@ -1,12 +1,15 @@
 #include "render/replay.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <vector>
 
 #include "app/graph_app.h"
+#include "plot/screen/graphics_mode.h"
+#include "terminal/terminal_port.h"
 #include "base/cp437.h"
 #include "plot/screen/graphics_mode.h"
 #include "recorder/recorder_texts.h"
@@ -25,7 +28,8 @@ namespace {
 // what that writes is the cast's output at the simulated time.
 class CastDisplay : public Display {
  public:
-  CastDisplay(MemoryDriver& driver, CastWriter& cast) : driver_(driver), cast_(cast) {}
+  CastDisplay(MemoryDriver& driver, CastWriter& cast, bool& pictureDue)
+      : driver_(driver), cast_(cast), pictureDue_(pictureDue) {}
 
   void WriteCells(int x, int y, const TScreenCell* cells, int count) override {
     driver_.WriteCells(x, y, cells, count);
@@ -39,7 +43,11 @@ class CastDisplay : public Display {
     driver_.Flush();
     if (!driver_.DisplaySuspended()) cast_.Output(driver_.NowMs(), screen_.Render());
   }
-  void Suspend() override { driver_.Suspend(); }
+  // A graph takes the screen: the next picture bytes are its picture.
+  void Suspend() override {
+    driver_.Suspend();
+    pictureDue_ = true;
+  }
   void Resume() override {
     driver_.Resume();
     screen_.Invalidate();  // the graph was drawn over the text
@@ -49,7 +57,26 @@ class CastDisplay : public Display {
  private:
   MemoryDriver& driver_;
   CastWriter& cast_;
-  TerminalScreen screen_{ColourMode::kTrueColour};
+  bool& pictureDue_;
+  TerminalScreen screen_{ColorDepth::kTrueColor};
+};
+
+// The terminal the graphs are shown on: a true-colour terminal of 80 x 25
+// cells that answers no question, so graphs are shown in text cells, whose
+// bytes go into the cast.
+class CastTerminal final : public TerminalPort {
+ public:
+  explicit CastTerminal(std::function<void(std::string_view)> write) : write_(std::move(write)) {
+    facts_.colors = ColorDepth::kTrueColor;
+  }
+  void Write(std::string_view bytes) override { write_(bytes); }
+  TerminalSize Size() const override { return {Display::kWidth, Display::kHeight, 0, 0}; }
+  TerminalAnswers Ask(std::string_view) override { return {}; }
+  const TerminalFacts& Facts() const override { return facts_; }
+
+ private:
+  std::function<void(std::string_view)> write_;
+  TerminalFacts facts_;
 };
 
 // What the recording holds: false when it cannot be read. badEntry is the
@@ -96,36 +123,21 @@ ReplayOutcome Replay(const RenderJob& job) {
 
   MemoryDriver driver;
   CastWriter cast(Display::kWidth, Display::kHeight);
-  CastDisplay display(driver, cast);
-  std::unique_ptr<TGraphApp> app;
-  std::unique_ptr<GraphicsMode> mode;
   bool pictureDue = false;  // a graph has started and is not written yet
-  FunctionOutput pictures([&](std::string_view bytes) {
-    if (pictureDue) {
+  CastDisplay display(driver, cast, pictureDue);
+  std::unique_ptr<TGraphApp> app;
+  CastTerminal terminal([&](std::string_view bytes) {
+    if (pictureDue && app && app->Graphics()) {
       pictureDue = false;
       const std::string file = GraphFileName(job.outputDir, ++outcome.graphs);
-      if (!WritePicture(mode->Frame(), 1, file) && outcome.writeError.empty())
+      if (!WritePicture(app->Graphics()->Frame(), 1, file) && outcome.writeError.empty())
         outcome.writeError = file;
     }
     cast.Output(driver.NowMs(), bytes);
   });
-  GraphicsHooks hooks;
-  hooks.probe = [] {
-    TerminalCaps caps;
-    caps.protocol = PictureProtocol::kCells;
-    caps.colours = ColourDepth::kTrueColor;
-    return caps;
-  };
-  hooks.suspend_text = [&] {
-    app->Suspend();
-    pictureDue = true;
-  };
-  hooks.resume_text = [&] { app->Resume(); };
-  hooks.output = &pictures;
-  mode = std::make_unique<GraphicsMode>(std::move(hooks));
-  mode->ProbeGraphics();
-  const GraphicsFound found{static_cast<std::int16_t>(mode->MaxX()),
-                            static_cast<std::int16_t>(mode->MaxY()), 9, 2};
+  const GraphicsProbe probe = ProbeGraphics(terminal.Facts());
+  const GraphicsFound found{static_cast<std::int16_t>(probe.maxX),
+                            static_cast<std::int16_t>(probe.maxY), 9, 2, probe.caps};
   // Once the recording is over the program takes the keyboard again: a box
   // it shows then (the read error, a field that refuses to quit) is
   // answered with Enter a few times, then the replay gives up.
@@ -135,7 +147,7 @@ ReplayOutcome Replay(const RenderJob& job) {
       driver.PushKey(kbEnter);
     });
   }
-  app = std::make_unique<TGraphApp>(display, driver, found, mode.get(),
+  app = std::make_unique<TGraphApp>(display, driver, found, &terminal,
                                     std::vector<std::string>{"/R" + job.replayFile});
   try {
     app->Run();

@@ -15,7 +15,7 @@
 namespace curvana {
 namespace {
 
-constexpr GraphicsFound kVga{639, 479, 9, 2};
+constexpr GraphicsFound kVga{639, 479, 9, 2, {}};
 
 // Row y from column x on, `length` cells, as UTF-8.
 std::string Cells(const MemoryDriver& driver, int x, int y, int length) {

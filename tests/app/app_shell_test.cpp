@@ -22,7 +22,7 @@
 namespace curvana {
 namespace {
 
-constexpr GraphicsFound kVga{639, 479, 9, 2};
+constexpr GraphicsFound kVga{639, 479, 9, 2, {}};
 constexpr GraphicsFound kNoGraphics{};
 
 std::uint16_t Alt(char letter) {

@@ -16,7 +16,7 @@
 namespace curvana {
 namespace {
 
-constexpr GraphicsFound kVga{639, 479, 9, 2};
+constexpr GraphicsFound kVga{639, 479, 9, 2, {}};
 
 class DefaultDataCommands : public testing::Test {
  protected:

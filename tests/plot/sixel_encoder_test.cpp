@@ -54,7 +54,7 @@ TEST(SixelEncoderTest, EnlargedFrameDecodesToTodaysPicture) {
   for (int factor = 1; factor <= 4; ++factor) {
     SCOPED_TRACE(factor);
     encoder.Encode(frame, nullptr, factor, sixel);
-    const std::string today = EncodeSixel(ScaleUp(frame, factor));
+    const std::string today = EncodeSixel(Unscaled(frame), factor);
     EXPECT_EQ(Header(sixel), Header(today));
     const IndexedImage decoded = test::DecodeSixel(sixel);
     ASSERT_EQ(decoded.width, 640 * factor);

@@ -79,6 +79,12 @@ class RecorderFixture : public ::testing::Test {
       if (auto* t = dynamic_cast<TStaticText*>(child)) text += Cp437ToUtf8(t->text);
     return Cp437ToUtf8(box->title) + ": " + text;
   }
+  // A fresh driver and no boxes seen, for the next case of a table.
+  void StartOver() {
+    driver = MemoryDriver();
+    boxes.clear();
+    boxTimes.clear();
+  }
   // When the program next waits for input: notes the box in front and the
   // time, then answers with the key.
   void AnswerBox(std::uint16_t key) {

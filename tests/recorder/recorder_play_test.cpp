@@ -18,8 +18,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Entries spelt out from the file layout: ticks, What, then the body.
 Bytes KeyEntry(std::uint32_t ticks, std::uint16_t key) {
-  return {static_cast<std::uint8_t>(ticks), static_cast<std::uint8_t>(ticks >> 8), 0, 0, 0x10, 0x00,
-          static_cast<std::uint8_t>(key),   static_cast<std::uint8_t>(key >> 8),   0, 0, 0,    0};
+  return {static_cast<std::uint8_t>(ticks),       static_cast<std::uint8_t>(ticks >> 8),
+          static_cast<std::uint8_t>(ticks >> 16), static_cast<std::uint8_t>(ticks >> 24),
+          0x10,                                   0x00,
+          static_cast<std::uint8_t>(key),         static_cast<std::uint8_t>(key >> 8),
+          0,                                      0,
+          0,                                      0};
 }
 Bytes QuitEntry(std::uint32_t ticks) {
   return {static_cast<std::uint8_t>(ticks),
@@ -66,16 +70,14 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksWhetherToStop) {
     std::string caption;
   };
   const Case cases[] = {
-      {"Sí hands control back", kbEnter, 2, " "},
+      {"Sí hands control back", kbEnter, 1, " "},
       {"No goes on playing", 'n', 5, "Reproduciendo"},
   };
   WriteFile("five.rec", Join({KeyEntry(91, kbF9), KeyEntry(91, kbF9), KeyEntry(91, kbF9),
                               KeyEntry(91, kbF9), KeyEntry(91, kbF9)}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    driver = MemoryDriver();
-    boxes.clear();
-    boxTimes.clear();
+    StartOver();
     // Keys typed and a double click away from the panel while it plays are
     // not taken; the double click on the panel comes during the second pause.
     driver.PushKey('q', 2000);
@@ -88,8 +90,10 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksWhetherToStop) {
     app.Run();
     ASSERT_GE(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Información: ¿Desea terminar la reproducción?");
-    // Asked at the fetch after the pause, waited in full.
-    EXPECT_EQ(boxTimes[0], 10000u);
+    // Asked at once, in the middle of the pause (the double click is
+    // complete at its second release, 120 ms on); after No the rest of the
+    // pause is waited, so the keys keep their pace.
+    EXPECT_EQ(boxTimes[0], 6120u);
     EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "key 0x4300"), c.keysPlayed);
     EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "key 0x0071"), 0);
     EXPECT_EQ(app.RecorderPanel->Caption, c.caption);
@@ -98,6 +102,51 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksWhetherToStop) {
       EXPECT_EQ(driver.Text(59, 24, 21), std::string(21, ' '));
       for (int x = 59; x < 80; ++x) EXPECT_EQ(driver.Attr(x, 24), app.GetPalette()[2]) << x;
     }
+  }
+}
+
+// F5 hides the text screen (as a picture does), F6 shows it again.
+class SuspendingApp : public LoggingApp {
+ public:
+  using LoggingApp::LoggingApp;
+  void HandleEvent(TEvent& event) override {
+    LoggingApp::HandleEvent(event);
+    if (event.what != evKeyDown) return;
+    if (event.keyDown.keyCode == kbF5) Suspend();
+    if (event.keyDown.keyCode == kbF6) Resume();
+  }
+};
+
+TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksDuringAPauseWhileTheTextScreenShows) {
+  struct Case {
+    const char* name;
+    Bytes file;
+    std::uint64_t askedAt;
+    const char* keyPlayedOnce;
+  };
+  const Case cases[] = {
+      // Asked at the double click (complete 120 ms on), not at the end.
+      {"a pause of 2^32 - 1 ticks, seven and a half years",
+       Join({KeyEntry(0, kbF9), KeyEntry(0xFFFFFFFF, kbF9)}), 1120, "key 0x4300"},
+      // Not in a box hidden behind the picture: once F6 brings the screen back.
+      {"a pause while the text screen is hidden",
+       Join({KeyEntry(0, kbF5), KeyEntry(91, kbF6), QuitEntry(91)}), 5000, "key 0x4000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOver();
+    WriteFile("pause.rec", c.file);
+    driver.PushDoubleClick(70, 24, 1000);
+    AnswerBox(kbEnter);
+    driver.WhenIdle([this] { driver.PushKey(kbAltX); });
+    SuspendingApp app(driver, driver, {}, {"/R" + PathOf("pause.rec")});
+    app.Run();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Información: ¿Desea terminar la reproducción?");
+    EXPECT_EQ(boxTimes[0], c.askedAt);
+    EXPECT_EQ(std::count(app.log.begin(), app.log.end(), c.keyPlayedOnce), 1);
+    EXPECT_FALSE(app.Playing);
+    EXPECT_LT(driver.NowMs(), c.askedAt + 1000);
   }
 }
 
@@ -114,9 +163,7 @@ TEST_F(RecorderPlayTest, AFileThatEndsTooSoonEndsWithTheReadError) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    driver = MemoryDriver();
-    boxes.clear();
-    boxTimes.clear();
+    StartOver();
     WriteFile("short.rec", c.file);
     AnswerBox(kbEnter);
     LoggingApp app(driver, driver, {}, {"/R" + PathOf("short.rec")});

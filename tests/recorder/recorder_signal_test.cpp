@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "recorder_fixture.h"
-#include "ui/driver/terminal_restore.h"
+#include "terminal/restore.h"
 
 namespace curvana {
 namespace {
@@ -23,7 +23,7 @@ TEST_F(RecorderSignalTest, TheBufferReachesTheFileWhenASignalEndsTheProgram) {
     if (child == 0) {
       // The restore's handlers, armed as the terminal driver arms them (there
       // is no terminal here, so the reset goes nowhere).
-      ArmTerminalRestore(-1, -1, termios{}, termios{}, -1);
+      ArmRestore(-1, -1, termios{}, termios{}, -1);
       // The sanitizer's report of the SEGV is expected; keep it off the log.
       if (sig == SIGSEGV) dup2(open("/dev/null", O_WRONLY), 2);
       MemoryDriver input;

@@ -11,6 +11,7 @@
 #include "app/function_list.h"
 #include "app/graph_app.h"
 #include "plot/screen/graphics_mode.h"
+#include "terminal/memory_terminal.h"
 #include "render/picture.h"
 #include "render/render_options.h"
 #include "ui/driver/keys.h"
@@ -24,24 +25,12 @@ namespace {
 Framebuffer ProgramPicture(const std::vector<std::string>& formulas,
                            const std::function<void(TGraphApp&)>& setData) {
   MemoryDriver driver;
-  std::string bytes;
-  FunctionOutput output{[&bytes](std::string_view b) { bytes.append(b); }};
-  std::unique_ptr<TGraphApp> app;
-  GraphicsHooks hooks;
-  hooks.probe = [] {
-    TerminalCaps caps;
-    caps.protocol = PictureProtocol::kCells;
-    caps.colours = ColourDepth::kTrueColor;
-    return caps;
-  };
-  hooks.suspend_text = [&app] { app->Suspend(); };
-  hooks.resume_text = [&app] { app->Resume(); };
-  hooks.output = &output;
-  GraphicsMode mode(std::move(hooks));
-  EXPECT_TRUE(mode.ProbeGraphics());
-  const GraphicsFound found{static_cast<std::int16_t>(mode.MaxX()),
-                            static_cast<std::int16_t>(mode.MaxY()), 9, 2};
-  app = std::make_unique<TGraphApp>(driver, driver, found, &mode);
+  MemoryTerminal terminal;
+  terminal.facts.colors = ColorDepth::kTrueColor;
+  const GraphicsProbe probe = ProbeGraphics(terminal.facts);
+  const GraphicsFound found{static_cast<std::int16_t>(probe.maxX),
+                            static_cast<std::int16_t>(probe.maxY), 9, 2, probe.caps};
+  auto app = std::make_unique<TGraphApp>(driver, driver, found, &terminal);
   Framebuffer shown;
   std::int64_t at = 0;
   auto type = [&](std::uint16_t key) { driver.PushKey(key, at += 100); };
@@ -60,7 +49,7 @@ Framebuffer ProgramPicture(const std::vector<std::string>& formulas,
     type(kbF2);
   });
   driver.WhenIdle([&] {
-    shown = mode.Frame();
+    shown = app->Graphics()->Frame();
     driver.PushKey(kbEsc);
   });
   driver.WhenIdle([&] { driver.PushKey(kbAltX); });

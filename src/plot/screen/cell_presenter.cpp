@@ -4,7 +4,6 @@
 #include <array>
 
 #include "base/cp437.h"
-#include "base/vga_palette.h"
 #include "plot/screen/priority_pool.h"
 
 namespace curvana {
@@ -17,36 +16,6 @@ constexpr std::array<char32_t, 16> kQuadrants = {
     U'\u2597', U'\u259A', U'\u2590', U'\u259C', U'\u2584', U'\u2599', U'\u259F', U'\u2588',
 };
 
-// EGA colour number to ANSI colour number.
-constexpr std::array<int, 16> kAnsiOrder = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
-// A 0..255 channel on the 6 levels of the 256-colour cube (0, 95, 135, 175, 215, 255).
-int CubeLevel(int v) {
-  constexpr std::array<int, 6> kLevels = {0, 95, 135, 175, 215, 255};
-  int best = 0;
-  for (int i = 1; i < 6; ++i) {
-    if (std::abs(kLevels[i] - v) < std::abs(kLevels[best] - v)) best = i;
-  }
-  return best;
-}
-
-std::string ColourParameter(std::uint8_t colour, bool background, ColourDepth depth) {
-  const Rgb& rgb = kEgaPalette[colour & 15];
-  switch (depth) {
-    case ColourDepth::kTrueColor:
-      return std::string(background ? "48;2;" : "38;2;") + std::to_string(rgb.r) + ';' +
-             std::to_string(rgb.g) + ';' + std::to_string(rgb.b);
-    case ColourDepth::k256:
-      return std::string(background ? "48;5;" : "38;5;") +
-             std::to_string(16 + 36 * CubeLevel(rgb.r) + 6 * CubeLevel(rgb.g) + CubeLevel(rgb.b));
-    case ColourDepth::k16:
-    case ColourDepth::kNone:
-      break;
-  }
-  const int ansi = kAnsiOrder[colour & 15];
-  return std::to_string((ansi < 8 ? (background ? 40 : 30) : (background ? 100 : 90)) + ansi % 8);
-}
-
 }  // namespace
 
 std::uint8_t CellPicture::SubPixel(int x, int y) const {
@@ -58,8 +27,8 @@ CellPicture BuildCellPicture(const Framebuffer& frame, int cols, int rows,
                              const std::vector<int>& preferred) {
   cols = std::clamp(cols, 1, Framebuffer::kWidth / 2);
   rows = std::clamp(rows, 1, Framebuffer::kHeight / 2);
-  const IndexedImage sub = PoolDown(frame, 2 * cols, 2 * rows, preferred);
-  const std::array<int, 16> ranks = ColourRanks(frame, preferred);
+  const IndexedImage sub = Resample(frame, 2 * cols, 2 * rows, preferred);
+  const std::array<int, 16> ranks = ColorRanks(frame, preferred);
   CellPicture picture{cols, rows, std::vector<QuadrantCell>(static_cast<std::size_t>(cols) * rows)};
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
@@ -91,7 +60,7 @@ std::string QuadrantGlyph(std::uint8_t mask) {
   return out;
 }
 
-std::string EncodeCells(const CellPicture& picture, ColourDepth depth, int row, int col) {
+std::string EncodeCells(const CellPicture& picture, ColorDepth depth, int row, int col) {
   std::string out;
   out.reserve(static_cast<std::size_t>(picture.cols) * picture.rows * 8);
   int fg = -1, bg = -1;
@@ -100,16 +69,16 @@ std::string EncodeCells(const CellPicture& picture, ColourDepth depth, int row, 
     for (int c = 0; c < picture.cols; ++c) {
       const QuadrantCell& cell = picture.At(c, r);
       // An empty cell shows only its background, a full one only its foreground.
-      const bool need_fg = cell.mask != 0 && cell.fg != fg;
-      const bool need_bg = cell.mask != 15 && cell.bg != bg;
-      if (need_fg || need_bg) {
+      const bool needFg = cell.mask != 0 && cell.fg != fg;
+      const bool needBg = cell.mask != 15 && cell.bg != bg;
+      if (needFg || needBg) {
         out += "\x1b[";
-        if (need_fg) out += ColourParameter(cell.fg, false, depth);
-        if (need_fg && need_bg) out += ';';
-        if (need_bg) out += ColourParameter(cell.bg, true, depth);
+        if (needFg) AppendColorParameter(out, cell.fg, false, depth);
+        if (needFg && needBg) out += ';';
+        if (needBg) AppendColorParameter(out, cell.bg, true, depth);
         out += 'm';
-        if (need_fg) fg = cell.fg;
-        if (need_bg) bg = cell.bg;
+        if (needFg) fg = cell.fg;
+        if (needBg) bg = cell.bg;
       }
       AppendUtf8(out, kQuadrants[cell.mask]);
     }
@@ -118,19 +87,19 @@ std::string EncodeCells(const CellPicture& picture, ColourDepth depth, int row, 
   return out;
 }
 
-void CellPresenter::Show(const Framebuffer& frame, const PictureArea& area, TerminalOutput& out) {
+void CellPresenter::Show(const Framebuffer& frame, const PictureArea& area, PictureOutput& out) {
   // Keep the 4:3 shape: with unknown pixels a cell is taken as twice as high
   // as it is wide.
-  const int cw = area.cell_width > 0 ? area.cell_width : 1;
-  const int ch = area.cell_width > 0 && area.cell_height > 0 ? area.cell_height : 2;
-  const int area_cols = std::max(area.cols, 1), area_rows = std::max(area.rows, 1);
-  int rows = std::min(area_rows, area_cols * cw * 3 / (4 * ch));
+  const int cw = area.cellWidth > 0 ? area.cellWidth : 1;
+  const int ch = area.cellWidth > 0 && area.cellHeight > 0 ? area.cellHeight : 2;
+  const int areaCols = std::max(area.cols, 1), areaRows = std::max(area.rows, 1);
+  int rows = std::min(areaRows, areaCols * cw * 3 / (4 * ch));
   rows = std::max(rows, 1);
-  const int cols = std::clamp(rows * ch * 4 / (3 * cw), 1, area_cols);
+  const int cols = std::clamp(rows * ch * 4 / (3 * cw), 1, areaCols);
   const CellPicture picture = BuildCellPicture(frame, cols, rows, preferred_);
   out.Write(kClearScreen);
   out.Write(
-      EncodeCells(picture, depth_, (area_rows - picture.rows) / 2, (area_cols - picture.cols) / 2));
+      EncodeCells(picture, depth_, (areaRows - picture.rows) / 2, (areaCols - picture.cols) / 2));
 }
 
 }  // namespace curvana

@@ -22,73 +22,85 @@ int AppendSixel(char* data, int size, void* target) {
   return size;
 }
 
-// The picture to send (the frame enlarged by a whole factor, or a reduced
-// copy of it) and its cell position for the area.
-struct Placement {
-  IndexedImage reduced;  // empty unless the frame is reduced
-  int factor = 1;
-  int width = Framebuffer::kWidth, height = Framebuffer::kHeight;
-  int row = 0, col = 0;
-};
+}  // namespace
 
-Placement Place(const Framebuffer& frame, const PictureArea& area,
-                const std::vector<int>& preferred) {
+SixelPlacement PlaceSixel(const Framebuffer& frame, const PictureArea& area,
+                          const std::vector<int>& preferred) {
   constexpr int kW = Framebuffer::kWidth, kH = Framebuffer::kHeight;
-  if (area.cell_width <= 0 || area.cell_height <= 0) return {};
-  const int full_w = area.cols * area.cell_width, full_h = area.rows * area.cell_height;
-  int area_w = full_w, area_h = full_h;
-  if (area.max_width > 0 && area.max_height > 0) {
-    area_w = std::min(area_w, area.max_width);
-    area_h = std::min(area_h, area.max_height);
+  if (area.cellWidth <= 0 || area.cellHeight <= 0) return {};
+  const int fullW = area.cols * area.cellWidth, fullH = area.rows * area.cellHeight;
+  int areaW = fullW, areaH = fullH;
+  if (area.maxWidth > 0 && area.maxHeight > 0) {
+    areaW = std::min(areaW, area.maxWidth);
+    areaH = std::min(areaH, area.maxHeight);
   }
-  Placement placement;
-  if (area_w >= kW && area_h >= kH) {
-    placement.factor = std::min(area_w / kW, area_h / kH);
-    placement.width = kW * placement.factor;
-    placement.height = kH * placement.factor;
+  SixelPlacement placement;
+  int shownW = 0, shownH = 0;
+  if (areaW >= kW && areaH >= kH) {
+    // Filling the area: the largest whole factor while encoding, and the
+    // rest (less than one step of it) by nearest-pixel enlargement, which
+    // keeps every pixel.
+    const int width = std::min({areaW, areaH * kW / kH, kW * kMaxPictureScale});
+    const int height = width * kH / kW;
+    placement.factor = std::min(width / kW, height / kH);
+    const int baseW = width / placement.factor, baseH = height / placement.factor;
+    if (baseW != kW || baseH != kH) placement.image = Resample(frame, baseW, baseH, preferred);
+    shownW = (placement.image.pixels.empty() ? kW : placement.image.width) * placement.factor;
+    shownH = (placement.image.pixels.empty() ? kH : placement.image.height) * placement.factor;
   } else {
-    const int width = std::max(1, std::min(area_w, area_h * kW / kH));
-    placement.reduced = PoolDown(frame, width, std::max(1, width * kH / kW), preferred);
-    placement.width = placement.reduced.width;
-    placement.height = placement.reduced.height;
+    const int width = std::max(1, std::min(areaW, areaH * kW / kH));
+    placement.image = Resample(frame, width, std::max(1, width * kH / kW), preferred);
+    shownW = placement.image.width;
+    shownH = placement.image.height;
   }
-  placement.col = std::max(0, (full_w - placement.width) / 2 / area.cell_width);
-  placement.row = std::max(0, (full_h - placement.height) / 2 / area.cell_height);
+  placement.col = std::max(0, (fullW - shownW) / 2 / area.cellWidth);
+  placement.row = std::max(0, (fullH - shownH) / 2 / area.cellHeight);
   return placement;
 }
 
-}  // namespace
-
 // The palette holds only the colours the image uses, which keeps the sixel
 // short; the pixels are renumbered to match.
-std::string EncodeSixel(const IndexedImage& image) {
+std::string EncodeSixel(const IndexedImage& source, int factor) {
+  factor = std::clamp(factor, 1, kMaxPictureScale);
+  IndexedImage enlarged;
+  if (factor > 1) {
+    enlarged = {source.width * factor, source.height * factor, {}};
+    enlarged.pixels.resize(static_cast<std::size_t>(enlarged.width) * enlarged.height);
+    for (int y = 0; y < enlarged.height; ++y) {
+      for (int x = 0; x < enlarged.width; ++x) {
+        enlarged.pixels[static_cast<std::size_t>(y) * enlarged.width + x] =
+            source.At(x / factor, y / factor);
+      }
+    }
+  }
+  const IndexedImage& image = factor > 1 ? enlarged : source;
   std::array<int, kColorCount> compact;
   compact.fill(-1);
   std::vector<unsigned char> pixels(image.pixels.size());
   std::vector<unsigned char> palette;
   for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-    const int colour = image.pixels[i] & MaxColor;
-    if (compact[colour] < 0) {
-      compact[colour] = static_cast<int>(palette.size() / 3);
+    const int color = image.pixels[i] & MaxColor;
+    if (compact[color] < 0) {
+      compact[color] = static_cast<int>(palette.size() / 3);
       palette.insert(palette.end(),
-                     {kEgaPalette[colour].r, kEgaPalette[colour].g, kEgaPalette[colour].b});
+                     {kEgaPalette[color].r, kEgaPalette[color].g, kEgaPalette[color].b});
     }
-    pixels[i] = static_cast<unsigned char>(compact[colour]);
+    pixels[i] = static_cast<unsigned char>(compact[color]);
   }
   if (pixels.empty()) return {};
 
   std::string bytes;
-  sixel_dither_t* raw_dither = nullptr;
-  if (SIXEL_FAILED(sixel_dither_new(&raw_dither, static_cast<int>(palette.size() / 3), nullptr)))
+  sixel_dither_t* rawDither = nullptr;
+  if (SIXEL_FAILED(sixel_dither_new(&rawDither, static_cast<int>(palette.size() / 3), nullptr)))
     return {};
-  std::unique_ptr<sixel_dither_t, DitherRelease> dither(raw_dither);
+  std::unique_ptr<sixel_dither_t, DitherRelease> dither(rawDither);
   sixel_dither_set_palette(dither.get(), palette.data());
   // Without PAL8 the encoder would read three bytes a pixel.
   sixel_dither_set_pixelformat(dither.get(), SIXEL_PIXELFORMAT_PAL8);
 
-  sixel_output_t* raw_output = nullptr;
-  if (SIXEL_FAILED(sixel_output_new(&raw_output, AppendSixel, &bytes, nullptr))) return {};
-  std::unique_ptr<sixel_output_t, OutputRelease> output(raw_output);
+  sixel_output_t* rawOutput = nullptr;
+  if (SIXEL_FAILED(sixel_output_new(&rawOutput, AppendSixel, &bytes, nullptr))) return {};
+  std::unique_ptr<sixel_output_t, OutputRelease> output(rawOutput);
   // Repeat counts above 255 are valid sixel and make long runs one command.
   sixel_output_set_gri_arg_limit(output.get(), 0);
   if (SIXEL_FAILED(
@@ -98,12 +110,12 @@ std::string EncodeSixel(const IndexedImage& image) {
   return bytes;
 }
 
-void SixelPresenter::Show(const Framebuffer& frame, const PictureArea& area, TerminalOutput& out) {
-  const Placement placement = Place(frame, area, preferred_);
+void SixelPresenter::Show(const Framebuffer& frame, const PictureArea& area, PictureOutput& out) {
+  const SixelPlacement placement = PlaceSixel(frame, area, preferred_);
   // Clear first: clearing after the picture would erase it.
   out.Write(kClearScreen);
-  out.Write(CursorTo(placement.row, placement.col));
-  encoder_.Encode(frame, placement.reduced.pixels.empty() ? nullptr : &placement.reduced,
+  out.PlaceCursor(placement.row, placement.col);
+  encoder_.Encode(frame, placement.image.pixels.empty() ? nullptr : &placement.image,
                   placement.factor, sixel_);
   if (!sixel_.empty()) out.WritePicture(sixel_);
 }
