@@ -23,14 +23,25 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
+void DrawPicture(const RenderJob& job, GraphDevice& device) {
+  std::vector<const TFunctionRec*> formulas;
+  for (const TFunctionRec& rec : job.formulas) formulas.push_back(&rec);
+  DrawGraphs(device, job.backgroundColor, device.GetMaxX(), device.GetMaxY(), formulas, nullptr,
+             kSampleBudget, job.captions);
+}
+
 void DrawPicture(const RenderJob& job, Framebuffer& frame) {
   int driver = Detect, mode = 0;
   frame.SetAdapterPresent(true);
   frame.InitGraph(driver, mode, "");
-  std::vector<const TFunctionRec*> formulas;
-  for (const TFunctionRec& rec : job.formulas) formulas.push_back(&rec);
-  DrawGraphs(frame, job.backgroundColor, frame.GetMaxX(), frame.GetMaxY(), formulas, nullptr,
-             kSampleBudget, job.captions);
+  DrawPicture(job, static_cast<GraphDevice&>(frame));
+}
+
+std::vector<int> CurveColors(const RenderJob& job) {
+  std::vector<int> colors;
+  for (const TFunctionRec& rec : job.formulas)
+    if (rec.Data.GraphColor != job.backgroundColor) colors.push_back(rec.Data.GraphColor);
+  return colors;
 }
 
 }  // namespace curvana

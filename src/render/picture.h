@@ -3,15 +3,22 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "plot/framebuffer.h"
 #include "render/render_options.h"
 
 namespace curvana {
 
-// Draws the job's formulas into frame (which is reset to the 640 x 480 mode
-// first), through the same drawing code as the interactive program.
+// Draws the job's formulas on a device in graphics mode, through the same
+// drawing code as the interactive program.
+void DrawPicture(const RenderJob& job, GraphDevice& device);
+// The same into frame, which is put in the 640 x 480 mode first.
 void DrawPicture(const RenderJob& job, Framebuffer& frame);
+
+// The colours to keep visible where the picture must be reduced: the
+// curves', most important first, as the program shows its graphs.
+std::vector<int> CurveColors(const RenderJob& job);
 
 // Writes frame as a PNG enlarged scale times to the file output, or to
 // standard output for "-"; false when it cannot be written. A graph is long

@@ -13,6 +13,7 @@
 #include "render/picture.h"
 #include "render/render_options.h"
 #include "render/replay.h"
+#include "render/terminal_picture.h"
 
 namespace {
 
@@ -29,10 +30,13 @@ int Fail(const std::string& message, int code) {
 }
 
 int Draw(const RenderJob& job) {
+  if (!job.outputGiven && isatty(STDOUT_FILENO)) {
+    std::string error;
+    if (!ShowInTerminal(job, error)) return Fail(error, kOutputError);
+    return 0;
+  }
   Framebuffer frame;
   DrawPicture(job, frame);
-  if (!job.outputGiven && isatty(STDOUT_FILENO))
-    return Fail("sin -o FICHERO.png no hay dónde escribir la imagen", kUsageError);
   const std::string output = job.outputGiven ? job.output : "-";
   if (!WritePicture(frame, job.scale, output))
     return Fail(output == "-" ? std::string("no pudo escribirse la imagen en la salida estándar")

@@ -355,7 +355,7 @@ Grabaciones:
 
 Ejemplos:
   curvana-render 'SEN(X)*EXP(-X/5)' -o onda.png
-  curvana-render -w -10,10,-2,2 -c azul 'SEN(X)' -c rojo 'COS(X)'
+  curvana-render -w -10,10,-2,2 -i -10,10 -c azul 'SEN(X)' -c rojo 'COS(X)'
   curvana-render --replay sesion.rec --output-dir graficas --cast sesion.cast
 )";
 }
