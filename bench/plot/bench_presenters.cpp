@@ -173,7 +173,7 @@ struct FactorCase {
   }
   Framebuffer frame;
   int fd = ::open("/dev/null", O_WRONLY);
-  FdOutput out{fd};
+  CountingTerminal out{fd};
 };
 
 void BM_FactorOurs(benchmark::State& state) {

@@ -13,6 +13,7 @@
 
 #include "app/graph_app.h"
 #include "plot/screen/graphics_mode.h"
+#include "terminal/memory_terminal.h"
 #include "ui/driver/keys.h"
 #include "ui/driver/memory_driver.h"
 
@@ -32,27 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   MemoryDriver driver;
   std::unique_ptr<TGraphApp> app;
-  std::string picture;
-  FunctionOutput output{
-      [&picture](std::string_view bytes) { picture.assign(bytes.substr(0, 16)); }};
-  GraphicsHooks hooks;
-  hooks.probe = [] {
-    TerminalCaps caps;
-    caps.protocol = PictureProtocol::kCells;
-    caps.colours = ColourDepth::kTrueColor;
-    return caps;
-  };
-  hooks.suspend_text = [&app] { app->Suspend(); };
-  hooks.resume_text = [&app] { app->Resume(); };
-  hooks.output = &output;
-  GraphicsMode mode(std::move(hooks));
-  mode.ProbeGraphics();
-  const GraphicsFound found{static_cast<std::int16_t>(mode.MaxX()),
-                            static_cast<std::int16_t>(mode.MaxY()), 9, 2};
+  // A true-colour terminal that answers nothing: graphs go to text cells.
+  MemoryTerminal terminal;
+  terminal.facts.colors = ColorDepth::kTrueColor;
+  const GraphicsProbe probe = ProbeGraphics(terminal.facts);
+  const GraphicsFound found{static_cast<std::int16_t>(probe.maxX),
+                            static_cast<std::int16_t>(probe.maxY), 9, 2, probe.caps};
   for (int i = 0; i < kAnswers; ++i)
     driver.WhenIdle([&driver, i] { driver.PushKey(i % 2 ? kbEsc : kbEnter); });
   try {
-    app = std::make_unique<TGraphApp>(driver, driver, found, &mode,
+    app = std::make_unique<TGraphApp>(driver, driver, found, &terminal,
                                       std::vector<std::string>{"/R" + path});
     app->Run();
   } catch (const InputExhausted&) {
