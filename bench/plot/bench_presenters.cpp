@@ -28,6 +28,7 @@
 #include "plot/screen/kitty_presenter.h"
 #include "plot/screen/priority_pool.h"
 #include "plot/screen/sixel_encoder.h"
+#include "libsixel_reference.h"
 #include "plot/screen/sixel_presenter.h"
 #include "terminal/terminal_port.h"
 #include "typical_graph.h"
@@ -190,7 +191,7 @@ BENCHMARK(BM_FactorOurs)->Apply(WithSpread);
 void BM_FactorEarlierPath(benchmark::State& state) {
   FactorCase c;
   for (auto _ : state)
-    c.Write(EncodeSixel(Unscaled(c.frame), static_cast<int>(state.range(0))), state);
+    c.Write(test::EncodeSixel(Unscaled(c.frame), static_cast<int>(state.range(0))), state);
 }
 BENCHMARK(BM_FactorEarlierPath)->Apply(WithSpread);
 

@@ -13,6 +13,7 @@
 #include "plot/screen/cell_presenter.h"
 #include "plot/screen/kitty_presenter.h"
 #include "plot/screen/priority_pool.h"
+#include "libsixel_reference.h"
 #include "plot/screen/sixel_presenter.h"
 #include "raster_helpers.h"
 #include "sixel_decode.h"
@@ -58,7 +59,7 @@ Framebuffer TypicalGraph() {
 
 TEST(SixelPresenterTest, SixelDecodesToTheSamePicture) {
   const Framebuffer frame = TypicalGraph();
-  const IndexedImage decoded = test::DecodeSixel(EncodeSixel(Unscaled(frame)));
+  const IndexedImage decoded = test::DecodeSixel(test::EncodeSixel(Unscaled(frame)));
   ASSERT_EQ(decoded.width, 640);
   ASSERT_EQ(decoded.height, 480);
   for (int y = 0; y < 480; ++y)

@@ -7,6 +7,7 @@
 
 #include "plot/framebuffer.h"
 #include "plot/screen/priority_pool.h"
+#include "libsixel_reference.h"
 #include "plot/screen/sixel_presenter.h"
 #include "raster_helpers.h"
 #include "sixel_decode.h"
@@ -54,7 +55,7 @@ TEST(SixelEncoderTest, EnlargedFrameDecodesToTodaysPicture) {
   for (int factor = 1; factor <= 4; ++factor) {
     SCOPED_TRACE(factor);
     encoder.Encode(frame, nullptr, factor, sixel);
-    const std::string today = EncodeSixel(Unscaled(frame), factor);
+    const std::string today = test::EncodeSixel(Unscaled(frame), factor);
     EXPECT_EQ(Header(sixel), Header(today));
     const IndexedImage decoded = test::DecodeSixel(sixel);
     ASSERT_EQ(decoded.width, 640 * factor);
@@ -91,7 +92,7 @@ TEST(SixelEncoderTest, PicturesOfAnySizeDecodeToThemselves) {
       ASSERT_EQ(decoded.width, expected.width);
       ASSERT_EQ(decoded.height, expected.height);
       EXPECT_EQ(decoded.pixels, expected.pixels);
-      EXPECT_EQ(Header(sixel), Header(EncodeSixel(expected)));
+      EXPECT_EQ(Header(sixel), Header(test::EncodeSixel(expected)));
     }
   }
 }

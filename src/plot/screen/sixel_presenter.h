@@ -16,12 +16,6 @@
 
 namespace curvana {
 
-// libsixel's sixel bytes (DCS ... ST) of an indexed image in the EGA
-// palette, enlarged by a whole factor (1 to kMaxPictureScale); empty if
-// libsixel fails. The presenter does not use it: it is the reference that
-// SixelEncoder is tested and measured against.
-std::string EncodeSixel(const IndexedImage& image, int factor = 1);
-
 // What the sixel presenter sends for an area: the picture (the frame as it
 // is when image is empty, else image), its enlargement, and the cell of its
 // top left corner.
