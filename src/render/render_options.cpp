@@ -50,6 +50,13 @@ class Parser {
     std::function<bool(Parser&, std::string_view)> apply;
   };
   static const std::vector<Option>& Options();
+  // An option box on (or off) for the formulas that follow.
+  static Option Flag(std::string_view name, std::uint16_t bit, bool on) {
+    return {name, 0, false, [bit, on](Parser& p, std::string_view) {
+              p.SetOption(bit, on);
+              return true;
+            }};
+  }
 
   bool ApplyOption(const Option& option, std::string_view shown, std::string_view value);
   bool AddFormula(std::string_view utf8);
@@ -132,27 +139,20 @@ const std::vector<Parser::Option>& Parser::Options() {
          p.job.backgroundColor = color;
          return true;
        }},
-      {"degrees", 0, false, [](P& p, std::string_view) { return p.SetOption(foDegrees, true), true; }},
-      {"radians", 0, false,
-       [](P& p, std::string_view) { return p.SetOption(foDegrees, false), true; }},
-      {"discontinuous", 0, false,
-       [](P& p, std::string_view) { return p.SetOption(foDiscontinuous, true), true; }},
-      {"continuous", 0, false,
-       [](P& p, std::string_view) { return p.SetOption(foDiscontinuous, false), true; }},
-      {"axes", 0, false, [](P& p, std::string_view) { return p.SetOption(foShowAxes, true), true; }},
-      {"no-axes", 0, false,
-       [](P& p, std::string_view) { return p.SetOption(foShowAxes, false), true; }},
-      {"grad-x", 0, false, [](P& p, std::string_view) { return p.SetOption(foGradX, true), true; }},
-      {"no-grad-x", 0, false,
-       [](P& p, std::string_view) { return p.SetOption(foGradX, false), true; }},
-      {"grad-y", 0, false, [](P& p, std::string_view) { return p.SetOption(foGradY, true), true; }},
-      {"no-grad-y", 0, false,
-       [](P& p, std::string_view) { return p.SetOption(foGradY, false), true; }},
-      {"box", 0, false, [](P& p, std::string_view) { return p.SetOption(foFrame, true), true; }},
-      {"no-box", 0, false, [](P& p, std::string_view) { return p.SetOption(foFrame, false), true; }},
-      {"triple", 0, false, [](P& p, std::string_view) { return p.SetOption(foTriple, true), true; }},
-      {"no-triple", 0, false,
-       [](P& p, std::string_view) { return p.SetOption(foTriple, false), true; }},
+      Flag("degrees", foDegrees, true),
+      Flag("radians", foDegrees, false),
+      Flag("discontinuous", foDiscontinuous, true),
+      Flag("continuous", foDiscontinuous, false),
+      Flag("axes", foShowAxes, true),
+      Flag("no-axes", foShowAxes, false),
+      Flag("grad-x", foGradX, true),
+      Flag("no-grad-x", foGradX, false),
+      Flag("grad-y", foGradY, true),
+      Flag("no-grad-y", foGradY, false),
+      Flag("box", foFrame, true),
+      Flag("no-box", foFrame, false),
+      Flag("triple", foTriple, true),
+      Flag("no-triple", foTriple, false),
       {"captions", 0, false, [](P& p, std::string_view) { return p.job.captions = true, true; }},
       {"no-captions", 0, false,
        [](P& p, std::string_view) { return p.job.captions = false, true; }},
