@@ -4,6 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/ensure-packages.sh scripts/packages.txt
+if [[ ! -f build/release/build.ninja ]] ||
+  ! ninja -C build/release -n 2>/dev/null | grep -q "no work to do"; then
+  echo "Building Curvana (the first build takes a few minutes)..."
+fi
 scripts/build-quietly.sh release
 if [[ ! -x build/release/curvana ]]; then
   echo "Curvana is built, but there is no program to start yet."

@@ -1,36 +1,61 @@
-// Curvana: the main routine. The graphics test runs first, on the plain
-// terminal; then the terminal driver takes the terminal over for the
-// application, and gives it back as it was when the program ends (the
-// driver's restore also covers signals and crashes).
+// Curvana: the main routine. The terminal is taken first (from then on every
+// way out gives it back as it was); the graphics test runs on the plain
+// terminal; then the text driver takes its screen for the application.
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/graph_app.h"
-#include "app/graphics_glue.h"
+#include "app/graphics_found.h"
+#include "terminal/terminal.h"
 #include "ui/driver/terminal_driver.h"
 
-int main() {
+namespace {
+
+constexpr const char* kUsage =
+    "Uso: curvana [/Gfichero | /Rfichero]\n"
+    "Trazador interactivo de funciones para el terminal (80 x 24 o más).\n"
+    "\n"
+    "  /Gfichero   graba en el fichero todo lo que se hace con el programa\n"
+    "  /Rfichero   reproduce una grabación al ritmo en que se hizo\n"
+    "  --help      muestra esta ayuda\n"
+    "  --version   muestra la versión\n"
+    "\n"
+    "Dentro del programa, F1 abre la ayuda. Véase también curvana-render(1).\n";
+
+// --help and --version print and end before the terminal is touched.
+bool PrintedInformation(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::fputs(kUsage, stdout);
+      return true;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::puts("curvana 1.2");
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   using namespace curvana;
-  TerminalDriver* terminal = nullptr;
-  TerminalGraphics graphics([&terminal](std::string_view bytes) {
-    if (terminal) terminal->WriteRaw(bytes);
-  });
-  const GraphicsFound found = RunGraphicsTest(graphics.Mode());
+  if (PrintedInformation(argc, argv)) return 0;
   std::string error;
-  std::unique_ptr<TerminalDriver> driver = TerminalDriver::Open(0, 1, &error);
-  if (!driver) {
+  const std::unique_ptr<Terminal> terminal =
+      Terminal::Open(0, 1, TerminalEnvironment::FromProcess(), &error);
+  if (!terminal) {
     std::fprintf(stderr, "curvana: %s\n", error.c_str());
     return 1;
   }
-  terminal = driver.get();
-  driver->OnSuspendedResize([&graphics] { graphics.FollowResize(); });
-  {
-    TGraphApp app(*driver, *driver, found, found.MaxX > 0 ? &graphics.Mode() : nullptr);
-    graphics.Attach(app);
-    app.Run();
-  }
-  terminal = nullptr;
-  driver.reset();
+  const GraphicsFound found = RunGraphicsTest(*terminal);
+  TerminalDriver driver(*terminal);
+  TGraphApp app(driver, driver, found, terminal.get(),
+                std::vector<std::string>(argv + 1, argv + argc));
+  app.Run();
   return 0;
 }

@@ -1,15 +1,21 @@
 // Nanoseconds per evaluation of three formulas: ours (parsed afresh at every
 // evaluation, as the plotter uses it), muparser parsing and evaluating every
-// time, and muparser evaluating its compiled form. The counter "allocs"
-// gives the memory allocations per evaluation, counted by operator new.
+// time, and muparser evaluating its compiled form. Every case evaluates the
+// same X, cycling over a fixed set of points in -5..5, whatever its number of
+// iterations. The cases run interleaved in random order and repeated, so that
+// a change of load falls on all of them alike; the median, minimum and
+// maximum of the repetitions are reported. The counter "allocs" gives the
+// memory allocations per evaluation, counted by operator new.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "formula/formula.h"
 
@@ -52,6 +58,24 @@ const char* FormulaOf(int index) {
   return kFormulas[index];
 }
 
+// The X of every case: evenly spaced from -5 to 5, taken in turn.
+constexpr int kPointCount = 1000;
+
+struct XPoints {
+  double value[kPointCount];
+  constexpr XPoints() : value() {
+    for (int i = 0; i < kPointCount; ++i) value[i] = -5 + 10.0 * i / (kPointCount - 1);
+  }
+};
+
+constexpr XPoints kPoints;
+
+// Sets x to the next point.
+void NextX(double& x, int& index) {
+  x = kPoints.value[index];
+  index = index + 1 == kPointCount ? 0 : index + 1;
+}
+
 void SetLabel(benchmark::State& state) {
   static const char* const kNames[] = {"X^2", "SEN(X)*EXP(-X/5)+CUA(X)/10", "40 tokens"};
   state.SetLabel(kNames[state.range(0)]);
@@ -64,13 +88,12 @@ void ReportAllocations(benchmark::State& state, long before) {
 
 void Ours(benchmark::State& state) {
   curvana::TFormula formula(FormulaOf(static_cast<int>(state.range(0))));
-  double x = 0.5;
+  int index = 0;
   const long before = allocations.load();
   for (auto _ : state) {
-    formula.X = x;
+    NextX(formula.X, index);
     formula.Evaluate();
     benchmark::DoNotOptimize(formula.Result);
-    x += 0.001;
   }
   ReportAllocations(state, before);
   if (formula.ErrorCode != curvana::feNone) state.SkipWithError("syntax error");
@@ -90,14 +113,15 @@ void Define(mu::Parser& parser, double& x) {
 
 void MuparserParseAndEvaluate(benchmark::State& state) {
   mu::Parser parser;
-  double x = 0.5;
+  double x = 0;
+  int index = 0;
   Define(parser, x);
   const std::string text = FormulaOf(static_cast<int>(state.range(0)));
   const long before = allocations.load();
   for (auto _ : state) {
+    NextX(x, index);
     parser.SetExpr(text);
     benchmark::DoNotOptimize(parser.Eval());
-    x += 0.001;
   }
   ReportAllocations(state, before);
   SetLabel(state);
@@ -105,23 +129,49 @@ void MuparserParseAndEvaluate(benchmark::State& state) {
 
 void MuparserCompiled(benchmark::State& state) {
   mu::Parser parser;
-  double x = 0.5;
+  double x = 0;
+  int index = 0;
   Define(parser, x);
   parser.SetExpr(FormulaOf(static_cast<int>(state.range(0))));
   parser.Eval();
   const long before = allocations.load();
   for (auto _ : state) {
+    NextX(x, index);
     benchmark::DoNotOptimize(parser.Eval());
-    x += 0.001;
   }
   ReportAllocations(state, before);
   SetLabel(state);
 }
 
-BENCHMARK(Ours)->DenseRange(0, 2);
-BENCHMARK(MuparserParseAndEvaluate)->DenseRange(0, 2);
-BENCHMARK(MuparserCompiled)->DenseRange(0, 2);
+double Minimum(const std::vector<double>& v) {
+  return *std::min_element(v.begin(), v.end());
+}
+double Maximum(const std::vector<double>& v) {
+  return *std::max_element(v.begin(), v.end());
+}
+
+void Compared(benchmark::internal::Benchmark* b) {
+  b->DenseRange(0, 2)->ComputeStatistics("min", Minimum)->ComputeStatistics("max", Maximum);
+}
+
+BENCHMARK(Ours)->Apply(Compared);
+BENCHMARK(MuparserParseAndEvaluate)->Apply(Compared);
+BENCHMARK(MuparserCompiled)->Apply(Compared);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The comparison's own flags come first, so that flags given on the command
+// line override them.
+int main(int argc, char** argv) {
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  static char repetitions[] = "--benchmark_repetitions=9";
+  static char aggregates[] = "--benchmark_report_aggregates_only=true";
+  std::vector<char*> args = {argv[0], interleave, repetitions, aggregates};
+  args.insert(args.end(), argv + 1, argv + argc);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

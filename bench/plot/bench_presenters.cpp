@@ -2,20 +2,35 @@
 // framebuffer, encoding it for each presenter and writing the bytes to
 // /dev/null, side by side with img2sixel (libsixel-bin) converting a PNG of
 // the same picture. Counters: bytes written per picture.
+//
+// The sixel at whole factors 1, 2 and 3 (picture areas 640 x 480 to
+// 1920 x 1440) compares, on the same drawn graph and each writing its bytes
+// to /dev/null: SixelEncoder (the presenter's path), the earlier path (the
+// enlarged copy encoded by libsixel) and libsixel's encoder alone on the
+// enlarged picture made beforehand. Run them interleaved:
+//   bench_presenters --benchmark_filter='Factor' --benchmark_enable_random_interleaving=true
+//     --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sixel.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/vga_palette.h"
 #include "plot/framebuffer.h"
 #include "plot/png_writer.h"
 #include "plot/screen/cell_presenter.h"
 #include "plot/screen/kitty_presenter.h"
+#include "plot/screen/priority_pool.h"
+#include "plot/screen/sixel_encoder.h"
+#include "libsixel_reference.h"
 #include "plot/screen/sixel_presenter.h"
-#include "plot/screen/terminal_io.h"
+#include "terminal/terminal_port.h"
 #include "typical_graph.h"
 
 namespace {
@@ -23,17 +38,25 @@ namespace {
 using namespace curvana;
 
 // Counts the bytes on their way to the file descriptor.
-class CountingOutput : public TerminalOutput {
+class CountingTerminal : public TerminalPort {
  public:
-  explicit CountingOutput(int fd) : fd_(fd) {}
+  explicit CountingTerminal(int fd) : fd_(fd) {}
   void Write(std::string_view bytes) override {
     count += bytes.size();
-    fd_.Write(bytes);
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n <= 0) return;
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
   }
+  TerminalSize Size() const override { return {}; }
+  TerminalAnswers Ask(std::string_view) override { return {}; }
+  const TerminalFacts& Facts() const override { return facts_; }
   std::size_t count = 0;
 
  private:
-  FdOutput fd_;
+  int fd_;
+  TerminalFacts facts_;
 };
 
 void Draw(Framebuffer& frame) {
@@ -55,16 +78,17 @@ BENCHMARK(BM_DrawTypicalGraph)->Unit(benchmark::kMillisecond);
 template <typename MakePresenter>
 void KeyToPicture(benchmark::State& state, MakePresenter make, PictureArea area) {
   const int fd = ::open("/dev/null", O_WRONLY);
-  CountingOutput out(fd);
+  CountingTerminal terminal(fd);
+  PictureOutput out(terminal, false);
   Framebuffer frame;
   std::unique_ptr<Presenter> presenter = make();
   presenter->SetPreferredColors({test::kCurveColor});
   for (auto _ : state) {
-    out.count = 0;
+    terminal.count = 0;
     Draw(frame);
     presenter->Show(frame, area, out);
   }
-  state.counters["bytes"] = static_cast<double>(out.count);
+  state.counters["bytes"] = static_cast<double>(terminal.count);
   ::close(fd);
 }
 
@@ -130,6 +154,85 @@ void BM_Img2Sixel(benchmark::State& state) {
   std::remove(png.c_str());
 }
 BENCHMARK(BM_Img2Sixel)->Unit(benchmark::kMillisecond);
+
+// Median, minimum and maximum over the repetitions.
+void WithSpread(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->DenseRange(1, 3);
+  b->ComputeStatistics(
+      "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+  b->ComputeStatistics(
+      "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
+
+// Holds the graph and /dev/null for one factor case.
+struct FactorCase {
+  FactorCase() { Draw(frame); }
+  ~FactorCase() { ::close(fd); }
+  void Write(const std::string& bytes, benchmark::State& state) {
+    out.Write(bytes);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+  }
+  Framebuffer frame;
+  int fd = ::open("/dev/null", O_WRONLY);
+  CountingTerminal out{fd};
+};
+
+void BM_FactorOurs(benchmark::State& state) {
+  FactorCase c;
+  SixelEncoder encoder;
+  std::string sixel;
+  for (auto _ : state) {
+    encoder.Encode(c.frame, nullptr, static_cast<int>(state.range(0)), sixel);
+    c.Write(sixel, state);
+  }
+}
+BENCHMARK(BM_FactorOurs)->Apply(WithSpread);
+
+void BM_FactorEarlierPath(benchmark::State& state) {
+  FactorCase c;
+  for (auto _ : state)
+    c.Write(test::EncodeSixel(Unscaled(c.frame), static_cast<int>(state.range(0))), state);
+}
+BENCHMARK(BM_FactorEarlierPath)->Apply(WithSpread);
+
+int AppendBytes(char* data, int size, void* target) {
+  static_cast<std::string*>(target)->append(data, static_cast<std::size_t>(size));
+  return size;
+}
+
+// sixel_encode alone, set up as the earlier path set it up (PAL8, the fixed
+// palette, no repeat limit); the enlarged picture, the dither and the output
+// object are made before the timing.
+void BM_FactorLibsixelEncoder(benchmark::State& state) {
+  FactorCase c;
+  const int factor = static_cast<int>(state.range(0));
+  IndexedImage image = Resample(c.frame, 640 * factor, 480 * factor);
+  std::vector<unsigned char> palette;
+  for (const Rgb& rgb : kEgaPalette) palette.insert(palette.end(), {rgb.r, rgb.g, rgb.b});
+  sixel_dither_t* dither = nullptr;
+  sixel_output_t* output = nullptr;
+  std::string sixel;
+  if (SIXEL_FAILED(sixel_dither_new(&dither, kColorCount, nullptr)) ||
+      SIXEL_FAILED(sixel_output_new(&output, AppendBytes, &sixel, nullptr))) {
+    state.SkipWithError("libsixel set-up failed");
+    return;
+  }
+  sixel_dither_set_palette(dither, palette.data());
+  sixel_dither_set_pixelformat(dither, SIXEL_PIXELFORMAT_PAL8);
+  sixel_output_set_gri_arg_limit(output, 0);
+  for (auto _ : state) {
+    sixel.clear();
+    if (SIXEL_FAILED(
+            sixel_encode(image.pixels.data(), image.width, image.height, 8, dither, output))) {
+      state.SkipWithError("sixel_encode failed");
+      break;
+    }
+    c.Write(sixel, state);
+  }
+  sixel_output_unref(output);
+  sixel_dither_unref(dither);
+}
+BENCHMARK(BM_FactorLibsixelEncoder)->Apply(WithSpread);
 
 }  // namespace
 

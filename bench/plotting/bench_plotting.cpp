@@ -1,7 +1,10 @@
 // Tracing a curve into the framebuffer, alone and with the PNG encoding,
-// at 101 samples (the default step) and at 1,000,000.
+// at 101 samples (the default step) and at 1,000,000; and a step asking for
+// 10,000,000, which the sample budget widens to cover the whole interval.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "plot/framebuffer.h"
@@ -24,9 +27,13 @@ void BM_DrawCurve(benchmark::State& state) {
     Draw(frame, state.range(0));
     benchmark::DoNotOptimize(frame.Pixels());
   }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetItemsProcessed(state.iterations() * std::min<std::int64_t>(state.range(0), kSampleBudget));
 }
-BENCHMARK(BM_DrawCurve)->Arg(101)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawCurve)
+    ->Arg(101)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DrawCurveToPng(benchmark::State& state) {
   Framebuffer frame;
@@ -39,9 +46,9 @@ void BM_DrawCurveToPng(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawCurveToPng)->Arg(101)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-// The longest a curve can take: a formula of the full 100 characters with a
-// step of 0, which stops at the sample cap.
-void BM_SampleCapLongFormula(benchmark::State& state) {
+// The longest a picture can take: a formula of the full 100 characters with
+// a step of 0, which takes the whole sample budget.
+void BM_SampleBudgetLongFormula(benchmark::State& state) {
   const std::string text =
       "SEN(X)*EXP(-X/5)+CUA(X)/10-COS(2*X)*ATN(X/3)+RAIZ(ABS(X)+1)*LN(CUA(X)+2)-TANH(X/"
       "2)*SGN(X)+ENT(X)";
@@ -53,9 +60,9 @@ void BM_SampleCapLongFormula(benchmark::State& state) {
     benchmark::DoNotOptimize(frame.Pixels());
   }
   state.SetLabel(std::to_string(text.size()) + " characters");
-  state.SetItemsProcessed(state.iterations() * kMaxSamples);
+  state.SetItemsProcessed(state.iterations() * kSampleBudget);
 }
-BENCHMARK(BM_SampleCapLongFormula)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SampleBudgetLongFormula)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace curvana

@@ -72,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A press, a drag and a release along the line's row (screen row 3).
         const int x = (b & 0x1F) + 1;
         const int to = x + 3 - (b & 7);
-        driver.PushMouseDown(x, 3, kLeftButton, static_cast<std::int64_t>(at));
-        driver.PushMouseMove(to, 3, kLeftButton, static_cast<std::int64_t>(at + 10));
+        driver.PushMouseDown(x, 3, mbLeftButton, static_cast<std::int64_t>(at));
+        driver.PushMouseMove(to, 3, mbLeftButton, static_cast<std::int64_t>(at + 10));
         driver.PushMouseUp(to, 3, static_cast<std::int64_t>(at + (b & 0x20 ? 700 : 20)));
         at += 700;
       }

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoder.Expire(now);
     decoder.Feed(std::string_view(reinterpret_cast<const char*>(data + at), length), now);
     at += length;
-    if (decoder.MsUntilExpiry(now) > static_cast<int>(curvana::InputDecoder::kEscTimeoutMs))
+    if (decoder.MsUntilExpiry(now) > static_cast<int>(curvana::InputDecoder::kReplyTimeoutMs))
       std::abort();
     curvana::TEvent event;
     while (decoder.Next(event)) {
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (reply.empty() || reply.size() > curvana::InputDecoder::kMaxSequence + 2) std::abort();
     }
   }
-  decoder.Expire(now + 1000);
-  if (decoder.MsUntilExpiry(now + 1000) != -1) std::abort();
+  decoder.Expire(now + 5000);
+  if (decoder.MsUntilExpiry(now + 5000) != -1) std::abort();
   return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "help/help_commands.h"  // cmHelpBack, cmShowTopic, BackContext
+
 namespace curvana {
 
 enum : std::uint16_t {
@@ -21,8 +23,6 @@ enum : std::uint16_t {
   cmHelpContents = 112,
   cmAbout = 113,
   cmHelpRequest = 120,  // F1: acted on when the event is fetched
-  cmHelpBack = 121,     // Alt-F1: previous help topic
-  cmShowTopic = 124,    // to an open help window; InfoWord holds the context
 };
 
 // Help contexts of menu items, dialogs and controls (0 is no context).
@@ -30,7 +30,7 @@ enum : std::uint16_t {
   hcContents = 1,
   hcMenuTree = 2,
   hcAddFunction = 3,
-  hcEditFunction = 4,  // also the help window and its note windows
+  hcEditFunction = hcHelpWindow,  // the same number as the help window's and its notes'
   hcDeleteFunction = 5,
   hcQuit = 6,
   hcShowOne = 7,
@@ -61,8 +61,5 @@ enum : std::uint16_t {
   hcRecording = 37,
   hcStopPlayback = 38,
 };
-
-// ShowHelp's request for the previous topic.
-inline constexpr std::uint16_t BackContext = 0x7FFF;
 
 }  // namespace curvana

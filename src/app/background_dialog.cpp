@@ -16,7 +16,7 @@ namespace {
 
 // Its record is one colour byte.
 std::unique_ptr<TDialog> MakeBackgroundDialog() {
-  auto dialog = std::make_unique<TDialog>(TRect(0, 0, 40, 10), ScreenText(kStBackgroundTitle));
+  auto dialog = std::make_unique<TDialog>(TRect(0, 0, 40, 10), ScreenText(kBackgroundTitle));
   dialog->options |= ofCentered;
   dialog->helpCtx = hcBackgroundDialog;
   auto* field = dialog->Insert(std::make_unique<TColorField>(TRect(3, 3, 15, 7)));

@@ -11,7 +11,7 @@ FormulaCheck CheckFormulaText(std::string_view text) {
   if (line.found) {
     const TextToRealResult constant = TextToReal(text.substr(static_cast<std::size_t>(line.eqPos)));
     if (constant.errorPos != 0) {
-      return {false, std::string(ScreenText(kStVerticalLineSyntax)), line.eqPos + constant.errorPos};
+      return {false, std::string(ScreenText(kVerticalLineSyntax)), line.eqPos + constant.errorPos};
     }
     return {true, {}, 0};
   }

@@ -41,6 +41,7 @@ TProgInit GraphAppInit() {
   TProgInit init;
   init.createMenuBar = &TGraphApp::InitMenuBar;
   init.createStatusLine = &TGraphApp::InitStatusLine;
+  init.holdDrawing = true;
   return init;
 }
 
@@ -57,10 +58,26 @@ TGraphApp* GraphApp() {
   return theApp;
 }
 
+// The application's text screen as the graphics mode sees it.
+class TGraphApp::AppTextScreen final : public TextScreen {
+ public:
+  explicit AppTextScreen(TApplication& app) : app_(app) {}
+  void Suspend() override { app_.Suspend(); }
+  void Resume() override { app_.Resume(); }
+
+ private:
+  TApplication& app_;
+};
+
 TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& found,
-                     GraphicsMode* graphics)
-    : TRecorderApp(display, input, GraphAppInit()), showHelp(&ShowHelp), graphics_(graphics) {
+                     TerminalPort* terminal, const std::vector<std::string>& parameters)
+    : TRecorderApp(display, input, GraphAppInit(), parameters),
+      showHelp(&ShowHelp),
+      textScreen_(std::make_unique<AppTextScreen>(*this)) {
   theApp = this;
+  if (found.MaxX > 0 && terminal != nullptr) {
+    graphics_ = std::make_unique<GraphicsMode>(*textScreen_, *terminal, found.Caps);
+  }
   MaxX = found.MaxX;
   MaxY = found.MaxY;
   GraphDriver = found.GraphDriver;
@@ -77,9 +94,13 @@ TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& 
   TFunctionList::EnableFormulaCommands(false);
   RegisterTopicTypes();
   ProgramPath = OwnPath();
+  // Built: the first screen is drawn now, once (the hold began in TProgram).
+  Unlock();
 }
 
 TGraphApp::~TGraphApp() {
+  // Taking the window away draws nothing: the screen is being given back.
+  Lock();
   if (MainWindow) {
     std::vector<unsigned char> record(
         std::max(MainWindow->DataSize(), kFunctionDataRecordSize + TListBoxRec::kSize));
@@ -189,7 +210,8 @@ void TGraphApp::ShowGraphs(bool all) {
     MessageBox(device.GraphErrorMsg(graphics_->GraphResult()) + ".", mfError | mfOKButton);
     return;
   }
-  DrawGraphs(graphics_->Device(), BackgroundColor, MaxX, MaxY, formulas);
+  CancelCheck cancel([this] { return InputStopsDrawing(); });
+  DrawGraphs(graphics_->Device(), BackgroundColor, MaxX, MaxY, formulas, &cancel);
   std::vector<int> curveColors;
   // A curve in the background colour is invisible anyway; preferring it
   // would let the background win every pooled cell of a reduced picture.
@@ -205,8 +227,26 @@ void TGraphApp::WaitForKeyOrClick() {
   TEvent event;
   do {
     GetEvent(event);
+    graphics_->FollowSize();  // a resize shows the picture again, fitted
   } while (event.what != evKeyDown && event.what != evMouseDown);
   showingGraphs_ = false;
+}
+
+bool TGraphApp::InputStopsDrawing() {
+  // While a recording plays, what the user types is not the program's input
+  // (the player drops it). While one is made, a stop could not be played
+  // back alike (the player's drawing keeps its own time), so the key waits
+  // for the picture instead, played back there too.
+  if (Playing || Recording) return false;
+  TEvent event;
+  if (!queue_.Next(event, 0)) return false;
+  // Handed on through the application's own fetch, as every event the
+  // program takes; hot keys become commands there and stop nothing.
+  PutEvent(event);
+  showingGraphs_ = true;
+  GetEvent(event);
+  showingGraphs_ = false;
+  return event.what == evKeyDown || event.what == evMouseDown;
 }
 
 const TPalette& TGraphApp::GetPalette() const {

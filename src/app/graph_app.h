@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "data/function_data.h"
+#include "help/help_history.h"
+#include "plot/screen/graphics_mode.h"
 #include "recorder/recorder_app.h"
 
 namespace curvana {
 
-class GraphicsMode;
 class TCollection;
+class TerminalPort;
 class TMainWindow;
 class TMenuBar;
 class TStatusLine;
@@ -29,15 +31,18 @@ struct GraphicsFound {
   std::int16_t MaxY = 0;
   std::int16_t GraphDriver = 0;
   std::int16_t GraphMode = 0;
+  PictureCaps Caps;  // how the terminal shows pictures
 };
 
 class TGraphApp : public TRecorderApp {
  public:
   // The graphics test has already run (it must come before the screen is
-  // built); `found` is its result. graphics: the mode the show commands
-  // switch to, nullptr when graphs cannot be shown.
+  // built); `found` is its result. With a graphics mode found and a
+  // terminal, the show commands switch to the graphics mode on it, which
+  // suspends and resumes this application's text screen. parameters: the
+  // program's parameters after its name (/G and /R, for the recorder).
   TGraphApp(Display& display, EventSource& input, const GraphicsFound& found,
-            GraphicsMode* graphics = nullptr);
+            TerminalPort* terminal = nullptr, const std::vector<std::string>& parameters = {});
   ~TGraphApp() override;
 
   // The menu bar and the status line of the program, for the framework to
@@ -55,8 +60,12 @@ class TGraphApp : public TRecorderApp {
   const TPalette& GetPalette() const override;
 
   // Shows the focused formula's graph, or all graphs one over the other,
-  // until a key or a mouse button is pressed.
+  // until a key or a mouse button is pressed. A key or a press while a long
+  // picture is being drawn stops the drawing: what was drawn so far is shown
+  // and waits for the next key or press as a whole picture would.
   void ShowGraphs(bool all);
+  // The graphics mode the show commands use; null when graphs cannot be shown.
+  GraphicsMode* Graphics() { return graphics_.get(); }
 
   // The help context a help request asks for now: that of the focused view
   // chain (an open menu's highlighted item), or the application's own.
@@ -76,6 +85,9 @@ class TGraphApp : public TRecorderApp {
   std::int16_t GraphDriver = 0;
   std::int16_t GraphMode = 0;
   std::string ProgramPath;  // the running executable (the help travels inside it)
+  // The topics shown in the help and where each help window opens; kept
+  // for the whole run, across help windows.
+  THelpHistory helpHistory;
 
  private:
   // The record exchanged with the main window: DefaultData, then the list
@@ -83,8 +95,15 @@ class TGraphApp : public TRecorderApp {
   std::vector<unsigned char> MainWindowRecord(std::size_t size) const;
   // Takes events until a key or a mouse button is pressed; all are consumed.
   void WaitForKeyOrClick();
+  // The drawing's look at the input: takes the event waiting, if any, and
+  // tells whether it is a key or a mouse press (which stops the drawing).
+  // Nothing waits for input here, and every event taken is consumed. While
+  // a recording is made or played, nothing is taken: no stop.
+  bool InputStopsDrawing();
 
-  GraphicsMode* graphics_;
+  class AppTextScreen;
+  std::unique_ptr<AppTextScreen> textScreen_;
+  std::unique_ptr<GraphicsMode> graphics_;  // null when graphs cannot be shown
   // While graphs are shown the text screen is suspended: help requests are
   // not acted on then.
   bool showingGraphs_ = false;

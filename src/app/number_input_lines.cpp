@@ -31,7 +31,7 @@ bool TNumberValidator::IsValidInput(std::string& text, bool suppressFill) {
 }
 
 void TNumberValidator::Error() {
-  MessageBox(ScreenText(kStNotANumber), mfError | mfOKButton);
+  MessageBox(ScreenText(kNotANumber), mfError | mfOKButton);
 }
 
 TRealValidator::TRealValidator() : TNumberValidator(kRealChars) {}

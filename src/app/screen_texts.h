@@ -6,11 +6,11 @@
 namespace curvana {
 
 enum ScreenTextId {
-  kStNotANumber,          // a number field's text breaks its rule
-  kStVerticalLineSyntax,  // the constant of X = ... is not a number
-  kStNewFunction,         // formula dialog titles
-  kStEditFunction,
-  kStBackgroundTitle,
+  kNotANumber,          // a number field's text breaks its rule
+  kVerticalLineSyntax,  // the constant of X = ... is not a number
+  kNewFunction,         // formula dialog titles
+  kEditFunction,
+  kBackgroundTitle,
 };
 
 // The text as CP437 bytes.

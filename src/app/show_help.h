@@ -5,8 +5,10 @@
 
 namespace curvana {
 
-// The help travels inside the program; while it cannot be opened, an error
-// box says so.
+// While a help window runs, the request goes to it as cmShowTopic;
+// otherwise a help window is opened over the help file inside the running
+// executable and run until it is closed. When the help file cannot be
+// opened an error box says so.
 void ShowHelp(std::uint16_t context);
 
 }  // namespace curvana

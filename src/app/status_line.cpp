@@ -10,8 +10,8 @@ std::vector<TStatusDef> GraphAppStatusDefs() {
   std::vector<TStatusDef> defs;
   // The help window's (and, while it is highlighted, "~E~ditar..."'s): F1
   // does nothing there.
-  defs.push_back(TStatusDef{hcEditFunction,
-                            hcEditFunction,
+  defs.push_back(TStatusDef{hcHelpWindow,
+                            hcHelpWindow,
                             {TStatusItem{Cp437("~Alt-F1~ Atrás"), kbAltF1, cmHelpBack},
                              TStatusItem{Cp437("~Esc~ Cerrar"), kbEsc, cmClose}}});
   defs.push_back(TStatusDef{

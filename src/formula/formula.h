@@ -48,8 +48,8 @@ std::string_view FormulaErrorText(int code);
 // NUL-terminated, and its index in FunctionNames so that the reduction does
 // not have to look the name up again.
 struct TFunctionName {
-  char Text[kMaxFunctionNameLength + 1];
-  std::uint8_t Index;  // kNoFunction for a name outside the library
+  char text[kMaxFunctionNameLength + 1];
+  std::uint8_t index;  // kNoFunction for a name outside the library
 };
 inline constexpr std::uint8_t kNoFunction = 0xFF;
 
@@ -58,15 +58,15 @@ inline constexpr std::uint8_t kNoFunction = 0xFF;
 struct TParseItem {
   std::uint8_t State;
   union {
-    Real Value;
-    TFunctionName Name;
+    Real value;
+    TFunctionName name;
   };
 };
 static_assert(sizeof(TFunctionName) <= sizeof(Real));
 
 // Copies the value part, whichever form it holds, in one piece.
 inline void CopyValuePart(TParseItem& to, const TParseItem& from) {
-  std::memcpy(&to.Value, &from.Value, sizeof(Real));
+  std::memcpy(&to.value, &from.value, sizeof(Real));
 }
 
 inline constexpr int kMaxFormulaLength = 255;
@@ -75,7 +75,10 @@ inline constexpr int kParseStackSize = 20;
 class TFormula {
  public:
   // Text[0] holds the length (0 to 255) and Text[1..Length] the characters,
-  // so that Text[Pos] is the character at the 1-based position Pos.
+  // so that Text[Pos] is the character at the 1-based position Pos. Letters
+  // are not case-sensitive: Init stores the letters a to z as capitals, so
+  // the scanner only ever sees capitals (who writes Text directly writes
+  // capitals too).
   char Text[kMaxFormulaLength + 1];
   Real X;
   std::uint16_t Pos;
@@ -94,7 +97,8 @@ class TFormula {
   TFormula(const TFormula&) = default;
   TFormula& operator=(const TFormula&) = default;
 
-  // Takes the text (cut to 255 characters); X := 0, Pos := 1, no errors.
+  // Takes the text (cut to 255 characters, a to z turned to capitals);
+  // X := 0, Pos := 1, no errors.
   void Init(std::string_view text);
 
   // Parses and evaluates Text at the current X. Afterwards: ErrorCode <> 0
@@ -114,12 +118,16 @@ class TFormula {
   std::string_view TextView() const { return {Text + 1, static_cast<std::size_t>(Length())}; }
 
  private:
+  // The scanner's work, shared by NextToken and the parse loop, which calls
+  // it directly when NextToken is not overridden.
+  int ScanToken();
+  template <bool kOwnScanner>
+  void Parse();
   bool NameStandsAtPos(std::string_view name) const;
   int ScanWord(int kind);
   bool ScanName();
   bool ScanWholeNumber();
   void ScanNumber();
-  Real Reduce(int rule, const TParseItem* popped);
 };
 
 }  // namespace curvana

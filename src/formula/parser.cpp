@@ -1,12 +1,69 @@
 // The shift-reduce parser of TFormula and the values its reductions compute.
 #include <cstring>
+#include <typeinfo>
 #include <utility>
 
 #include "formula/formula.h"
+#include "formula/token_scanner.h"
 
 namespace curvana {
 
 namespace {
+
+// The grammar. E is an expression, T a term, F a factor, P a primary; the
+// operand token (a number or X) is a P. The numbers are the tables' own.
+enum Rule : std::uint8_t {
+  kAdd = 1,           // E -> E "+" T
+  kSubtract = 2,      // E -> E "-" T
+  kEFromT = 3,        // E -> T
+  kMultiply = 4,      // T -> T "*" F
+  kDivide = 5,        // T -> T "/" F
+  kTFromF = 6,        // T -> F
+  kPower = 7,         // F -> P "^" F
+  kFFromP = 8,        // F -> P
+  kNegate = 9,        // P -> "-" E
+  kPFromOperand = 10, // P -> operand: never applied, shifting an operand enters kPrimary
+  kParentheses = 11,  // P -> "(" E ")"
+  kCall = 12,         // P -> name "(" E ")"
+};
+constexpr int kRuleCount = 13;  // the rules and the unused number 0
+
+// The symbols that the rules produce.
+enum Symbol : std::uint8_t { kE, kT, kF, kP };
+
+// How many entries each rule pops and which symbol it produces.
+constexpr std::uint8_t kRuleLength[kRuleCount] = {0, 3, 3, 1, 3, 3, 1, 3, 1, 2, 1, 3, 4};
+constexpr Symbol kRuleSymbol[kRuleCount] = {kE, kE, kE, kE, kT, kT, kT, kF, kF, kP, kP, kP, kP};
+
+// The parser's states, each named by what has just been recognised on top
+// of the stack.
+enum State : std::uint8_t {
+  kStart = 0,                // start of the formula
+  kExpr = 1,                 // a whole E
+  kTerm = 2,                 // T
+  kFactor = 3,               // F
+  kPrimary = 4,              // P
+  kUnaryMinus = 5,           // unary "-"
+  kOpen = 6,                 // "("
+  kName = 7,                 // a function name
+  kExprPlus = 8,             // E "+"
+  kExprMinus = 9,            // E "-"
+  kTermTimes = 10,           // T "*"
+  kTermSlash = 11,           // T "/"
+  kPrimaryCaret = 12,        // P "^"
+  kUnaryMinusExpr = 13,      // "-" E
+  kOpenExpr = 14,            // "(" E
+  kNameOpen = 15,            // name "("
+  kExprPlusTerm = 16,        // E "+" T
+  kExprMinusTerm = 17,       // E "-" T
+  kTermTimesFactor = 18,     // T "*" F
+  kTermSlashFactor = 19,     // T "/" F
+  kPrimaryCaretFactor = 20,  // P "^" F
+  kOpenExprClose = 21,       // "(" E ")"
+  kNameOpenExpr = 22,        // name "(" E
+  kNameOpenExprClose = 23,   // name "(" E ")"
+};
+constexpr int kStateCount = 24;
 
 // An action of the parse table: the kind in the top two bits, the target
 // state, rule or error code below.
@@ -15,8 +72,6 @@ constexpr std::uint8_t kReduceAction = 0x40;
 constexpr std::uint8_t kErrorAction = 0x80;
 constexpr std::uint8_t kAcceptAction = 0xC0;
 constexpr std::uint8_t kKindMask = 0xC0;
-
-constexpr int kStateCount = 24;
 
 struct ActionTable {
   std::uint8_t action[kStateCount][kTokenCount];
@@ -29,44 +84,50 @@ constexpr ActionTable MakeActionTable() {
   const auto row = [&t](int state, std::uint8_t otherwise) {
     for (std::uint8_t& a : t.action[state]) a = otherwise;
   };
-  // Where an operand may start: start, "(", after a binary operator, name "(".
-  for (int state : {0, 6, 8, 9, 10, 11, 12, 15}) {
+  // Where an operand may start.
+  for (int state : {kStart, kOpen, kExprPlus, kExprMinus, kTermTimes, kTermSlash, kPrimaryCaret,
+                    kNameOpen}) {
     row(state, kErrorAction | feExpressionExpected);
-    t.action[state][tkOperand] = kShiftAction | 4;
-    t.action[state][tkFunction] = kShiftAction | 7;
-    t.action[state][tkMinus] = kShiftAction | 5;
-    t.action[state][tkLeftParen] = kShiftAction | 6;
+    t.action[state][tkOperand] = kShiftAction | kPrimary;
+    t.action[state][tkFunction] = kShiftAction | kName;
+    t.action[state][tkMinus] = kShiftAction | kUnaryMinus;
+    t.action[state][tkLeftParen] = kShiftAction | kOpen;
   }
   // After a unary minus: as above, but a second minus is not allowed.
-  row(5, kErrorAction | feExpressionExpected);
-  t.action[5][tkOperand] = kShiftAction | 4;
-  t.action[5][tkFunction] = kShiftAction | 7;
-  t.action[5][tkLeftParen] = kShiftAction | 6;
+  row(kUnaryMinus, kErrorAction | feExpressionExpected);
+  t.action[kUnaryMinus][tkOperand] = kShiftAction | kPrimary;
+  t.action[kUnaryMinus][tkFunction] = kShiftAction | kName;
+  t.action[kUnaryMinus][tkLeftParen] = kShiftAction | kOpen;
 
-  row(1, kErrorAction | feOperatorExpected);
-  t.action[1][tkEnd] = kAcceptAction;
-  t.action[1][tkPlus] = kShiftAction | 8;
-  t.action[1][tkMinus] = kShiftAction | 9;
+  row(kExpr, kErrorAction | feOperatorExpected);
+  t.action[kExpr][tkEnd] = kAcceptAction;
+  t.action[kExpr][tkPlus] = kShiftAction | kExprPlus;
+  t.action[kExpr][tkMinus] = kShiftAction | kExprMinus;
 
-  for (auto [state, rule] : {std::pair{2, 3}, std::pair{16, 1}, std::pair{17, 2}}) {
+  for (auto [state, rule] : {std::pair{kTerm, kEFromT}, std::pair{kExprPlusTerm, kAdd},
+                             std::pair{kExprMinusTerm, kSubtract}}) {
     row(state, static_cast<std::uint8_t>(kReduceAction | rule));
-    t.action[state][tkTimes] = kShiftAction | 10;
-    t.action[state][tkSlash] = kShiftAction | 11;
+    t.action[state][tkTimes] = kShiftAction | kTermTimes;
+    t.action[state][tkSlash] = kShiftAction | kTermSlash;
   }
-  row(4, kReduceAction | 8);
-  t.action[4][tkCaret] = kShiftAction | 12;
+  row(kPrimary, kReduceAction | kFFromP);
+  t.action[kPrimary][tkCaret] = kShiftAction | kPrimaryCaret;
 
-  row(7, kErrorAction | feLeftParenExpected);
-  t.action[7][tkLeftParen] = kShiftAction | 15;
+  row(kName, kErrorAction | feLeftParenExpected);
+  t.action[kName][tkLeftParen] = kShiftAction | kNameOpen;
 
-  for (auto [state, close] : {std::pair{14, 21}, std::pair{22, 23}}) {
+  for (auto [state, close] :
+       {std::pair{kOpenExpr, kOpenExprClose}, std::pair{kNameOpenExpr, kNameOpenExprClose}}) {
     row(state, kErrorAction | feOperatorOrRightParenExpected);
-    t.action[state][tkPlus] = kShiftAction | 8;
-    t.action[state][tkMinus] = kShiftAction | 9;
+    t.action[state][tkPlus] = kShiftAction | kExprPlus;
+    t.action[state][tkMinus] = kShiftAction | kExprMinus;
     t.action[state][tkRightParen] = static_cast<std::uint8_t>(kShiftAction | close);
   }
-  for (auto [state, rule] : {std::pair{3, 6}, std::pair{13, 9}, std::pair{18, 4}, std::pair{19, 5},
-                             std::pair{20, 7}, std::pair{21, 11}, std::pair{23, 12}}) {
+  for (auto [state, rule] :
+       {std::pair{kFactor, kTFromF}, std::pair{kUnaryMinusExpr, kNegate},
+        std::pair{kTermTimesFactor, kMultiply}, std::pair{kTermSlashFactor, kDivide},
+        std::pair{kPrimaryCaretFactor, kPower}, std::pair{kOpenExprClose, kParentheses},
+        std::pair{kNameOpenExprClose, kCall}}) {
     row(state, static_cast<std::uint8_t>(kReduceAction | rule));
   }
   return t;
@@ -74,32 +135,31 @@ constexpr ActionTable MakeActionTable() {
 
 constexpr ActionTable kActions = MakeActionTable();
 
-// Grammar rules 1 to 12: how many entries each pops and which symbol it
-// produces.
-enum Symbol : std::uint8_t { kE, kT, kF, P };
-constexpr std::uint8_t kRuleLength[13] = {0, 3, 3, 1, 3, 3, 1, 3, 1, 2, 1, 3, 4};
-constexpr Symbol kRuleSymbol[13] = {kE, kE, kE, kE, kT, kT, kT, kF, kF, P, P, P, P};
-
 // GotoState: the state entered when a symbol has been produced on top of a
 // state. Pairs that the tables never create hold 0.
 struct GotoTable {
-  std::uint8_t Next[4][kStateCount];
+  std::uint8_t next[4][kStateCount];
 };
 
 constexpr GotoTable MakeGotoTable() {
   GotoTable g{};
-  g.Next[kE][0] = 1;
-  g.Next[kE][5] = 13;
-  g.Next[kE][6] = 14;
-  g.Next[kE][15] = 22;
-  for (int s : {0, 5, 6, 15}) g.Next[kT][s] = 2;
-  g.Next[kT][8] = 16;
-  g.Next[kT][9] = 17;
-  for (int s : {0, 5, 6, 8, 9, 15}) g.Next[kF][s] = 3;
-  g.Next[kF][10] = 18;
-  g.Next[kF][11] = 19;
-  g.Next[kF][12] = 20;
-  for (int s : {0, 5, 6, 8, 9, 10, 11, 12, 15}) g.Next[P][s] = 4;
+  g.next[kE][kStart] = kExpr;
+  g.next[kE][kUnaryMinus] = kUnaryMinusExpr;
+  g.next[kE][kOpen] = kOpenExpr;
+  g.next[kE][kNameOpen] = kNameOpenExpr;
+  for (int s : {kStart, kUnaryMinus, kOpen, kNameOpen}) g.next[kT][s] = kTerm;
+  g.next[kT][kExprPlus] = kExprPlusTerm;
+  g.next[kT][kExprMinus] = kExprMinusTerm;
+  for (int s : {kStart, kUnaryMinus, kOpen, kExprPlus, kExprMinus, kNameOpen}) {
+    g.next[kF][s] = kFactor;
+  }
+  g.next[kF][kTermTimes] = kTermTimesFactor;
+  g.next[kF][kTermSlash] = kTermSlashFactor;
+  g.next[kF][kPrimaryCaret] = kPrimaryCaretFactor;
+  for (int s : {kStart, kUnaryMinus, kOpen, kExprPlus, kExprMinus, kTermTimes, kTermSlash,
+                kPrimaryCaret, kNameOpen}) {
+    g.next[kP][s] = kPrimary;
+  }
   return g;
 }
 
@@ -112,6 +172,10 @@ constexpr std::uint16_t kShiftMove = 0x000;
 constexpr std::uint16_t kReduceMove = 0x100;
 constexpr std::uint16_t kErrorMove = 0x200;
 constexpr std::uint16_t kAcceptMove = 0x300;
+constexpr std::uint16_t kMoveKindMask = 0x300;
+constexpr int kMoveLengthShift = 5;
+constexpr int kMoveLengthMask = 7;
+constexpr int kMoveArgumentMask = 0x1F;
 
 // The state in which an entry of state s, with the state below it and the
 // lookahead, ends once the rules of one entry (E -> T, T -> F, F -> P) have
@@ -122,51 +186,53 @@ constexpr int Settle(int state, int below, int token) {
     const std::uint8_t action = kActions.action[state][token];
     const int rule = action & ~kKindMask;
     if ((action & kKindMask) != kReduceAction || kRuleLength[rule] != 1) return state;
-    state = kGoto.Next[kRuleSymbol[rule]][below];
+    state = kGoto.next[kRuleSymbol[rule]][below];
   }
 }
 
+// A step: a settled state with its move for the lookahead, the state in bits
+// 10 to 14 and the move below, so that one lookup gives both.
+constexpr int kStepStateShift = 10;
+constexpr std::uint16_t kStepMoveMask = 0x3FF;
+
 // Tables derived from the two above so that a step costs few dependent
-// loads: after a shift, and after a rule of several entries, the settled
-// state comes from one lookup.
+// loads. Of the states that a shift enters only kPrimary settles further
+// (checked below), and after a rule of several entries the settled state
+// depends on the rule's symbol only; each step comes from one lookup.
 struct DerivedTables {
-  std::uint16_t moves[kStateCount][kTokenCount];
-  std::uint8_t afterShift[kStateCount][kStateCount][kTokenCount];  // [shifted][below][token]
-  std::uint8_t afterRule[13][kStateCount][kTokenCount];           // [rule][below][token]
+  std::uint16_t steps[kStateCount][kTokenCount];           // [state][token]
+  std::uint16_t afterOperand[kStateCount][kTokenCount];    // [below][token]
+  std::uint16_t afterSymbol[4][kStateCount][kTokenCount];  // [symbol][below][token]
 };
+
+constexpr std::uint16_t MoveOf(int state, int token) {
+  const std::uint8_t action = kActions.action[state][token];
+  const int argument = action & ~kKindMask;
+  switch (action & kKindMask) {
+    case kShiftAction:
+      return static_cast<std::uint16_t>(kShiftMove | argument);
+    case kReduceAction:
+      return static_cast<std::uint16_t>(kReduceMove | kRuleLength[argument] << kMoveLengthShift | argument);
+    case kErrorAction:
+      return static_cast<std::uint16_t>(kErrorMove | argument);
+    default:
+      return kAcceptMove;
+  }
+}
+
+constexpr std::uint16_t StepOf(int state, int token) {
+  return static_cast<std::uint16_t>(MoveOf(state, token) | state << kStepStateShift);
+}
 
 constexpr DerivedTables MakeDerivedTables() {
   DerivedTables d{};
   for (int state = 0; state < kStateCount; ++state) {
     for (int token = 0; token < kTokenCount; ++token) {
-      const std::uint8_t action = kActions.action[state][token];
-      const int argument = action & ~kKindMask;
-      std::uint16_t move = 0;
-      switch (action & kKindMask) {
-        case kShiftAction:
-          move = static_cast<std::uint16_t>(kShiftMove | argument);
-          break;
-        case kReduceAction:
-          move = static_cast<std::uint16_t>(kReduceMove | kRuleLength[argument] << 5 | argument);
-          break;
-        case kErrorAction:
-          move = static_cast<std::uint16_t>(kErrorMove | argument);
-          break;
-        default:
-          move = kAcceptMove;
-          break;
-      }
-      d.moves[state][token] = move;
-      for (int below = 0; below < kStateCount; ++below) {
-        d.afterShift[state][below][token] = static_cast<std::uint8_t>(Settle(state, below, token));
-      }
-    }
-  }
-  for (int rule = 1; rule <= 12; ++rule) {
-    for (int below = 0; below < kStateCount; ++below) {
-      for (int token = 0; token < kTokenCount; ++token) {
-        d.afterRule[rule][below][token] =
-            static_cast<std::uint8_t>(Settle(kGoto.Next[kRuleSymbol[rule]][below], below, token));
+      d.steps[state][token] = StepOf(state, token);
+      d.afterOperand[state][token] = StepOf(Settle(kPrimary, state, token), token);
+      for (int symbol = kE; symbol <= kP; ++symbol) {
+        d.afterSymbol[symbol][state][token] =
+            StepOf(Settle(kGoto.next[symbol][state], state, token), token);
       }
     }
   }
@@ -175,18 +241,24 @@ constexpr DerivedTables MakeDerivedTables() {
 
 constexpr DerivedTables kDerived = MakeDerivedTables();
 
-// The parse loop relies on this: once settled, a state never asks for a rule
-// of one entry.
+// The parse loop relies on this: a state that a shift enters, other than
+// kPrimary, and a state once settled never ask for a rule of one entry.
 constexpr bool SettledStatesNeedNoUnitRule() {
+  const auto unitRule = [](std::uint16_t move) {
+    return (move & kMoveKindMask) == kReduceMove &&
+           ((move >> kMoveLengthShift) & kMoveLengthMask) == 1;
+  };
   for (int state = 0; state < kStateCount; ++state) {
-    for (int below = 0; below < kStateCount; ++below) {
-      for (int token = 0; token < kTokenCount; ++token) {
-        for (int rule = 0; rule <= 12; ++rule) {
-          const int settled = rule == 0 ? kDerived.afterShift[state][below][token]
-                                        : kDerived.afterRule[rule][below][token];
-          const std::uint16_t move = kDerived.moves[settled][token];
-          if ((move & 0x300) == kReduceMove && ((move >> 5) & 7) == 1) return false;
+    for (int token = 0; token < kTokenCount; ++token) {
+      const std::uint16_t move = MoveOf(state, token);
+      if (move < kReduceMove && move != kPrimary) {
+        for (int next = 0; next < kTokenCount; ++next) {
+          if (unitRule(MoveOf(move, next))) return false;
         }
+      }
+      if (unitRule(kDerived.afterOperand[state][token] & kStepMoveMask)) return false;
+      for (int symbol = kE; symbol <= kP; ++symbol) {
+        if (unitRule(kDerived.afterSymbol[symbol][state][token] & kStepMoveMask)) return false;
       }
     }
   }
@@ -194,12 +266,60 @@ constexpr bool SettledStatesNeedNoUnitRule() {
 }
 static_assert(SettledStatesNeedNoUnitRule());
 
+// The value of a rule of more than one entry from its popped entries, left
+// to right. Once a math error has been raised no more values are computed
+// (the parse goes on for the syntax), and the value is 0.
+Real Reduce(int rule, const TParseItem* popped, bool& mathError) {
+  if (mathError) return 0;
+  const Real left = popped[0].value;
+  Real value = 0;
+  switch (rule) {
+    case kAdd:
+      value = Add(left, popped[2].value, mathError);
+      break;
+    case kSubtract:
+      value = Subtract(left, popped[2].value, mathError);
+      break;
+    case kMultiply:
+      value = Multiply(left, popped[2].value, mathError);
+      break;
+    case kDivide:
+      value = Divide(left, popped[2].value, mathError);
+      break;
+    case kPower:
+      Power(left, popped[2].value, value, mathError);
+      break;
+    case kNegate:
+      value = popped[1].value == 0 ? 0 : -popped[1].value;
+      break;
+    case kParentheses:
+      value = popped[1].value;
+      break;
+    case kCall:
+      // A scanner of a derived class may produce a name outside the library.
+      if (popped[0].name.index >= kFunctionCount) {
+        mathError = true;
+        break;
+      }
+      value = popped[2].value;
+      kLibraryFunctions[popped[0].name.index](value, mathError);
+      value = FitReal(value, mathError);
+      break;
+    default:
+      break;
+  }
+  return mathError ? 0 : value;
+}
+
 }  // namespace
 
 void TFormula::Init(std::string_view text) {
   const std::size_t length = text.size() < kMaxFormulaLength ? text.size() : kMaxFormulaLength;
   Text[0] = static_cast<char>(length);
-  if (length > 0) std::memcpy(Text + 1, text.data(), length);  // an empty view may hold no pointer
+  for (std::size_t i = 0; i < length; ++i) {
+    const char c = text[i];
+    Text[i + 1] = c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
+  }
   X = 0;
   Pos = 1;
   StackTop = 0;
@@ -209,34 +329,44 @@ void TFormula::Init(std::string_view text) {
   Token = tkEnd;
   TokenLength = 0;
   Item.State = 0;
-  Item.Value = 0;
+  Item.value = 0;
+}
+
+// A scanner of a derived class is reached through the virtual NextToken;
+// this class's own is called directly, so that it is inlined into the loop.
+void TFormula::Evaluate() {
+  if (typeid(*this) == typeid(TFormula)) {
+    Parse<true>();
+  } else {
+    Parse<false>();
+  }
 }
 
 // One pass over the text with one token of lookahead. The stack height and
-// the top state are kept in locals (StackTop is written back whenever the
-// scanner runs), and after every push the state is settled through the
+// the top entry's step are kept in locals (StackTop is written back whenever
+// the scanner runs), and after every push the state is settled through the
 // derived tables, so the rules of one entry never take a step of their own;
 // the outcome is the one the parse table gives step by step.
-void TFormula::Evaluate() {
-  const int length = Length();
-  for (int i = 1; i <= length; ++i) {
-    const unsigned char c = static_cast<unsigned char>(Text[i]);
-    Text[i] = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 'a' - 'A' : 0));
-  }
+template <bool kOwnScanner>
+void TFormula::Parse() {
+  const auto next = [this] {
+    const int token = kOwnScanner ? ScanToken() : NextToken();
+    Token = static_cast<std::uint8_t>(token);
+    return token;
+  };
   Pos = 1;
   MathError = false;
   ErrorCode = feNone;
-  Stack[0].State = 0;
-  Stack[0].Value = 0;
-  int top = 1;    // entries on the stack
-  int state = 0;  // state of the top entry, settled for the lookahead
+  Stack[0].State = kStart;
+  Stack[0].value = 0;
+  int top = 1;  // entries on the stack
   StackTop = 1;
-  int token = NextToken();
-  Token = static_cast<std::uint8_t>(token);
+  int token = next();
+  int step = kDerived.steps[kStart][token];  // of the top entry, settled for the lookahead
   for (;;) {
-    const std::uint16_t move = kDerived.moves[state][token];
+    const int move = step & kStepMoveMask;
     if (move < kReduceMove) {
-      const int under = state;
+      const int under = step >> kStepStateShift;
       if (top == kParseStackSize) {
         ErrorCode = feTooComplex;
       } else {
@@ -245,26 +375,25 @@ void TFormula::Evaluate() {
         ++top;
       }
       StackTop = static_cast<std::uint8_t>(top);
-      token = NextToken();
-      Token = static_cast<std::uint8_t>(token);
+      token = next();
       if (ErrorCode != feNone) break;
-      state = kDerived.afterShift[move][under][token];
-      Stack[top - 1].State = static_cast<std::uint8_t>(state);
+      step = move == kPrimary ? kDerived.afterOperand[under][token] : kDerived.steps[move][token];
+      Stack[top - 1].State = static_cast<std::uint8_t>(step >> kStepStateShift);
     } else if (move < kErrorMove) {
       // Settled states never ask for a rule of one entry here.
-      const int rule = move & 0x1F;
-      top -= (move >> 5) & 7;
+      const int rule = move & kMoveArgumentMask;
+      top -= (move >> kMoveLengthShift) & kMoveLengthMask;
       const int below = Stack[top - 1].State;
-      const Real value = Reduce(rule, Stack + top);
-      state = kDerived.afterRule[rule][below][token];
-      Item.Value = value;
-      Stack[top].State = static_cast<std::uint8_t>(state);
-      Stack[top].Value = value;
+      const Real value = Reduce(rule, Stack + top, MathError);
+      step = kDerived.afterSymbol[kRuleSymbol[rule]][below][token];
+      Item.value = value;
+      Stack[top].State = static_cast<std::uint8_t>(step >> kStepStateShift);
+      Stack[top].value = value;
       ++top;
     } else if (move == kAcceptMove) {
       break;
     } else {
-      ErrorCode = static_cast<std::uint8_t>(move & 0x1F);
+      ErrorCode = static_cast<std::uint8_t>(move & kMoveArgumentMask);
       break;
     }
   }
@@ -274,53 +403,8 @@ void TFormula::Evaluate() {
   } else if (MathError) {
     Result = 0;
   } else {
-    Result = Stack[top - 1].Value;
+    Result = Stack[top - 1].value;
   }
-}
-
-// The value of a rule of more than one entry from its popped entries, left
-// to right. Once a math error has been raised no more values are computed
-// (the parse goes on for the syntax), and the value is 0.
-Real TFormula::Reduce(int rule, const TParseItem* popped) {
-  if (MathError) return 0;
-  const Real left = popped[0].Value;
-  Real value = 0;
-  switch (rule) {
-    case 1:
-      value = Add(left, popped[2].Value, MathError);
-      break;
-    case 2:
-      value = Subtract(left, popped[2].Value, MathError);
-      break;
-    case 4:
-      value = Multiply(left, popped[2].Value, MathError);
-      break;
-    case 5:
-      value = Divide(left, popped[2].Value, MathError);
-      break;
-    case 7:
-      Power(left, popped[2].Value, value, MathError);
-      break;
-    case 9:
-      value = popped[1].Value == 0 ? 0 : -popped[1].Value;
-      break;
-    case 11:
-      value = popped[1].Value;
-      break;
-    case 12:
-      // A scanner of a derived class may produce a name outside the library.
-      if (popped[0].Name.Index >= kFunctionCount) {
-        MathError = true;
-        break;
-      }
-      value = popped[2].Value;
-      kLibraryFunctions[popped[0].Name.Index](value, MathError);
-      value = FitReal(value, MathError);
-      break;
-    default:
-      break;
-  }
-  return MathError ? 0 : value;
 }
 
 }  // namespace curvana

@@ -1,5 +1,6 @@
 #include "help/block_stream.h"
 
+#include <climits>
 
 #include "help/help_texts.h"
 #include "help/image_size.h"

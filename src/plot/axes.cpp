@@ -55,7 +55,8 @@ void DrawAxes(GraphDevice& device, const PlotArea& area, const TFunctionData& da
   if (data.WinX1 < 0 && data.WinX2 > 0) DrawSegment(device, area, 0, data.WinY1, 0, data.WinY2);
   if (data.WinY1 < 0 && data.WinY2 > 0) DrawSegment(device, area, data.WinX1, 0, data.WinX2, 0);
 
-  if (data.Options & foGradX) {
+  // A unit of 0 or less has no multiples to mark.
+  if ((data.Options & foGradX) && data.U > 0) {
     const int row = MapPoint(area, 0, 0).y;
     ForEachMark(
         MarksFor(data.WinX1, data.WinX2, data.U, area.Left, area.Right), data.U,
@@ -69,7 +70,7 @@ void DrawAxes(GraphDevice& device, const PlotArea& area, const TFunctionData& da
           for (int dy = -3; dy <= 3; ++dy) device.Line(x1, row + dy, x2, row + dy);
         });
   }
-  if (data.Options & foGradY) {
+  if ((data.Options & foGradY) && data.V > 0) {
     const int column = MapPoint(area, 0, 0).x;
     ForEachMark(
         MarksFor(data.WinY1, data.WinY2, data.V, area.Top, area.Bottom), data.V,

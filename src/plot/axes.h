@@ -13,7 +13,8 @@ namespace curvana {
 // every multiple i * U for i from Round(WinX1 / U) to Round(WinX2 / U), and
 // on foGradY a 7-pixel horizontal mark on the column of x = 0 at every
 // multiple of V likewise. The marks stand on that row or column wherever it
-// falls, inside the plot area or not.
+// falls, inside the plot area or not. A unit of 0 or less draws no marks on
+// its axis.
 //
 // Marks closer together than a pixel touch one another and cover every
 // column (row) from the first to the last; such a run is drawn as the band of

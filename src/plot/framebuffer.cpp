@@ -53,7 +53,7 @@ void Framebuffer::ResetState() {
 }
 
 int Framebuffer::RegisterBGIdriver(int) {
-  return kVga;
+  return kVgaDriver;
 }
 
 void Framebuffer::InitGraph(int& driver, int& mode, std::string_view) {
@@ -62,14 +62,14 @@ void Framebuffer::InitGraph(int& driver, int& mode, std::string_view) {
     return;
   }
   if (driver == kDetect) {
-    driver = kVga;
-    mode = kVgaHi;
+    driver = kVgaDriver;
+    mode = kVgaHiMode;
   }
-  if (driver != kVga) {
+  if (driver != kVgaDriver) {
     result_ = grInvalidDriver;
     return;
   }
-  if (mode != kVgaHi) {
+  if (mode != kVgaHiMode) {
     result_ = grInvalidMode;
     return;
   }
@@ -151,34 +151,53 @@ void Framebuffer::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
   last = std::min<std::int64_t>(last, static_cast<std::int64_t>(major));
   if (first > last) return;
 
-  // Steps whose minor offset lies in lo..hi.
-  const std::int64_t lo = sn > 0 ? minorLo - n0 : n0 - minorHi;
-  const std::int64_t hi = sn > 0 ? minorHi - n0 : n0 - minorLo;
   auto offset = [&](std::int64_t i) {
     return MinorOffset(static_cast<std::uint64_t>(i), major, minor);
   };
-  std::int64_t a = first, b = last + 1;  // first step with offset >= lo
-  while (a < b) {
-    const std::int64_t mid = a + (b - a) / 2;
-    if (offset(mid) >= lo)
-      b = mid;
-    else
-      a = mid + 1;
+  std::int64_t start = first, stop = last;
+  // A line with both ends on the screen (every segment of a curve inside its
+  // window) has every step there: only other lines need the search.
+  const bool onScreen = x1 >= 0 && x1 < kWidth && x2 >= 0 && x2 < kWidth && y1 >= 0 &&
+                        y1 < kHeight && y2 >= 0 && y2 < kHeight;
+  if (!onScreen) {
+    // Steps whose minor offset lies in lo..hi.
+    const std::int64_t lo = sn > 0 ? minorLo - n0 : n0 - minorHi;
+    const std::int64_t hi = sn > 0 ? minorHi - n0 : n0 - minorLo;
+    std::int64_t a = first, b = last + 1;  // first step with offset >= lo
+    while (a < b) {
+      const std::int64_t mid = a + (b - a) / 2;
+      if (offset(mid) >= lo)
+        b = mid;
+      else
+        a = mid + 1;
+    }
+    start = a;
+    b = last + 1;  // first step with offset > hi
+    while (a < b) {
+      const std::int64_t mid = a + (b - a) / 2;
+      if (offset(mid) > hi)
+        b = mid;
+      else
+        a = mid + 1;
+    }
+    stop = a - 1;
   }
-  const std::int64_t start = a;
-  a = start;
-  b = last + 1;  // first step with offset > hi
-  while (a < b) {
-    const std::int64_t mid = a + (b - a) / 2;
-    if (offset(mid) > hi)
-      b = mid;
-    else
-      a = mid + 1;
-  }
-  const std::int64_t stop = a - 1;
 
+  if (start > stop) return;
+  // The offsets of MinorOffset, carried from step to step: q + r / major is
+  // i * minor / major, so one division serves the whole line. A line of one
+  // point (major 0) has offset 0.
+  const std::uint64_t divisor = std::max<std::uint64_t>(major, 1);
+  const std::uint64_t at = static_cast<std::uint64_t>(start) * minor;
+  std::uint64_t q = at / divisor, r = at % divisor;
   for (std::int64_t i = start; i <= stop; ++i) {
-    const std::int64_t m = m0 + sm * i, n = n0 + sn * offset(i);
+    const std::int64_t rounded = static_cast<std::int64_t>(q + (2 * r >= major && major ? 1 : 0));
+    r += minor;
+    if (r >= divisor) {
+      r -= divisor;
+      ++q;
+    }
+    const std::int64_t m = m0 + sm * i, n = n0 + sn * rounded;
     for (std::int64_t side = -half; side <= half; ++side) {
       if (xMajor)
         Plot(m, n + side, color_);

@@ -20,7 +20,7 @@ enum : int {
 };
 // Driver and mode numbers: Detect asks InitGraph to choose; the one mode is
 // VGA's 640 x 480 in 16 colours.
-enum : int { kDetect = 0, kVga = 9, kVgaHi = 2 };
+enum : int { kDetect = 0, kVgaDriver = 9, kVgaHiMode = 2 };
 enum : int { kSolidLn = 0 };
 enum : int { kEmptyFill = 0, kSolidFill = 1 };
 enum : int { kNormWidth = 1, kThickWidth = 3 };

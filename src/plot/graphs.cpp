@@ -1,25 +1,55 @@
 #include "plot/graphs.h"
 
-#include "plot/plot_function.h"
+#include <algorithm>
+#include <numeric>
 
 namespace curvana {
 
-void PlotItem(GraphDevice& device, const TFunctionRec& rec, int& captionY) {
+bool PlotItem(GraphDevice& device, const TFunctionRec& rec, int& captionY, std::int64_t budget,
+              CancelCheck* cancel, bool caption) {
   const TFunctionData data = rec.Data;
-  PlotFunction(device, rec.Formula, data);
+  const bool finished = PlotFunction(device, rec.Formula, data, budget, cancel);
+  if (!caption) return finished;
   device.SetTextStyle(kDefaultFont, kHorizDir, 2);
   captionY += device.TextHeight("M") + 2;
   device.SetColor(rec.Data.GraphColor);
   device.OutTextXY(18, captionY, rec.Formula);
+  return finished;
 }
 
-void DrawGraphs(GraphDevice& device, int backgroundColor, int maxX, int maxY,
-                const std::vector<const TFunctionRec*>& formulas) {
+std::vector<std::int64_t> ShareSamples(const std::vector<const TFunctionRec*>& formulas,
+                                       std::int64_t budget) {
+  std::vector<std::int64_t> shares(formulas.size());
+  for (std::size_t i = 0; i < formulas.size(); ++i)
+    shares[i] = SamplesWanted(formulas[i]->Formula, formulas[i]->Data);
+  // From the smallest want up, each gets its want or an even share of what
+  // is left, whichever is less.
+  std::vector<std::size_t> order(formulas.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return shares[a] < shares[b]; });
+  std::int64_t left = std::max<std::int64_t>(budget, 0);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const auto others = static_cast<std::int64_t>(order.size() - k);
+    std::int64_t& share = shares[order[k]];
+    share = std::min(share, left / others);
+    left -= share;
+  }
+  return shares;
+}
+
+bool DrawGraphs(GraphDevice& device, int backgroundColor, int maxX, int maxY,
+                const std::vector<const TFunctionRec*>& formulas, CancelCheck* cancel,
+                std::int64_t budget, bool captions) {
   int captionY = 0;
   device.SetColor(backgroundColor);
   device.SetFillStyle(kSolidFill, backgroundColor);
   device.Bar3D(0, 0, maxX, maxY, 0, false);
-  for (const TFunctionRec* rec : formulas) PlotItem(device, *rec, captionY);
+  const std::vector<std::int64_t> shares = ShareSamples(formulas, budget);
+  for (std::size_t i = 0; i < formulas.size(); ++i) {
+    if (!PlotItem(device, *formulas[i], captionY, shares[i], cancel, captions)) return false;
+  }
+  return true;
 }
 
 }  // namespace curvana

@@ -2,10 +2,12 @@
 // graph with its caption.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "data/function_data.h"
 #include "plot/graph_device.h"
+#include "plot/plot_function.h"
 
 namespace curvana {
 
@@ -16,11 +18,27 @@ namespace curvana {
 // font at size 2. Later graphs draw over earlier ones; nothing is erased.
 // The caller (the show commands) picks the formulas, one or all, and does the
 // mode switches, the mouse pointer and the wait for a key around it.
-void DrawGraphs(GraphDevice& device, int backgroundColor, int maxX, int maxY,
-                const std::vector<const TFunctionRec*>& formulas);
+//
+// The curves share budget samples (ShareSamples). When cancel stops a curve,
+// its caption is still written and the showing ends there; false then.
+// Without captions (pictures made from the command line) only the graphs
+// are drawn.
+bool DrawGraphs(GraphDevice& device, int backgroundColor, int maxX, int maxY,
+                const std::vector<const TFunctionRec*>& formulas,
+                CancelCheck* cancel = nullptr, std::int64_t budget = kSampleBudget,
+                bool captions = true);
 
-// Plots one formula and writes its caption one line below captionY, which it
-// advances by the caption's height plus 2.
-void PlotItem(GraphDevice& device, const TFunctionRec& rec, int& captionY);
+// The samples each of the formulas gets out of budget: a formula that wants
+// less than an even share keeps what it wants, and what it leaves is shared
+// evenly among the others. The shares add up to at most budget.
+std::vector<std::int64_t> ShareSamples(const std::vector<const TFunctionRec*>& formulas,
+                                       std::int64_t budget);
+
+// Plots one formula with a budget of samples and writes its caption one line
+// below captionY, which it advances by the caption's height plus 2. False
+// when cancel stopped the curve. Without caption only the graph is drawn.
+bool PlotItem(GraphDevice& device, const TFunctionRec& rec, int& captionY,
+              std::int64_t budget = kSampleBudget, CancelCheck* cancel = nullptr,
+              bool caption = true);
 
 }  // namespace curvana

@@ -5,20 +5,7 @@
 
 namespace curvana {
 
-PixelPoint MapPointUnrounded(const PlotArea& area, Real X, Real Y) {
-  const Real width = static_cast<Real>(area.Right) - static_cast<Real>(area.Left);
-  const Real height = static_cast<Real>(area.Bottom) - static_cast<Real>(area.Top);
-  return {static_cast<Real>(area.Left) + width * (X - area.WinX1) / (area.WinX2 - area.WinX1),
-          static_cast<Real>(area.Bottom) - height * (Y - area.WinY1) / (area.WinY2 - area.WinY1)};
-}
-
 namespace {
-
-int RoundHeld(Real v) {
-  if (std::isnan(v)) return 0;
-  const Real limit = kPixelLimit;
-  return static_cast<int>(std::round(std::clamp(v, -limit, limit)));
-}
 
 // Liang-Barsky: cuts the segment to the square |x|, |y| <= kPixelLimit.
 // False when nothing of it lies inside.
@@ -54,10 +41,6 @@ bool WithinLimit(PixelPoint p) {
 }
 
 }  // namespace
-
-Pixel ToPixel(PixelPoint p) {
-  return {RoundHeld(p.x), RoundHeld(p.y)};
-}
 
 Pixel MapPoint(const PlotArea& area, Real X, Real Y) {
   return ToPixel(MapPointUnrounded(area, X, Y));

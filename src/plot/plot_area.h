@@ -35,12 +35,36 @@ struct PixelPoint {
 inline constexpr int kPixelLimit = 1'000'000'000;
 
 // The point (X, Y) in pixels, unrounded. Integer differences are turned into
-// Real first and multiplication comes before division.
-PixelPoint MapPointUnrounded(const PlotArea& area, Real X, Real Y);
+// Real first and multiplication comes before division. Inline: the curve maps
+// every sample.
+inline PixelPoint MapPointUnrounded(const PlotArea& area, Real X, Real Y) {
+  const Real width = static_cast<Real>(area.Right) - static_cast<Real>(area.Left);
+  const Real height = static_cast<Real>(area.Bottom) - static_cast<Real>(area.Top);
+  return {static_cast<Real>(area.Left) + width * (X - area.WinX1) / (area.WinX2 - area.WinX1),
+          static_cast<Real>(area.Bottom) - height * (Y - area.WinY1) / (area.WinY2 - area.WinY1)};
+}
+
+// v rounded to an integer, halves away from zero, held within kPixelLimit;
+// 0 when v is not a number (a window of width 0). Exact without a library
+// call: within the limit v - trunc(v) is computed without rounding.
+inline int RoundHeld(Real v) {
+  if (!(v > -kPixelLimit)) return v != v ? 0 : -kPixelLimit;
+  if (!(v < kPixelLimit)) return kPixelLimit;
+  int whole = static_cast<int>(v);
+  const Real fraction = v - static_cast<Real>(whole);
+  if (fraction >= 0.5) {
+    ++whole;
+  } else if (fraction <= -0.5) {
+    --whole;
+  }
+  return whole;
+}
 
 // The point rounded to a pixel, halves away from zero, then held within
-// kPixelLimit. A coordinate that is not a number (a window of width 0) gives 0.
-Pixel ToPixel(PixelPoint p);
+// kPixelLimit. A coordinate that is not a number gives 0.
+inline Pixel ToPixel(PixelPoint p) {
+  return {RoundHeld(p.x), RoundHeld(p.y)};
+}
 
 // The pixel of the real point (X, Y).
 Pixel MapPoint(const PlotArea& area, Real X, Real Y);

@@ -1,6 +1,8 @@
 #include "plot/plot_function.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "formula/math_library.h"
 #include "formula/number_text.h"
@@ -32,18 +34,37 @@ PlotArea PlotAreaOf(const TFunctionData& data) {
 
 namespace {
 
-void TraceCurve(GraphDevice& device, TFormula& formula, const PlotArea& area,
-                const TFunctionData& data) {
+// More samples than any budget: a step that does not reach B in time.
+constexpr std::int64_t kTooMany = kSampleBudget + 1;
+
+// The samples of step P from A to B (A < B), or kTooMany. X grows by the
+// step as rounded at each X; its smallest value over the interval is found
+// at the end of larger magnitude, where a step below half a unit in the last
+// place adds nothing.
+std::int64_t SamplesOfStep(const TFunctionData& data) {
+  if (!(data.P > 0)) return kTooMany;
+  const Real least = std::fmin((data.A + data.P) - data.A, (data.B + data.P) - data.B);
+  if (!(least > 0)) return kTooMany;
+  const Real steps = (data.B - data.A) / least;
+  if (!(steps < static_cast<Real>(kSampleBudget))) return kTooMany;
+  return static_cast<std::int64_t>(steps) + 1;
+}
+
+// Traces the curve; false when cancel stopped it.
+bool TraceCurve(GraphDevice& device, TFormula& formula, const PlotArea& area,
+                const TFunctionData& data, const Sampling& sampling,
+                CancelCheck* cancel) {
   const bool discontinuous = data.Options & foDiscontinuous;
   bool penUp = true;
   PixelPoint previous;
   int previousRow = 0;
   Real x = data.A;
-  for (std::int64_t samples = 1;; ++samples) {
+  for (std::int64_t samples = 1; samples <= sampling.samples; ++samples) {
+    if (cancel && cancel->Poll()) return false;
     formula.X = x;
     formula.Evaluate();
     // A syntax error does not depend on X: no sample would have a value.
-    if (formula.ErrorCode != feNone) return;
+    if (formula.ErrorCode != feNone) return true;
     const Real y = formula.Result;
     if (formula.MathError || y < data.WinY1 || y > data.WinY2) {
       penUp = true;
@@ -62,15 +83,35 @@ void TraceCurve(GraphDevice& device, TFormula& formula, const PlotArea& area,
       previousRow = pixel.y;
       penUp = false;
     }
-    x = x + data.P;
-    if (x > data.B || samples >= kMaxSamples) return;
+    Real next = x + sampling.step;
+    // A widened step over an interval only a few units in the last place
+    // wide can be too small for X as well; X then moves to its neighbour.
+    if (next == x) next = std::nextafter(x, std::numeric_limits<Real>::infinity());
+    if (next > data.B) return true;
+    x = next;
   }
+  return true;
 }
 
 }  // namespace
 
-void PlotFunction(GraphDevice& device, TFormula& formula, std::string_view text,
-                  const TFunctionData& data) {
+Sampling SamplingOf(const TFunctionData& data, std::int64_t budget) {
+  if (budget <= 0) return {data.P, 0};
+  if (!(data.A < data.B)) return {data.P, 1};
+  // One sample more than the step needs, for the rounding of the accumulated X.
+  if (SamplesOfStep(data) < budget) return {data.P, budget};
+  return {(data.B - data.A) / static_cast<Real>(budget - 1), budget};
+}
+
+std::int64_t SamplesWanted(std::string_view text, const TFunctionData& data) {
+  if (IsVerticalLine(text).found) return 0;
+  if (!(data.A < data.B)) return 1;
+  const std::int64_t samples = SamplesOfStep(data);
+  return samples < kSampleBudget ? samples + 1 : kSampleBudget;
+}
+
+bool PlotFunction(GraphDevice& device, TFormula& formula, std::string_view text,
+                  const TFunctionData& data, std::int64_t budget, CancelCheck* cancel) {
   DegreesMode = data.Options & foDegrees;
   const PlotArea area = PlotAreaOf(data);
   if (data.Options & foFrame) {
@@ -87,15 +128,16 @@ void PlotFunction(GraphDevice& device, TFormula& formula, std::string_view text,
   if (vertical.found) {
     const Real c = TextToReal(text.substr(static_cast<std::size_t>(vertical.eqPos))).value;
     DrawSegment(device, area, c, data.WinY1, c, data.WinY2);
-    return;
+    return true;
   }
   formula.Init(text);
-  TraceCurve(device, formula, area, data);
+  return TraceCurve(device, formula, area, data, SamplingOf(data, budget), cancel);
 }
 
-void PlotFunction(GraphDevice& device, std::string_view text, const TFunctionData& data) {
+bool PlotFunction(GraphDevice& device, std::string_view text, const TFunctionData& data,
+                  std::int64_t budget, CancelCheck* cancel) {
   TFormula formula(text);
-  PlotFunction(device, formula, text, data);
+  return PlotFunction(device, formula, text, data, budget, cancel);
 }
 
 }  // namespace curvana

@@ -20,8 +20,8 @@ void NoFlush(png_structp) {}
 
 // Runs libpng's writer; libpng reports errors by longjmp, so nothing with a
 // destructor may live in this frame between setjmp and the end.
-bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows,
-                PngCompression compression) {
+bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows, int width,
+                int height, PngCompression compression) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -36,7 +36,8 @@ bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows,
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
   }
-  png_set_IHDR(png, info, Framebuffer::kWidth, Framebuffer::kHeight, 4, PNG_COLOR_TYPE_PALETTE,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
+               PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   std::array<png_color, kColorCount> palette;
   for (int i = 0; i < kColorCount; ++i) {
@@ -44,10 +45,8 @@ bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows,
   }
   png_set_PLTE(png, info, palette.data(), kColorCount);
   png_write_info(png, info);
-  constexpr int kStride = Framebuffer::kWidth / 2;
-  for (int y = 0; y < Framebuffer::kHeight; ++y) {
-    png_write_row(png, rows.data() + static_cast<std::size_t>(y) * kStride);
-  }
+  const std::size_t stride = (static_cast<std::size_t>(width) + 1) / 2;
+  for (int y = 0; y < height; ++y) png_write_row(png, rows.data() + static_cast<std::size_t>(y) * stride);
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -55,16 +54,25 @@ bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows,
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const Framebuffer& frame, PngCompression compression) {
-  constexpr int kStride = Framebuffer::kWidth / 2;
-  std::vector<std::uint8_t> rows(static_cast<std::size_t>(kStride) * Framebuffer::kHeight);
-  const std::uint8_t* pixels = frame.Pixels();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    rows[i] = static_cast<std::uint8_t>(pixels[2 * i] << 4 | pixels[2 * i + 1]);
+std::vector<std::uint8_t> EncodePng(const std::uint8_t* pixels, int width, int height,
+                                    PngCompression compression) {
+  if (width <= 0 || height <= 0) return {};
+  const std::size_t stride = (static_cast<std::size_t>(width) + 1) / 2;
+  std::vector<std::uint8_t> rows(stride * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* source = pixels + static_cast<std::size_t>(y) * width;
+    std::uint8_t* target = rows.data() + static_cast<std::size_t>(y) * stride;
+    for (int x = 0; x < width; ++x) {
+      target[x / 2] |= static_cast<std::uint8_t>((source[x] & 15) << (x % 2 == 0 ? 4 : 0));
+    }
   }
   std::vector<std::uint8_t> out;
-  if (!EncodeInto(out, rows, compression)) out.clear();
+  if (!EncodeInto(out, rows, width, height, compression)) out.clear();
   return out;
+}
+
+std::vector<std::uint8_t> EncodePng(const Framebuffer& frame, PngCompression compression) {
+  return EncodePng(frame.Pixels(), Framebuffer::kWidth, Framebuffer::kHeight, compression);
 }
 
 bool WritePng(const Framebuffer& frame, const std::string& path) {

@@ -17,6 +17,10 @@ enum class PngCompression { kSmall, kFast };
 std::vector<std::uint8_t> EncodePng(const Framebuffer& frame,
                                     PngCompression compression = PngCompression::kSmall);
 
+// The same for any width x height picture of colour numbers, row by row.
+std::vector<std::uint8_t> EncodePng(const std::uint8_t* pixels, int width, int height,
+                                    PngCompression compression);
+
 // Writes the PNG to path; false when the file cannot be written.
 bool WritePng(const Framebuffer& frame, const std::string& path);
 

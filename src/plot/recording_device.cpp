@@ -28,7 +28,7 @@ std::string RecordingDevice::Text() const {
 
 int RecordingDevice::RegisterBGIdriver(int driver) {
   Record("RegisterBGIdriver" + Numbers({driver}));
-  return forward_ ? forward_->RegisterBGIdriver(driver) : kVga;
+  return forward_ ? forward_->RegisterBGIdriver(driver) : kVgaDriver;
 }
 
 void RecordingDevice::InitGraph(int& driver, int& mode, std::string_view path) {
@@ -37,8 +37,8 @@ void RecordingDevice::InitGraph(int& driver, int& mode, std::string_view path) {
   if (forward_) {
     forward_->InitGraph(driver, mode, path);
   } else if (driver == kDetect) {
-    driver = kVga;
-    mode = kVgaHi;
+    driver = kVgaDriver;
+    mode = kVgaHiMode;
   }
 }
 

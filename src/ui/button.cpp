@@ -86,11 +86,7 @@ void TButton::Press() {
   if (flags & bfBroadcast) {
     Message(owner, evBroadcast, command, this);
   } else {
-    TEvent e;
-    e.what = evCommand;
-    e.message.command = command;
-    e.message.infoPtr = this;
-    PutEvent(e);
+    PutEvent(CommandEvent(command, this));
   }
 }
 

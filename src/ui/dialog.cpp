@@ -42,16 +42,10 @@ void TDialog::HandleEvent(TEvent& event) {
     case evKeyDown:
       if (event.keyDown.keyCode == kbEsc) {
         ClearEvent(event);
-        TEvent cancel;
-        cancel.what = evCommand;
-        cancel.message.command = cmCancel;
-        PutEvent(cancel);
+        PutEvent(CommandEvent(cmCancel));
       } else if (event.keyDown.keyCode == kbEnter) {
         ClearEvent(event);
-        TEvent pressDefault;
-        pressDefault.what = evBroadcast;
-        pressDefault.message.command = cmDefault;
-        PutEvent(pressDefault);
+        PutEvent(MessageEventOf(evBroadcast, cmDefault));
       }
       break;
     case evCommand:

@@ -112,13 +112,7 @@ void TFrame::HandleEvent(TEvent& event) {
     const TPoint up = MakeLocal(track.mouse.where);
     return up.y == 0 && up.x >= from && up.x < to;
   };
-  auto post = [&](std::uint16_t command) {
-    TEvent e;
-    e.what = evCommand;
-    e.message.command = command;
-    e.message.infoPtr = w;
-    PutEvent(e);
-  };
+  auto post = [&](std::uint16_t command) { PutEvent(CommandEvent(command, w)); };
   const bool active = GetState(sfActive);
   if (m.y == 0) {
     if (active && (w->flags & wfClose) && m.x >= 2 && m.x <= 4) {

@@ -297,15 +297,18 @@ std::uint16_t TGroup::ExecView(TView* p) {
     TGroup* group;
     TView* view;
     TView* saveCurrent;
+    TView* saveModal;
     bool inserted;
     ~Restore() {
       if (inserted) group->Detach(view);
       group->SetCurrent(saveCurrent, SelectMode::kLeaveSelect);
       view->SetState(sfModal, false);
+      modalView = saveModal;
       if (inserted) group->DrawView();
     }
   };
-  Restore restore{this, p, current, p->owner == nullptr};
+  Restore restore{this, p, current, modalView, p->owner == nullptr};
+  modalView = p;
   p->SetState(sfModal, true);
   if (restore.inserted) Attach(p, nullptr, false);
   SetCurrent(p, SelectMode::kEnterSelect);

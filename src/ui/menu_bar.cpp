@@ -44,10 +44,7 @@ void TMenuBar::Run(int start, bool drop) {
   dropOnStart_ = false;
   DrawView();
   if (command != 0 && CommandEnabled(command)) {
-    TEvent e;
-    e.what = evCommand;
-    e.message.command = command;
-    PutEvent(e);
+    PutEvent(CommandEvent(command));
   }
 }
 
@@ -78,10 +75,7 @@ void TMenuBar::HandleEvent(TEvent& event) {
         const std::uint16_t command = shortcut->command;
         ClearEvent(event);
         if (enabled) {
-          TEvent e;
-          e.what = evCommand;
-          e.message.command = command;
-          PutEvent(e);
+          PutEvent(CommandEvent(command));
         }
       }
       break;

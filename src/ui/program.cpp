@@ -29,12 +29,15 @@ TProgram::TProgram(Display& display, EventSource& input, const TProgInit& init)
   }());
   commandSetChanged = false;
   const TRect screen = GetExtent();
+  // The parts are drawn together when the hold ends, not one by one.
+  Lock();
   if (auto d = init.createDeskTop ? init.createDeskTop(screen) : InitDeskTop(screen))
     deskTop = Insert(std::move(d));
   if (auto s = init.createStatusLine ? init.createStatusLine(screen) : InitStatusLine(screen))
     statusLine = Insert(std::move(s));
   if (auto m = init.createMenuBar ? init.createMenuBar(screen) : InitMenuBar(screen))
     menuBar = Insert(std::move(m));
+  if (!init.holdDrawing) Unlock();
 }
 
 TProgram::~TProgram() {
@@ -62,15 +65,25 @@ std::unique_ptr<TDeskTop> TProgram::InitDeskTop(TRect r) {
 }
 
 void TProgram::GetEvent(TEvent& event) {
-  disposed_.clear();
-  if (!pending_.empty()) {
-    event = pending_.front();
-    pending_.pop_front();
-  } else if (!queue_.Next(event, 0)) {
+  ReleaseDisposed();
+  if (TakePostedEvent(event)) return;
+  if (!queue_.Next(event, 0)) {
     Idle();
     FlushScreen();
     if (!queue_.Next(event, kIdleWaitMs)) event = TEvent{};
   }
+  StatusLineFirst(event);
+}
+
+bool TProgram::TakePostedEvent(TEvent& event) {
+  if (pending_.empty()) return false;
+  event = pending_.front();
+  pending_.pop_front();
+  StatusLineFirst(event);
+  return true;
+}
+
+void TProgram::StatusLineFirst(TEvent& event) {
   if (!statusLine || !statusLine->GetState(sfVisible)) return;
   if (event.what == evKeyDown) {
     statusLine->HandleEvent(event);
@@ -106,9 +119,7 @@ void TProgram::HandleEvent(TEvent& event) {
   if (event.what == evKeyDown) {
     const std::uint16_t key = event.keyDown.keyCode;
     if (key >= kbAlt1 && key <= kbAlt9 && (key & 0xFF) == 0) {
-      TEvent select;
-      select.what = evBroadcast;
-      select.message.command = cmSelectWindowNum;
+      TEvent select = MessageEventOf(evBroadcast, cmSelectWindowNum);
       select.message.SetInfoWord(((key - kbAlt1) >> 8) + 1);
       if (deskTop) deskTop->HandleEvent(select);
       if (select.what == evNothing) ClearEvent(event);

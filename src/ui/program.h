@@ -29,6 +29,10 @@ struct TProgInit {
   std::function<std::unique_ptr<TStatusLine>(TRect)> createStatusLine;
   std::function<std::unique_ptr<TMenuBar>(TRect)> createMenuBar;
   std::function<std::unique_ptr<TDeskTop>(TRect)> createDeskTop;
+  // Leaves drawing held (Lock) when TProgram's constructor returns, for an
+  // application whose own constructor goes on building: it calls Unlock()
+  // once built, and the first screen is drawn once, whole.
+  bool holdDrawing = false;
 };
 
 class TProgram : public TGroup {
@@ -49,7 +53,8 @@ class TProgram : public TGroup {
   // screen when none is there yet); key presses and mouse presses on the
   // status line go to it first, so its keys arrive as commands. A
   // replacement that hands out events of its own without calling this one
-  // (playback) calls Idle and FlushScreen itself before it waits.
+  // (playback) calls ReleaseDisposed, TakePostedEvent, and Idle and
+  // FlushScreen itself before it waits.
   void GetEvent(TEvent& event) override;
   // Queues an event to be fetched before any input.
   void PutEvent(const TEvent& event) override;
@@ -100,11 +105,23 @@ class TProgram : public TGroup {
   // Puts the display's caret where the focused view's cursor is.
   void CaretChanged() override;
 
+  // For a replacement of GetEvent: the next event posted with PutEvent,
+  // after the status line's turn as GetEvent gives it; false when none is
+  // posted. Posted events are the program's own (a button's command, Esc
+  // turned into cmCancel), so a replay delivers these live, with their
+  // pointers, in place of their recorded copies.
+  bool TakePostedEvent(TEvent& event);
+  // Destroys the views given to DisposeLater (no handler of theirs runs now).
+  void ReleaseDisposed() { disposed_.clear(); }
+
   Display& display_;
   TEventQueue queue_;
   bool suspended_ = false;
 
  private:
+  // Keys and presses on the status line become its commands.
+  void StatusLineFirst(TEvent& event);
+
   std::deque<TEvent> pending_;
   std::vector<std::unique_ptr<TView>> disposed_;
 };

@@ -28,7 +28,7 @@ void TStatusLine::Choose(std::uint16_t helpContext) {
 }
 
 void TStatusLine::Update() {
-  TView* top = TopView();
+  TView* top = modalView ? modalView : TopView();
   const std::uint16_t h = top ? top->GetHelpCtx() : std::uint16_t{hcNoContext};
   if (h == shownContext_) return;
   const auto* before = items_;
@@ -88,9 +88,7 @@ void TStatusLine::HandleEvent(TEvent& event) {
       pressed_ = nullptr;
       DrawView();
       if (item && released == item && CommandEnabled(item->command)) {
-        event.what = evCommand;
-        event.message.command = item->command;
-        event.message.infoPtr = nullptr;
+        event = CommandEvent(item->command);
       } else {
         ClearEvent(event);
       }
@@ -101,9 +99,7 @@ void TStatusLine::HandleEvent(TEvent& event) {
       for (const TStatusItem& item : *items_) {
         if (item.keyCode != event.keyDown.keyCode) continue;
         if (CommandEnabled(item.command)) {
-          event.what = evCommand;
-          event.message.command = item.command;
-          event.message.infoPtr = nullptr;
+          event = CommandEvent(item.command);
         } else {
           ClearEvent(event);
         }

@@ -106,8 +106,7 @@ TBufStream::~TBufStream() {
 void TBufStream::Close() {
   if (handle_ < 0) return;
   Flush();
-  ::close(handle_);
-  handle_ = -1;
+  ::close(handle_.exchange(-1));
   DropReadBuffer();
 }
 
@@ -170,7 +169,7 @@ void TBufStream::Read(void* buffer, std::size_t count) {
       }
     } else {
       DropReadBuffer();
-      bufferStart_ = position_;
+      bufferStart_.store(position_, std::memory_order_relaxed);
       if (ReadAt(position_, buffer_.data(), buffer_.size(), got) && got > 0) {
         readLength_ = got;
         continue;
@@ -196,17 +195,34 @@ void TBufStream::Write(const void* buffer, std::size_t count) {
     }
   }
   if (!Usable()) return;
-  if (writeLength_ == 0) bufferStart_ = position_;
-  std::memcpy(buffer_.data() + writeLength_, buffer, count);
-  writeLength_ += count;
+  const std::size_t length = writeLength_.load(std::memory_order_relaxed);
+  if (length == 0) bufferStart_.store(position_, std::memory_order_relaxed);
+  std::memcpy(buffer_.data() + length, buffer, count);
+  // Published after the bytes, for WriteOutFromSignal.
+  writeLength_.store(length + count, std::memory_order_release);
   position_ += static_cast<std::int64_t>(count);
 }
 
 void TBufStream::Flush() {
   if (writeLength_ == 0) return;
-  const std::size_t length = writeLength_;
-  writeLength_ = 0;
-  if (Status() == stOk && handle_ >= 0) WriteAt(bufferStart_, buffer_.data(), length);
+  // The bytes count as waiting until they are written, for WriteOutFromSignal.
+  if (Status() == stOk && handle_ >= 0) WriteAt(bufferStart_, buffer_.data(), writeLength_);
+  writeLength_.store(0, std::memory_order_release);
+}
+
+void TBufStream::WriteOutFromSignal() const noexcept {
+  const int handle = handle_.load();
+  const std::size_t length = writeLength_.load(std::memory_order_acquire);
+  const std::int64_t start = bufferStart_.load(std::memory_order_relaxed);
+  if (handle < 0) return;
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t n = ::pwrite(handle, buffer_.data() + done, length - done,
+                               static_cast<off_t>(start) + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
 }
 
 void TBufStream::Seek(std::int64_t pos) {

@@ -3,6 +3,7 @@
 // caller may do a whole series of transfers and look at Status() once.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -106,6 +107,11 @@ class TBufStream : public TStream {
   // afterwards. Also done by the destructor.
   void Close();
   bool IsOpen() const { return handle_ >= 0; }
+  // Writes the bytes still waiting in the buffer straight to the file, for
+  // a signal handler when the program is ended abruptly: async-signal-safe
+  // (pwrite only, no allocation), and harmless if the normal flush of the
+  // same bytes was under way.
+  void WriteOutFromSignal() const noexcept;
 
  private:
   // Reads count bytes at offset straight from the file; false on a failure
@@ -114,15 +120,17 @@ class TBufStream : public TStream {
   bool WriteAt(std::int64_t offset, const void* buffer, std::size_t count);
   void DropReadBuffer() { readLength_ = 0; }
 
-  int handle_ = -1;
+  // Atomic where WriteOutFromSignal reads it: a handler may interrupt any
+  // update. The buffer's storage never moves.
+  std::atomic<int> handle_ = -1;
   std::int64_t position_ = 0;
   std::vector<std::uint8_t> buffer_;
   // The buffer holds either bytes read from the file at bufferStart_
   // (readLength_ of them) or bytes still to be written there (writeLength_);
   // never both.
-  std::int64_t bufferStart_ = 0;
+  std::atomic<std::int64_t> bufferStart_ = 0;
   std::size_t readLength_ = 0;
-  std::size_t writeLength_ = 0;
+  std::atomic<std::size_t> writeLength_ = 0;
 };
 
 }  // namespace curvana

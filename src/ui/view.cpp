@@ -15,6 +15,7 @@ TCommandSet TView::curCommandSet = [] {
   return all;
 }();
 bool TView::commandSetChanged = false;
+TView* TView::modalView = nullptr;
 
 TView::TView(const TRect& bounds) {
   SetBounds(bounds);
@@ -214,6 +215,12 @@ void TView::Draw() {
 
 void TView::DrawView() {
   if (!GetState(sfVisible) || !GetState(sfExposed)) return;
+  // A locked owner would drop every cell; it draws itself when unlocked.
+  for (TGroup* g = owner; g; g = g->owner)
+    if (g->lockCount_ > 0) {
+      g->drawPending_ = true;
+      return;
+    }
   Draw();
   ResetCursor();
 }
@@ -500,10 +507,7 @@ void TView::SetCommands(const TCommandSet& commands) {
 
 TView* Message(TView* receiver, std::uint16_t what, std::uint16_t command, void* infoPtr) {
   if (!receiver) return nullptr;
-  TEvent event;
-  event.what = what;
-  event.message.command = command;
-  event.message.infoPtr = infoPtr;
+  TEvent event = MessageEventOf(what, command, infoPtr);
   receiver->HandleEvent(event);
   return event.what == evNothing ? static_cast<TView*>(event.message.infoPtr) : nullptr;
 }

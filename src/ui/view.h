@@ -150,6 +150,10 @@ class TView {
   // Set when the enabled commands change; the application's Idle broadcasts
   // cmCommandSetChanged and clears it.
   static bool commandSetChanged;
+  // The view that the innermost TGroup::ExecView runs; nullptr outside every
+  // modal run. The status line takes its help context from it, so that a
+  // window run from inside a menu chooses the status line, not the menu.
+  static TView* modalView;
 
   TGroup* owner = nullptr;
   TPoint origin;

@@ -101,9 +101,9 @@ const TPalette& TWindow::GetPalette() const {
   static const TPalette kCyan("\x10\x11\x12\x13\x14\x15\x16\x17");
   static const TPalette kGray("\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F");
   switch (palette) {
-    case kCyanWindow:
+    case wpCyanWindow:
       return kCyan;
-    case kGrayWindow:
+    case wpGrayWindow:
       return kGray;
     default:
       return kBlue;

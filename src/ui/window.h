@@ -3,7 +3,7 @@
 // Palette: 1 frame passive, 2 frame active, 3 frame icons, 4 scroll bar
 // page, 5 scroll bar arrows, 6 scroller text, 7 scroller selected text,
 // 8 reserved; they map to the application's blue, cyan or grey window
-// entries (kBlueWindow, kCyanWindow, kGrayWindow).
+// entries (wpBlueWindow, wpCyanWindow, wpGrayWindow).
 #pragma once
 
 #include <string>
@@ -24,7 +24,7 @@ enum : std::uint8_t {
 };
 
 // TWindow::palette
-enum : std::uint8_t { kBlueWindow = 0, kCyanWindow = 1, kGrayWindow = 2 };
+enum : std::uint8_t { wpBlueWindow = 0, wpCyanWindow = 1, wpGrayWindow = 2 };
 
 // A window without a number.
 inline constexpr short wnNoNumber = 0;
@@ -53,7 +53,7 @@ class TWindow : public TGroup {
   std::uint8_t flags = wfMove | wfGrow | wfClose | wfZoom;
   TRect zoomRect;
   short number;
-  std::uint8_t palette = kBlueWindow;
+  std::uint8_t palette = wpBlueWindow;
   std::string title;
   TFrame* frame = nullptr;
 };

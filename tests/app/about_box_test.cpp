@@ -15,7 +15,7 @@
 namespace curvana {
 namespace {
 
-constexpr GraphicsFound kVgaFound{639, 479, 9, 2};
+constexpr GraphicsFound kVga{639, 479, 9, 2, {}};
 
 // Row y from column x on, `length` cells, as UTF-8.
 std::string Cells(const MemoryDriver& driver, int x, int y, int length) {
@@ -32,7 +32,7 @@ TEST(AboutBox, HasItsSizeTextAndButton) {
 class AboutRun : public testing::Test {
  protected:
   void SetUp() override {
-    app = std::make_unique<TGraphApp>(driver, driver, kVgaFound);
+    app = std::make_unique<TGraphApp>(driver, driver, kVga);
     app->showHelp = [this](std::uint16_t context) { helpCalls.push_back(context); };
   }
   MemoryDriver driver;
@@ -73,7 +73,7 @@ TEST_F(AboutRun, F1InTheBoxAsksForTheApplicationsOwnContextOnceSet) {
 
 TEST(ShowHelp, WithoutAHelpFileAnErrorBoxSaysSo) {
   MemoryDriver driver;
-  TGraphApp app(driver, driver, kVgaFound);  // the real ShowHelp
+  TGraphApp app(driver, driver, kVga);  // the real ShowHelp
   driver.PushKey(kbF1);
   bool seen = false;
   driver.WhenIdle([&] {

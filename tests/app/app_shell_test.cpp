@@ -22,7 +22,7 @@
 namespace curvana {
 namespace {
 
-constexpr GraphicsFound kVgaFound{639, 479, 9, 2};
+constexpr GraphicsFound kVga{639, 479, 9, 2, {}};
 constexpr GraphicsFound kNoGraphics{};
 
 std::uint16_t Alt(char letter) {
@@ -31,7 +31,7 @@ std::uint16_t Alt(char letter) {
 
 class AppShell : public testing::Test {
  protected:
-  void Start(const GraphicsFound& found = kVgaFound, ScreenKind kind = ScreenKind::kColor) {
+  void Start(const GraphicsFound& found = kVga, ScreenKind kind = ScreenKind::kColor) {
     app.reset();  // it draws on its driver until it is gone
     driver = std::make_unique<MemoryDriver>(kind);
     app = std::make_unique<TGraphApp>(*driver, *driver, found);
@@ -171,7 +171,7 @@ TEST_F(AppShell, WithoutGraphicsTheFrameIsEmpty) {
 
 TEST_F(AppShell, ThePaletteFollowsTheScreenKind) {
   for (ScreenKind kind : {ScreenKind::kColor, ScreenKind::kBlackWhite, ScreenKind::kMonochrome}) {
-    Start(kVgaFound, kind);
+    Start(kVga, kind);
     EXPECT_EQ(app->GetPalette(), GraphAppPalette(kind));
     // The status line's hot text through the whole chain of palettes.
     Run({}, [&] { EXPECT_EQ(AttrOf(24, "F1"), GraphAppPalette(kind)[4]); });
@@ -258,7 +258,7 @@ TEST_F(AppShell, FormulaCommandsFollowTheListAndTheGraphicsMode) {
       EXPECT_EQ(TView::CommandEnabled(command), enabled) << command << " " << when;
     for (std::uint16_t command : always) EXPECT_TRUE(TView::CommandEnabled(command)) << command;
   };
-  for (const GraphicsFound& graphics : {kVgaFound, kNoGraphics}) {
+  for (const GraphicsFound& graphics : {kVga, kNoGraphics}) {
     const bool withGraphics = graphics.MaxX > 0;
     Start(graphics);
     expectFormulaCommands(false, "at start");

@@ -16,11 +16,11 @@
 namespace curvana {
 namespace {
 
-constexpr GraphicsFound kVgaFound{639, 479, 9, 2};
+constexpr GraphicsFound kVga{639, 479, 9, 2, {}};
 
 class DefaultDataCommands : public testing::Test {
  protected:
-  DefaultDataCommands() : app(driver, driver, kVgaFound) {
+  DefaultDataCommands() : app(driver, driver, kVga) {
     other = app.DefaultData;
     other.WinX1 = -2;
     other.WinX2 = 3;

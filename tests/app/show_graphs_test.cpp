@@ -2,6 +2,8 @@
 // into its framebuffer and writing its picture into a string.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "app/graph_app.h"
 #include "app/main_window.h"
 #include "plot/screen/graphics_mode.h"
+#include "terminal/memory_terminal.h"
 #include "ui/driver/keys.h"
 #include "ui/driver/memory_driver.h"
 
@@ -22,21 +25,13 @@ namespace {
 class ShowGraphsTest : public testing::Test {
  protected:
   ShowGraphsTest() {
-    GraphicsHooks hooks;
-    hooks.probe = [] {
-      TerminalCaps caps;
-      caps.protocol = PictureProtocol::kCells;
-      caps.colors = ColorDepth::kTrueColor;
-      return caps;
-    };
-    hooks.suspendText = [this] { app->Suspend(); };
-    hooks.resumeText = [this] { app->Resume(); };
-    hooks.output = &output;
-    mode = std::make_unique<GraphicsMode>(std::move(hooks));
-    EXPECT_TRUE(mode->ProbeGraphics());
-    const GraphicsFound found{static_cast<std::int16_t>(mode->MaxX()),
-                              static_cast<std::int16_t>(mode->MaxY()), 9, 2};
-    app = std::make_unique<TGraphApp>(driver, driver, found, mode.get());
+    terminal.facts.colors = ColorDepth::kTrueColor;
+    const GraphicsProbe probe = ProbeGraphics(terminal.facts);
+    EXPECT_TRUE(probe.ok);
+    found = {static_cast<std::int16_t>(probe.maxX), static_cast<std::int16_t>(probe.maxY), 9, 2,
+             probe.caps};
+    app = std::make_unique<TGraphApp>(driver, driver, found, &terminal);
+    mode = app->Graphics();
     app->showHelp = [this](std::uint16_t context) { helpCalls.push_back(context); };
   }
 
@@ -75,9 +70,10 @@ class ShowGraphsTest : public testing::Test {
   }
 
   MemoryDriver driver;
-  std::string bytes;
-  FunctionOutput output{[this](std::string_view b) { bytes.append(b); }};
-  std::unique_ptr<GraphicsMode> mode;
+  MemoryTerminal terminal;
+  GraphicsFound found;
+  std::string& bytes = terminal.written;
+  GraphicsMode* mode = nullptr;
   std::unique_ptr<TGraphApp> app;
   std::vector<std::uint16_t> helpCalls;
   std::int64_t at_ = 0;
@@ -203,6 +199,72 @@ TEST_F(ShowGraphsTest, RejectedPaneDataShowNoGraph) {
         app->MainWindow->DataPane->SetValues(good);
       },
   });
+}
+
+// A key during a long drawing stops it: what was drawn shows, and the key
+// is consumed there (it does not end the picture as well).
+TEST_F(ShowGraphsTest, AKeyStopsALongDrawingAndThePictureDrawnSoFarWaits) {
+  Run({
+      [this] {
+        AddFormula("X^2");
+        AddFormula("X^3");
+      },
+      [this] {
+        Formula(0).Data.P = 0;
+        Formula(1).Data.P = 0;
+        // Esc is waiting as soon as the drawing starts.
+        driver.PushKey(kbF2, at_ + 100);
+        driver.PushKey(kbEsc, at_ + 100);
+      },
+      [this] {
+        EXPECT_TRUE(driver.DisplaySuspended());
+        EXPECT_GT(CaptionPixels(18, 12), 0) << "the formula being drawn keeps its caption";
+        EXPECT_EQ(CaptionPixels(36, 12), 0) << "the next formula is not drawn";
+        // The parabola's vertex, had the drawing gone on.
+        EXPECT_NE(mode->Frame().At(320, 240), 12);
+        Type({kbEsc});
+      },
+      [this] {
+        EXPECT_FALSE(driver.DisplaySuspended());
+        EXPECT_EQ(app->FunctionCollection->Count(), 2);
+      },
+  });
+}
+
+// A key during a drawing that is being recorded: the session plays back to
+// the same end, though the player takes no keys and its drawing keeps its
+// own time.
+TEST_F(ShowGraphsTest, ARecordedKeyDuringADrawingPlaysBackToTheSameEnd) {
+  char pattern[] = "/tmp/curvana-show-graphs-XXXXXX";
+  const std::string folder = mkdtemp(pattern);
+  const std::string file = folder + "/drawing.rec";
+  int formulas[2] = {};
+  for (int pass = 0; pass < 2; ++pass) {
+    app.reset();
+    driver = MemoryDriver();
+    at_ = 0;
+    app = std::make_unique<TGraphApp>(driver, driver, found, &terminal,
+                                      std::vector<std::string>{(pass ? "/R" : "/G") + file});
+    mode = app->Graphics();
+    // 10,001 samples: the drawing looks at the input on its way.
+    app->DefaultData.P = 0.001;
+    if (pass == 0) {
+      Run({
+          [this] { AddFormula("X^2"); },
+          [this] {
+            driver.PushKey(kbF2, at_ + 100);
+            driver.PushKey(kbEsc, at_ + 100);
+          },
+          [this] { Type({kbDel}); },
+      });
+    } else {
+      app->Run();
+    }
+    formulas[pass] = app->FunctionCollection->Count();
+  }
+  app.reset();
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(formulas[1], formulas[0]);
 }
 
 }  // namespace

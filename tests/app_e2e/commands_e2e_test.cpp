@@ -132,6 +132,23 @@ TEST_F(Commands, TheGraphIsDrawnOnTheBackgroundColor) {
   ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
 }
 
+// Behind the small-terminal notice no key acts, Alt-X included, and none is
+// delivered once the screen is back: the two formulas are still there.
+TEST_F(Commands, NothingTypedBehindTheNoticeActsNowOrLater) {
+  AddFormula("X^2");
+  AddFormula("X^3");
+  tmux.Resize(79, 25);
+  ASSERT_TRUE(tmux.WaitForText("Amplíe el terminal"));
+  tmux.SendKeys({"DC", "DC", "M-x"});
+  Settle();
+  EXPECT_FALSE(tmux.Ended());
+  tmux.Resize(80, 25);
+  ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+  Settle();
+  EXPECT_NE(tmux.Screen().find("║   X^2"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(tmux.Screen().find("║   X^3"), std::string::npos) << tmux.Screen();
+}
+
 TEST_F(Commands, CalculadoraOpensTheCalculator) {
   tmux.SendKeys({"M-v"});
   ASSERT_TRUE(tmux.WaitForText("Calculadora"));

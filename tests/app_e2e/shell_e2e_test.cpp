@@ -40,6 +40,27 @@ TEST_F(Shell, StartsWithTheMenuBarAndTheStatusLine) {
   EXPECT_NE(Row(tmux, 2).find("Lista de funciones"), std::string::npos);
 }
 
+// A default 80 x 24 terminal shows a working program: the screen without
+// its last desktop row (the main window's lower edge), the status line on
+// the last row, and a click on it works.
+TEST(ShellIn24Rows, TheScreenWorksWithoutItsLastDesktopRow) {
+  TmuxOptions options;
+  options.height = 24;
+  TmuxSession tmux({kProgram}, options);
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+  const std::vector<std::string> rows = tmux.Rows();
+  ASSERT_GE(rows.size(), 24u);
+  EXPECT_EQ(rows[0], "  Funciones  Gráficas  Varios  Ayuda");
+  EXPECT_EQ(rows[1].substr(0, 9), "╔══");
+  EXPECT_NE(rows[2].find("Lista de funciones"), std::string::npos);
+  EXPECT_EQ(rows[22].substr(0, 3), "║") << tmux.Screen();
+  EXPECT_EQ(rows[23], " F1 Ayuda  Alt-X Salir");
+  EXPECT_EQ(tmux.Screen().find("Amplíe"), std::string::npos);
+  tmux.Click(14, 23);  // "Alt-X Salir" on the status line, screen row 24
+  EXPECT_TRUE(WaitForEnd(tmux));
+}
+
 TEST_F(Shell, F10AndTheAltKeysOpenTheMenus) {
   struct Case {
     std::vector<std::string> keys;
@@ -116,14 +137,6 @@ TEST_F(Shell, AyudaAcercaShowsTheAboutBox) {
   EXPECT_NE(Row(tmux, 12).find("del equipo de Curvana"), std::string::npos) << tmux.Screen();
   tmux.SendKeys({"Enter"});
   EXPECT_TRUE(tmux.WaitForTextGone("Continuar"));
-}
-
-TEST_F(Shell, F1SaysTheHelpCannotBeOpened) {
-  tmux.SendKeys({"F1"});
-  ASSERT_TRUE(tmux.WaitForText("No pudo abrirse el fichero de ayuda"));
-  EXPECT_TRUE(tmux.WaitForText("Error"));
-  tmux.SendKeys({"Enter"});
-  EXPECT_TRUE(tmux.WaitForTextGone("No pudo abrirse"));
 }
 
 TEST_F(Shell, AltXEndsAtOnceAndGivesTheTerminalBack) {

@@ -8,6 +8,7 @@
 
 #include "calculator/calculator_dialog.h"
 #include "ui/driver/keys.h"
+#include "terminal/terminal.h"
 #include "ui/driver/terminal_driver.h"
 #include "ui/program.h"
 #include "ui/status_line.h"
@@ -50,13 +51,15 @@ class CalculatorCheck : public TApplication {
 
 int main() {
   std::string error;
-  auto terminal = curvana::TerminalDriver::Open(0, 1, &error);
+  auto terminal =
+      curvana::Terminal::Open(0, 1, curvana::TerminalEnvironment::FromProcess(), &error);
   if (!terminal) {
     std::fprintf(stderr, "calculator_check: %s\n", error.c_str());
     return 1;
   }
   {
-    curvana::CalculatorCheck app(*terminal, *terminal);
+    curvana::TerminalDriver driver(*terminal);
+    curvana::CalculatorCheck app(driver, driver);
     app.Run();
   }
   return 0;

@@ -15,6 +15,7 @@
 #include "ui/desktop.h"
 #include "ui/dialog.h"
 #include "ui/driver/keys.h"
+#include "terminal/terminal.h"
 #include "ui/driver/terminal_driver.h"
 #include "ui/input_line.h"
 #include "ui/label.h"
@@ -149,13 +150,15 @@ class DemoApp : public TApplication {
 
 int main() {
   std::string error;
-  auto terminal = curvana::TerminalDriver::Open(0, 1, &error);
+  auto terminal =
+      curvana::Terminal::Open(0, 1, curvana::TerminalEnvironment::FromProcess(), &error);
   if (!terminal) {
     std::fprintf(stderr, "ui_demo: %s\n", error.c_str());
     return 1;
   }
   {
-    curvana::DemoApp app(*terminal, *terminal);
+    curvana::TerminalDriver driver(*terminal);
+    curvana::DemoApp app(driver, driver);
     app.Run();
   }
   return 0;

@@ -13,6 +13,7 @@
 
 #include "base/cp437.h"
 #include "ui/driver/keys.h"
+#include "terminal/terminal.h"
 #include "ui/driver/terminal_driver.h"
 
 namespace curvana {
@@ -86,13 +87,12 @@ void DrawLog(Display& d, const std::deque<std::string>& log) {
 
 // What a graphics presenter does: the text screen is suspended, the picture
 // goes out raw, a key or a press ends it, the text screen comes back whole.
-void ShowPicture(TerminalDriver& driver) {
+void ShowPicture(TerminalDriver& driver, Terminal& terminal) {
   driver.Suspend();
-  const TPoint at = driver.Offset();
-  const TerminalSize size = driver.Size();
+  const TerminalSize size = terminal.Size();
   char text[80];
-  std::snprintf(text, sizeof text, "PICTURE %dx%d at %d,%d", size.columns, size.rows, at.x, at.y);
-  driver.WriteRaw(std::string("\x1b[0m\x1b[2J\x1b[H") + text);
+  std::snprintf(text, sizeof text, "PICTURE %dx%d", size.columns, size.rows);
+  terminal.Write(std::string("\x1b[0m\x1b[2J\x1b[H") + text);
   DrawLog(driver, {});  // drawn meanwhile, shown only after Resume
   driver.Flush();
   TEvent event;
@@ -116,11 +116,13 @@ int main() {
   const rlimit noCore = {0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
   std::string error;
-  std::unique_ptr<TerminalDriver> driver = TerminalDriver::Open(0, 1, &error);
-  if (!driver) {
+  const std::unique_ptr<Terminal> terminal =
+      Terminal::Open(0, 1, TerminalEnvironment::FromProcess(), &error);
+  if (!terminal) {
     std::fprintf(stderr, "driver_check: %s\n", error.c_str());
     return 2;
   }
+  const auto driver = std::make_unique<TerminalDriver>(*terminal);
   std::deque<std::string> log;
   DrawFrame(*driver);
   DrawLog(*driver, log);
@@ -138,7 +140,7 @@ int main() {
       *static_cast<volatile int*>(page) = 1;
     }
     if (event.what == evKeyDown && event.keyDown.keyCode == kbF9) {
-      ShowPicture(*driver);
+      ShowPicture(*driver, *terminal);
       continue;
     }
     log.push_back(Describe(event));

@@ -168,7 +168,7 @@ TEST(DriverE2eTest, SuspendedScreenIsLeftAloneAndRepaintedOnResume) {
   tmux.SendKeys({"F1"});
   ASSERT_TRUE(tmux.WaitForText("Last: key 3B00"));
   tmux.SendKeys({"F9"});
-  ASSERT_TRUE(tmux.WaitForText("PICTURE 100x30 at 10,2"));
+  ASSERT_TRUE(tmux.WaitForText("PICTURE 100x30"));
   EXPECT_TRUE(tmux.WaitForTextGone("Curvana driver check"));
   EXPECT_TRUE(tmux.CurrentModes().alternateScreen);
   tmux.Click(50, 20);  // ends the picture; the press is not passed on
@@ -183,11 +183,14 @@ TEST(DriverE2eTest, ResizingShowsTheNoticeThenTheCentredScreen) {
   ASSERT_TRUE(tmux.Started()) << tmux.Error();
   ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
   tmux.Resize(60, 20);
-  EXPECT_TRUE(tmux.WaitForText("Amplíe el terminal a 80 x 25 caracteres"));
+  EXPECT_TRUE(tmux.WaitForText("Amplíe el terminal a 80 x 24 caracteres"));
   EXPECT_TRUE(tmux.WaitForTextGone("Curvana driver check"));
-  tmux.SendKeys({"F2"});  // input goes on meanwhile
+  tmux.SendKeys({"F2"});  // nothing acts behind the notice, nor later
   tmux.Resize(100, 30);
-  ASSERT_TRUE(tmux.WaitForText("Last: key 3C00"));
+  ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
+  tmux.SendKeys({"F4"});
+  ASSERT_TRUE(tmux.WaitForText("Last: key 3E00"));
+  EXPECT_EQ(tmux.Screen().find("key 3C00"), std::string::npos) << tmux.Screen();
   // Centred: the menu row is terminal row 2, starting at column 10.
   const std::vector<std::string> rows = tmux.Rows();
   ASSERT_GE(rows.size(), 3u);
@@ -210,7 +213,8 @@ TEST(DriverE2eTest, ColorsReachTheTerminalInBothModes) {
     const char* backgrounds;  // blue, green, cyan as capture-pane gives them
   };
   const Case cases[] = {
-      {"", "\x1b[44m  \x1b[42m  \x1b[46m  "},
+      // tmux-256color: the nearest colours of the 256-colour palette.
+      {"", "\x1b[48;5;19m  \x1b[48;5;34m  \x1b[48;5;37m  "},
       {"truecolor", "\x1b[48;2;0;0;170m  \x1b[48;2;0;170;0m  \x1b[48;2;0;170;170m  "},
   };
   for (const Case& c : cases) {

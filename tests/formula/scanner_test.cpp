@@ -27,8 +27,8 @@ std::ostream& operator<<(std::ostream& out, const Scanned& s) {
 Scanned Take(TFormula& f) {
   const int token = f.NextToken();
   Scanned s{token, f.Pos - f.TokenLength, f.TokenLength};
-  if (token == tkOperand) s.value = f.Item.Value;
-  if (token == tkFunction) s.name = f.Item.Name.Text;
+  if (token == tkOperand) s.value = f.Item.value;
+  if (token == tkFunction) s.name = f.Item.name.text;
   return s;
 }
 
@@ -160,18 +160,18 @@ TEST(Scanner, MatchNameNeedsTheWholeNameWithinTheText) {
   EXPECT_EQ(f.Pos, 1);
   EXPECT_TRUE(f.MatchName("SE"));
   EXPECT_EQ(f.Pos, 3);
-  EXPECT_STREQ(f.Item.Name.Text, "SE");
+  EXPECT_STREQ(f.Item.name.text, "SE");
 }
 
-// Evaluate upper-cases the text, so lower case scans as upper case; a
-// subclass sees every token through the virtual NextToken.
+// Init stores the letters a to z as capitals, so lower case scans as upper
+// case; a subclass sees every token through the virtual NextToken.
 class RecordingFormula : public TFormula {
  public:
   using TFormula::TFormula;
   int NextToken() override {
     const int token = TFormula::NextToken();
-    tokens.push_back({token, Pos - TokenLength, TokenLength, token == tkOperand ? Item.Value : 0,
-                      token == tkFunction ? std::string(Item.Name.Text) : std::string()});
+    tokens.push_back({token, Pos - TokenLength, TokenLength, token == tkOperand ? Item.value : 0,
+                      token == tkFunction ? std::string(Item.name.text) : std::string()});
     return token;
   }
   std::vector<Scanned> tokens;
@@ -180,6 +180,7 @@ class RecordingFormula : public TFormula {
 TEST(Scanner, LowerCaseScansAsUpperCase) {
   RecordingFormula lower("sen(x)");
   RecordingFormula upper("SEN(X)");
+  EXPECT_EQ(RecordingFormula("sen(x)+\xA4").TextView(), "SEN(X)+\xA4");  // CP437 ñ stays
   lower.X = upper.X = 1;
   lower.Evaluate();
   upper.Evaluate();

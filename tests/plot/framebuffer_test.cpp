@@ -250,10 +250,10 @@ TEST_F(FramebufferTest, MoveToSetsThePositionAndDrawsNothing) {
 TEST(FramebufferModeTest, DetectionChoosesVgaHighAndReportsSuccess) {
   Framebuffer frame;
   int driver = kDetect, mode = 0;
-  EXPECT_EQ(frame.RegisterBGIdriver(kVga), kVga);
+  EXPECT_EQ(frame.RegisterBGIdriver(kVgaDriver), kVgaDriver);
   frame.InitGraph(driver, mode, "");
-  EXPECT_EQ(driver, kVga);
-  EXPECT_EQ(mode, kVgaHi);
+  EXPECT_EQ(driver, kVgaDriver);
+  EXPECT_EQ(mode, kVgaHiMode);
   EXPECT_EQ(frame.GraphResult(), grOk);
   EXPECT_EQ(frame.GetMaxX(), 639);
   EXPECT_EQ(frame.GetMaxY(), 479);
@@ -268,7 +268,7 @@ TEST(FramebufferModeTest, FailuresReportTheirCodes) {
     int driver, mode, result;
   };
   for (const Case c : {Case{false, kDetect, 0, grNotDetected}, Case{true, 3, 1, grInvalidDriver},
-                       Case{true, kVga, 0, grInvalidMode}}) {
+                       Case{true, kVgaDriver, 0, grInvalidMode}}) {
     Framebuffer frame(c.adapter);
     int driver = c.driver, mode = c.mode;
     frame.InitGraph(driver, mode, "");

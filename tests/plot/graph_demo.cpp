@@ -7,29 +7,35 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <memory>
 #include <cstdio>
 #include <string>
 
 #include "base/cp437.h"
 #include "plot/png_writer.h"
 #include "plot/screen/graphics_mode.h"
-#include "plot/screen/terminal_io.h"
+#include "terminal/answers.h"
+#include "terminal/terminal.h"
 #include "typical_graph.h"
 
 namespace {
 
 using namespace curvana;
 
-// Waits for a key in raw mode. Replies to the probe that arrive late (a
-// terminal slower than the probe's time-out) are not keys.
-void WaitForKey() {
-  RawMode raw(STDIN_FILENO);
+// Waits for a key. Replies to the probe that arrive late (a terminal slower
+// than the probe's time-out) are not keys.
+void WaitForKey(Terminal& terminal) {
   for (;;) {
-    const std::string bytes = ReadWithTimeout(STDIN_FILENO, -1);
-    const ProbeReplies late = ParseProbeReplies(bytes);
-    if (bytes.empty() || (!late.kitty && late.attributes.empty())) return;
+    std::string bytes;
+    if (terminal.Read(bytes, -1) && !WithoutReplies(bytes).empty()) return;
   }
 }
+
+// Nothing to suspend: the demo has no text screen.
+struct NoTextScreen : TextScreen {
+  void Suspend() override {}
+  void Resume() override {}
+};
 
 }  // namespace
 
@@ -58,42 +64,35 @@ int main(int argc, char** argv) {
     return WritePng(frame, png) ? 0 : 1;
   }
 
-  FdOutput out(STDOUT_FILENO);
-  GraphicsHooks hooks;
-  TerminalCaps caps;
-  hooks.probe = [&] {
-    caps = ProbeTerminal(STDIN_FILENO, STDOUT_FILENO);
-    if (forced >= 0) caps.protocol = static_cast<PictureProtocol>(forced);
-    return caps;
-  };
-  hooks.area = [&] { return TerminalPictureArea(STDOUT_FILENO, caps); };
-  hooks.output = &out;
-  GraphicsMode graphics(hooks);
-  if (!graphics.ProbeGraphics()) {
-    std::printf(
-        "%s\n",
-        Cp437ToUtf8(
-            Cp437("No pudo cargarse el controlador de gráficos. No podrán verse las gráficas."))
-            .c_str());
-    std::fflush(stdout);
-    WaitForKey();
+  std::string error;
+  const std::unique_ptr<Terminal> terminal =
+      Terminal::Open(STDIN_FILENO, STDOUT_FILENO, TerminalEnvironment::FromProcess(), &error);
+  if (!terminal) {
+    std::fprintf(stderr, "graph_demo: %s\n", error.c_str());
     return 1;
   }
-  out.Write("\x1b[?1049h");
-  {
-    RawMode raw(STDIN_FILENO);
-    if (!graphics.StartGraphics()) {
-      out.Write("\x1b[?1049l");
-      std::fprintf(stderr, "%s.\n",
-                   graphics.Device().GraphErrorMsg(graphics.GraphResult()).c_str());
-      return 1;
-    }
-    test::DrawTypicalGraph(graphics.Device());
-    graphics.Present({test::kCurveColor});
-    WaitForKey();
-    graphics.StopGraphics();
+  GraphicsProbe probe = ProbeGraphics(terminal->Facts());
+  if (forced >= 0) probe.caps.protocol = static_cast<PictureProtocol>(forced);
+  const PictureCaps caps = probe.caps;
+  if (!probe.ok) {
+    terminal->WriteLine(
+        Cp437("No pudo cargarse el controlador de gráficos. No podrán verse las gráficas."));
+    WaitForKey(*terminal);
+    return 1;
   }
-  out.Write("\x1b[?25h\x1b[?1049l");
+  terminal->EnterScreen();
+  NoTextScreen text;
+  GraphicsMode graphics(text, *terminal, caps);
+  if (!graphics.StartGraphics()) {
+    terminal->LeaveScreen();
+    std::fprintf(stderr, "%s.\n", graphics.Device().GraphErrorMsg(graphics.GraphResult()).c_str());
+    return 1;
+  }
+  test::DrawTypicalGraph(graphics.Device());
+  graphics.Present({test::kCurveColor});
+  WaitForKey(*terminal);
+  graphics.StopGraphics();
+  terminal->LeaveScreen();
   static const char* const kNames[] = {"kitty", "sixel", "text cells"};
   std::printf("graph_demo: shown with %s\n", kNames[static_cast<int>(caps.protocol)]);
   return 0;

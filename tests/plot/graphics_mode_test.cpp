@@ -6,12 +6,18 @@
 #include <vector>
 
 #include "plot/screen/kitty_presenter.h"
+#include "plot/screen/sixel_encoder.h"
+#include "plot/screen/sixel_presenter.h"
+#include "terminal/memory_terminal.h"
 
 namespace curvana {
 namespace {
 
-// Keeps the order of everything that happens: hook calls and terminal writes.
-struct Journal : TerminalOutput {
+// Keeps the order of everything that happens: the text screen's switches and
+// the terminal writes, by kind.
+struct Journal : TextScreen, TerminalPort {
+  void Suspend() override { events.push_back("suspend text"); }
+  void Resume() override { events.push_back("resume text"); }
   void Write(std::string_view bytes) override {
     if (bytes.starts_with("\x1bPtmux;")) {
       events.push_back("tmux picture");
@@ -23,26 +29,24 @@ struct Journal : TerminalOutput {
       events.push_back("write");
     }
   }
+  TerminalSize Size() const override { return size; }
+  TerminalAnswers Ask(std::string_view) override {
+    events.push_back("ask");
+    return answers;
+  }
+  const TerminalFacts& Facts() const override { return facts; }
+
   std::vector<std::string> events;
+  TerminalSize size{80, 25, 640, 400};
+  TerminalAnswers answers;
+  TerminalFacts facts;
 };
 
-GraphicsHooks HooksFor(Journal& journal, TerminalCaps caps) {
-  GraphicsHooks hooks;
-  hooks.probe = [caps] { return caps; };
-  hooks.suspendText = [&journal] { journal.events.push_back("suspend text"); };
-  hooks.resumeEvents = [&journal] { journal.events.push_back("resume events"); };
-  hooks.suspendEvents = [&journal] { journal.events.push_back("suspend events"); };
-  hooks.resumeText = [&journal] { journal.events.push_back("resume text"); };
-  hooks.area = [] { return PictureArea{80, 24, 8, 16, 0, 0}; };
-  hooks.output = &journal;
-  return hooks;
-}
-
-TerminalCaps Caps(PictureProtocol protocol, ColorDepth colors, bool tmux = false) {
-  TerminalCaps caps;
+PictureCaps Caps(PictureProtocol protocol, ColorDepth colors, bool tmux = false) {
+  PictureCaps caps;
   caps.protocol = protocol;
   caps.colors = colors;
-  caps.inTmux = tmux;
+  caps.throughTmux = tmux;
   return caps;
 }
 
@@ -55,15 +59,48 @@ std::vector<std::string> Folded(const std::vector<std::string>& events) {
   return out;
 }
 
-TEST(GraphicsModeTest, ProbeFindsTheVgaModeWhenTheTerminalHasColors) {
-  Journal journal;
-  GraphicsMode graphics(HooksFor(journal, Caps(PictureProtocol::kCells, ColorDepth::k16)));
-  ASSERT_TRUE(graphics.ProbeGraphics());
-  EXPECT_EQ(graphics.MaxX(), 639);
-  EXPECT_EQ(graphics.MaxY(), 479);
-  EXPECT_EQ(graphics.GraphDriver(), kVga);
-  EXPECT_EQ(graphics.GraphMode(), kVgaHi);
-  EXPECT_TRUE(journal.events.empty()) << "the test itself shows nothing";
+TEST(GraphicsModeTest, ProbeFindsTheVgaModeWhereTheTerminalHasColors) {
+  TerminalFacts facts;
+  facts.colors = ColorDepth::k16;
+  const GraphicsProbe probe = ProbeGraphics(facts);
+  ASSERT_TRUE(probe.ok);
+  EXPECT_EQ(probe.maxX, 639);
+  EXPECT_EQ(probe.maxY, 479);
+  EXPECT_EQ(probe.driver, kVgaDriver);
+  EXPECT_EQ(probe.mode, kVgaHiMode);
+  facts.colors = ColorDepth::kMonochrome;
+  EXPECT_FALSE(ProbeGraphics(facts).ok);
+}
+
+TEST(GraphicsModeTest, ProtocolFromTheAnswers) {
+  struct Case {
+    const char* name;
+    Multiplexer multiplexer;
+    bool kitty;
+    std::vector<std::vector<int>> attributes;
+    PictureProtocol protocol;
+    bool throughTmux;
+  };
+  const Case cases[] = {
+      {"kitty", Multiplexer::kNone, true, {{62, 22}}, PictureProtocol::kKitty, false},
+      {"vt340", Multiplexer::kNone, false, {{63, 1, 2, 4, 6}}, PictureProtocol::kSixel, false},
+      {"xterm", Multiplexer::kNone, false, {{64, 1, 2, 6, 9}}, PictureProtocol::kCells, false},
+      {"4 first is the class", Multiplexer::kNone, false, {{4}}, PictureProtocol::kCells, false},
+      {"tmux to sixel", Multiplexer::kTmux, false, {{63, 4}}, PictureProtocol::kSixel, true},
+      {"tmux, nothing through", Multiplexer::kTmux, false, {}, PictureProtocol::kCells, false},
+      {"screen", Multiplexer::kOther, true, {{63, 4}}, PictureProtocol::kCells, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TerminalFacts facts;
+    facts.colors = ColorDepth::kTrueColor;
+    facts.multiplexer = c.multiplexer;
+    facts.answers.kitty = c.kitty;
+    facts.answers.attributes = c.attributes;
+    const PictureCaps caps = ChoosePictureCaps(facts);
+    EXPECT_EQ(caps.protocol, c.protocol);
+    EXPECT_EQ(caps.throughTmux, c.throughTmux);
+  }
 }
 
 TEST(GraphicsModeTest, ShowingAGraphKeepsTheOrderOfEffects) {
@@ -73,23 +110,18 @@ TEST(GraphicsModeTest, ShowingAGraphKeepsTheOrderOfEffects) {
     std::vector<std::string> events;
   };
   const Case cases[] = {
-      {PictureProtocol::kCells,
-       false,
-       {"suspend text", "resume events", "write", "suspend events", "write", "resume text"}},
+      {PictureProtocol::kCells, false, {"suspend text", "write", "resume text"}},
       {PictureProtocol::kKitty,
        false,
-       {"suspend text", "resume events", "write", "kitty picture", "suspend events",
-        "delete picture", "write", "resume text"}},
+       {"suspend text", "write", "kitty picture", "delete picture", "write", "resume text"}},
       {PictureProtocol::kSixel,
        true,
-       {"suspend text", "resume events", "write", "tmux picture", "suspend events", "write",
-        "resume text"}},
+       {"suspend text", "ask", "write", "tmux picture", "write", "resume text"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.protocol));
     Journal journal;
-    GraphicsMode graphics(HooksFor(journal, Caps(c.protocol, ColorDepth::kTrueColor, c.tmux)));
-    ASSERT_TRUE(graphics.ProbeGraphics());
+    GraphicsMode graphics(journal, journal, Caps(c.protocol, ColorDepth::kTrueColor, c.tmux));
     ASSERT_TRUE(graphics.StartGraphics());
     EXPECT_EQ(graphics.GraphResult(), grOk);
     graphics.Device().SetColor(14);
@@ -100,33 +132,83 @@ TEST(GraphicsModeTest, ShowingAGraphKeepsTheOrderOfEffects) {
   }
 }
 
-// After a resize the picture is shown again at the new size; with no
-// picture up there is nothing to show.
-TEST(GraphicsModeTest, ShowAgainRedrawsOnlyAPictureThatIsUp) {
-  Journal journal;
-  PictureArea area{80, 24, 8, 16, 0, 0};
-  GraphicsHooks hooks = HooksFor(journal, Caps(PictureProtocol::kKitty, ColorDepth::kTrueColor));
-  hooks.area = [&area] { return area; };
-  GraphicsMode graphics(std::move(hooks));
-  ASSERT_TRUE(graphics.ProbeGraphics());
-  graphics.ShowAgain();
+// A resize shows the picture again at the new size, asking the sixel
+// terminal its limit again (xterm's grows with the window); with no
+// picture up, or no change, nothing is shown.
+TEST(GraphicsModeTest, AResizeShowsThePictureAgainAtTheNewSize) {
+  MemoryTerminal terminal;
+  Journal text;
+  terminal.size = {60, 21, 600, 420};
+  terminal.answers.graphicsWidth = 600;
+  terminal.answers.graphicsHeight = 400;
+  GraphicsMode graphics(text, terminal, Caps(PictureProtocol::kSixel, ColorDepth::kTrueColor));
+  graphics.FollowSize();
   ASSERT_TRUE(graphics.StartGraphics());
-  graphics.ShowAgain();
+  graphics.Device().SetColor(14);
+  graphics.Device().Line(0, 0, 639, 479);
   graphics.Present();
-  journal.events.clear();
-  area = PictureArea{40, 12, 8, 16, 0, 0};
-  graphics.ShowAgain();
-  EXPECT_EQ(Folded(journal.events), (std::vector<std::string>{"write", "kitty picture"}));
+  const SixelPlacement small = PlaceSixel(graphics.Frame(), AreaOf(terminal.size, 600, 400));
+  EXPECT_EQ(small.image.width, 533);  // 600 x 400 limit, 4:3
+  terminal.written.clear();
+  graphics.FollowSize();
+  EXPECT_TRUE(terminal.written.empty()) << "same size: nothing shown";
+  terminal.size = {140, 51, 1400, 1020};
+  terminal.answers.graphicsWidth = 1000;
+  terminal.answers.graphicsHeight = 800;
+  graphics.FollowSize();
+  EXPECT_EQ(terminal.asked, std::string(kGraphicsGeometryQuery) + std::string(kGraphicsGeometryQuery));
+  const SixelPlacement large = PlaceSixel(graphics.Frame(), AreaOf(terminal.size, 1000, 800));
+  EXPECT_EQ(large.image.width * large.factor, 1000);  // 1000 x 800 limit: filled at 1000 x 750
+  SixelEncoder encoder;
+  std::string expected;
+  encoder.Encode(graphics.Frame(), large.image.pixels.empty() ? nullptr : &large.image, large.factor,
+                 expected);
+  EXPECT_NE(terminal.written.find(expected), std::string::npos);
   graphics.StopGraphics();
-  journal.events.clear();
-  graphics.ShowAgain();
-  EXPECT_TRUE(journal.events.empty());
+  terminal.written.clear();
+  terminal.size = {80, 25, 640, 400};
+  graphics.FollowSize();
+  EXPECT_TRUE(terminal.written.empty()) << "no picture up";
+}
+
+// Whatever size a terminal reports, the picture stays within
+// kMaxPictureScale times 640 x 480 at every protocol, and showing it ends.
+TEST(GraphicsModeTest, ReportedSizesCannotMakeThePictureUnbounded) {
+  const TerminalSize sizes[] = {
+      {65535, 65535, 65535, 65535}, {65535, 2, 65535, 65535}, {1, 65535, 65535, 1},
+      {32000, 20000, 0, 0},         {1, 1, 65535, 65535},     {0, 0, 0, 0}};
+  for (const TerminalSize& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.columns) + "x" + std::to_string(size.rows) + " " +
+                 std::to_string(size.pixelWidth) + "x" + std::to_string(size.pixelHeight));
+    for (const PictureProtocol protocol :
+         {PictureProtocol::kKitty, PictureProtocol::kSixel, PictureProtocol::kCells}) {
+      MemoryTerminal terminal;
+      Journal text;
+      terminal.size = size;
+      terminal.answers.graphicsWidth = 65535;
+      terminal.answers.graphicsHeight = 65535;
+      GraphicsMode graphics(text, terminal, Caps(protocol, ColorDepth::kTrueColor));
+      ASSERT_TRUE(graphics.StartGraphics());
+      graphics.Present();
+      EXPECT_FALSE(terminal.written.empty());
+      EXPECT_LT(terminal.written.size(), 8u << 20);
+      graphics.StopGraphics();
+    }
+    const PictureArea area = AreaOf(size, 65535, 65535);
+    Framebuffer frame;
+    const SixelPlacement sixel = PlaceSixel(frame, area);
+    EXPECT_LE(sixel.image.width * sixel.factor, 640 * kMaxPictureScale);
+    EXPECT_LE(sixel.image.height * sixel.factor, 480 * kMaxPictureScale);
+    const KittyPlacement kitty = PlaceKitty(frame, area);
+    EXPECT_LE(kitty.image.width, 640 * kMaxPictureScale);
+    EXPECT_LE(kitty.image.height, 480 * kMaxPictureScale);
+  }
 }
 
 TEST(GraphicsModeTest, EveryShowingStartsFromTheDefaultState) {
-  Journal journal;
-  GraphicsMode graphics(HooksFor(journal, Caps(PictureProtocol::kCells, ColorDepth::k16)));
-  ASSERT_TRUE(graphics.ProbeGraphics());
+  MemoryTerminal terminal;
+  Journal text;
+  GraphicsMode graphics(text, terminal, Caps(PictureProtocol::kCells, ColorDepth::k16));
   ASSERT_TRUE(graphics.StartGraphics());
   graphics.Device().SetLineStyle(kSolidLn, 0, kThickWidth);
   graphics.Device().SetTextStyle(kDefaultFont, kHorizDir, 2);
@@ -140,24 +222,6 @@ TEST(GraphicsModeTest, EveryShowingStartsFromTheDefaultState) {
   EXPECT_EQ(graphics.Frame().At(50, 20), 15);
   EXPECT_EQ(graphics.Frame().At(50, 21), 0) << "thin again";
   graphics.StopGraphics();
-}
-
-TEST(GraphicsModeTest, TerminalWithoutColorsHasNoGraphics) {
-  Journal journal;
-  GraphicsMode graphics(HooksFor(journal, Caps(PictureProtocol::kCells, ColorDepth::kNone)));
-  EXPECT_FALSE(graphics.ProbeGraphics());
-  EXPECT_EQ(graphics.MaxX(), 0);
-  EXPECT_EQ(graphics.MaxY(), 0);
-  EXPECT_FALSE(graphics.StartGraphics());
-  EXPECT_EQ(graphics.GraphResult(), grNotDetected);
-  EXPECT_EQ(graphics.GraphResult(), grNotDetected) << "reading does not reset it";
-  EXPECT_EQ(graphics.Device().GraphErrorMsg(graphics.GraphResult()),
-            "Graphics hardware not detected");
-  EXPECT_EQ(journal.events, (std::vector<std::string>{"suspend text", "resume text"}))
-      << "the text services run again before the error box";
-  graphics.Present();
-  graphics.StopGraphics();
-  EXPECT_EQ(journal.events.size(), 2u) << "nothing to show or stop";
 }
 
 }  // namespace

@@ -13,23 +13,41 @@
 #include "plot/screen/cell_presenter.h"
 #include "plot/screen/kitty_presenter.h"
 #include "plot/screen/priority_pool.h"
+#include "libsixel_reference.h"
 #include "plot/screen/sixel_presenter.h"
 #include "raster_helpers.h"
+#include "sixel_decode.h"
+#include "terminal/answers.h"
+#include "terminal/terminal_port.h"
 #include "typical_graph.h"
 
 namespace curvana {
 namespace {
 
-// Collects what a presenter writes; pictures are kept apart.
-class CapturedOutput : public TerminalOutput {
+// Collects what a presenter writes; pictures (sixel and kitty sequences) are
+// kept apart too.
+class CapturedTerminal : public TerminalPort {
  public:
-  void Write(std::string_view bytes) override { text += bytes; }
-  void WritePicture(std::string_view sequence) override {
-    text += sequence;
-    pictures.emplace_back(sequence);
+  void Write(std::string_view bytes) override {
+    written += bytes;
+    if (bytes.starts_with("\x1bP") || bytes.starts_with("\x1b_G")) pictures.emplace_back(bytes);
   }
-  std::string text;
+  TerminalSize Size() const override { return {}; }
+  TerminalAnswers Ask(std::string_view) override { return {}; }
+  const TerminalFacts& Facts() const override { return facts; }
+  std::string written;
   std::vector<std::string> pictures;
+  TerminalFacts facts;
+};
+
+// A presenter's output over a captured terminal.
+struct CapturedOutput {
+  explicit CapturedOutput(bool tmux = false) : output(terminal, tmux) {}
+  operator PictureOutput&() { return output; }
+  const std::string& Text() const { return terminal.written; }
+  const std::vector<std::string>& Pictures() const { return terminal.pictures; }
+  CapturedTerminal terminal;
+  PictureOutput output;
 };
 
 Framebuffer TypicalGraph() {
@@ -39,75 +57,51 @@ Framebuffer TypicalGraph() {
   return frame;
 }
 
-int NearestEgaColor(int r, int g, int b) {
-  int best = 0, bestDistance = 1 << 30;
-  for (int i = 0; i < kColorCount; ++i) {
-    const int dr = r - kEgaPalette[i].r, dg = g - kEgaPalette[i].g, db = b - kEgaPalette[i].b;
-    const int distance = dr * dr + dg * dg + db * db;
-    if (distance < bestDistance) best = i, bestDistance = distance;
-  }
-  return best;
-}
-
-// The sixel bytes decoded back into colour numbers.
-IndexedImage DecodeSixel(const std::string& sixel) {
-  sixel_allocator_t* allocator = nullptr;
-  EXPECT_FALSE(SIXEL_FAILED(sixel_allocator_new(&allocator, nullptr, nullptr, nullptr, nullptr)));
-  std::vector<unsigned char> bytes(sixel.begin(), sixel.end());
-  unsigned char *pixels = nullptr, *palette = nullptr;
-  int width = 0, height = 0, colors = 0;
-  IndexedImage image;
-  if (!SIXEL_FAILED(sixel_decode_raw(bytes.data(), static_cast<int>(bytes.size()), &pixels, &width,
-                                     &height, &palette, &colors, allocator))) {
-    image.width = width;
-    image.height = height;
-    for (int i = 0; i < width * height; ++i) {
-      const unsigned char* c = palette + 3 * pixels[i];
-      image.pixels.push_back(static_cast<std::uint8_t>(NearestEgaColor(c[0], c[1], c[2])));
-    }
-  }
-  sixel_allocator_free(allocator, pixels);
-  sixel_allocator_free(allocator, palette);
-  sixel_allocator_unref(allocator);
-  return image;
-}
-
 TEST(SixelPresenterTest, SixelDecodesToTheSamePicture) {
   const Framebuffer frame = TypicalGraph();
-  const IndexedImage decoded = DecodeSixel(EncodeSixel(ScaleUp(frame, 1)));
+  const IndexedImage decoded = test::DecodeSixel(test::EncodeSixel(Unscaled(frame)));
   ASSERT_EQ(decoded.width, 640);
   ASSERT_EQ(decoded.height, 480);
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) ASSERT_EQ(decoded.At(x, y), frame.At(x, y)) << x << ',' << y;
 }
 
+// The picture fills the area at 4:3 (within the terminal's limit): larger
+// ones by a whole factor while encoding and nearest pixels for the rest,
+// smaller ones by pooling; centred. Enlarged, every source pixel is kept.
 TEST(SixelPresenterTest, PictureIsFittedAndCentredInTheArea) {
   const Framebuffer frame = TypicalGraph();
   struct Case {
     PictureArea area;
-    int width, height, row, col;
+    int width, height, factor, row, col;
   };
   const Case cases[] = {
-      {{80, 24, 0, 0, 0, 0}, 640, 480, 0, 0},           // pixel size unknown: as it is
-      {{160, 50, 10, 20, 0, 0}, 1280, 960, 1, 16},      // 1600 x 1000: twice
-      {{160, 50, 10, 20, 800, 500}, 640, 480, 13, 48},  // the terminal's limit
-      {{40, 12, 8, 16, 0, 0}, 256, 192, 0, 4},          // 320 x 192: reduced
+      {{80, 24, 0, 0, 0, 0}, 640, 480, 1, 0, 0},           // pixel size unknown: as it is
+      {{160, 50, 10, 20, 0, 0}, 1332, 998, 2, 0, 13},      // 1600 x 1000: twice, and more
+      {{160, 50, 10, 20, 800, 500}, 666, 499, 1, 12, 46},  // the terminal's limit
+      {{128, 48, 10, 20, 0, 0}, 1280, 960, 2, 0, 0},       // exactly twice
+      {{40, 12, 8, 16, 0, 0}, 256, 192, 1, 0, 4},          // 320 x 192: reduced
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.area.cols << 'x' << c.area.rows);
     CapturedOutput out;
     SixelPresenter().Show(frame, c.area, out);
-    ASSERT_EQ(out.pictures.size(), 1u);
-    EXPECT_TRUE(out.text.starts_with(std::string(kClearScreen) + CursorTo(c.row, c.col)));
-    const IndexedImage decoded = DecodeSixel(out.pictures[0]);
+    ASSERT_EQ(out.Pictures().size(), 1u);
+    EXPECT_TRUE(out.Text().starts_with(std::string(kClearScreen) + CursorTo(c.row, c.col)));
+    const IndexedImage decoded = test::DecodeSixel(out.Pictures()[0]);
     ASSERT_EQ(decoded.width, c.width);
     ASSERT_EQ(decoded.height, c.height);
-    const int factor = c.width / 640;
-    for (int y = 0; factor >= 1 && y < c.height; ++y)
+    const IndexedImage base = Resample(frame, c.width / c.factor, c.height / c.factor);
+    for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width; ++x)
-        ASSERT_EQ(decoded.At(x, y), frame.At(x / factor, y / factor));
-    if (factor == 0) {
-      EXPECT_EQ(decoded.pixels, PoolDown(frame, c.width, c.height).pixels);
+        ASSERT_EQ(decoded.At(x, y), base.At(x / c.factor, y / c.factor)) << x << ',' << y;
+    if (c.width >= 640) {
+      // Nearest-pixel enlargement: every source column and row is shown.
+      std::vector<bool> columns(640), rows(480);
+      for (int x = 0; x < base.width; ++x) columns[static_cast<long>(x) * 640 / base.width] = true;
+      for (int y = 0; y < base.height; ++y) rows[static_cast<long>(y) * 480 / base.height] = true;
+      EXPECT_EQ(std::count(columns.begin(), columns.end(), false), 0);
+      EXPECT_EQ(std::count(rows.begin(), rows.end(), false), 0);
     }
   }
 }
@@ -140,18 +134,18 @@ TEST(KittyPresenterTest, SequenceCarriesThePictureInChunks) {
   const Framebuffer frame = TypicalGraph();
   CapturedOutput out;
   KittyPresenter().Show(frame, {100, 30, 10, 20, 0, 0}, out);
-  ASSERT_GE(out.pictures.size(), 2u) << "the typical graph needs more than one chunk";
+  ASSERT_GE(out.Pictures().size(), 2u) << "the typical graph needs more than one chunk";
   std::string payload;
   std::map<std::string, std::string> keys;
-  for (std::size_t i = 0; i < out.pictures.size(); ++i) {
-    const std::string& chunk = out.pictures[i];
+  for (std::size_t i = 0; i < out.Pictures().size(); ++i) {
+    const std::string& chunk = out.Pictures()[i];
     ASSERT_TRUE(chunk.starts_with("\x1b_G"));
     ASSERT_TRUE(chunk.ends_with("\x1b\\"));
     const std::size_t semicolon = chunk.find(';');
     const std::string control = chunk.substr(3, semicolon - 3);
     const std::string data = chunk.substr(semicolon + 1, chunk.size() - semicolon - 3);
     EXPECT_LE(data.size(), KittyPresenter::kChunkSize);
-    const bool last = i + 1 == out.pictures.size();
+    const bool last = i + 1 == out.Pictures().size();
     EXPECT_TRUE(control.ends_with(last ? "m=0" : "m=1")) << control;
     if (i == 0) {
       std::size_t at = 0;
@@ -167,47 +161,106 @@ TEST(KittyPresenterTest, SequenceCarriesThePictureInChunks) {
   EXPECT_EQ(keys["a"], "T");
   EXPECT_EQ(keys["f"], "100");
   EXPECT_EQ(keys["q"], "2");
-  // 1000 x 600 pixels of area: the 4:3 box of 800 x 600 pixels is 80 x 30 cells.
-  EXPECT_EQ(keys["c"], "80");
-  EXPECT_EQ(keys["r"], "30");
-  EXPECT_TRUE(out.text.starts_with(std::string(kClearScreen) + CursorTo(0, 10)));
+  // 1000 x 600 pixels of area: filled at 800 x 600, shown at its own size
+  // (no cell box for the terminal to stretch it to), centred.
+  EXPECT_EQ(keys.count("c"), 0u);
+  EXPECT_EQ(keys.count("r"), 0u);
+  EXPECT_TRUE(out.Text().starts_with(std::string(kClearScreen) + CursorTo(0, 10)));
 
   const std::string file = Base64Decode(payload);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   ASSERT_TRUE(png_image_begin_read_from_memory(&image, file.data(), file.size()));
-  ASSERT_EQ(image.width, 640u);
-  ASSERT_EQ(image.height, 480u);
+  ASSERT_EQ(image.width, 800u);
+  ASSERT_EQ(image.height, 600u);
   image.format = PNG_FORMAT_RGB;
   std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
   ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
-  for (int y = 0; y < 480; ++y) {
-    for (int x = 0; x < 640; ++x) {
-      const std::size_t at = 3 * (static_cast<std::size_t>(y) * 640 + x);
+  const IndexedImage expected = Resample(frame, 800, 600);
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      const std::size_t at = 3 * (static_cast<std::size_t>(y) * 800 + x);
       const Rgb pixel{rgb[at], rgb[at + 1], rgb[at + 2]};
-      ASSERT_EQ(pixel, kEgaPalette[frame.At(x, y)]) << x << ',' << y;
+      ASSERT_EQ(pixel, kEgaPalette[expected.At(x, y)]) << x << ',' << y;
     }
   }
 }
 
-TEST(KittyPresenterTest, RemoveDeletesThePictureAndTmuxWrapsEverySequence) {
-  CapturedOutput inner;
-  TmuxOutput tmux(inner);
+// The PNG read back into colour numbers.
+IndexedImage DecodePng(const std::string& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  IndexedImage out;
+  if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return out;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return out;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  for (std::size_t at = 0; at < rgb.size(); at += 3)
+    out.pixels.push_back(static_cast<std::uint8_t>(test::NearestEgaColor(rgb[at], rgb[at + 1], rgb[at + 2])));
+  return out;
+}
+
+std::vector<int> ColumnsWithoutCurve(const IndexedImage& image);
+
+// kitty at 80 x 25 with 9 x 18 cells: the terminal would shrink a 640 x 480
+// PNG itself and drop pixel columns. The program sends it at the pixel size
+// of its cell box, pooled, so the 1-pixel line X = 2 and the curve are kept.
+TEST(KittyPresenterTest, ReducedPictureHasThePixelSizeOfItsCellBoxAndKeepsThinLines) {
+  Framebuffer frame = TypicalGraph();
+  frame.SetColor(test::kCurveColor);
+  frame.Line(322, 20, 322, 460);  // a vertical 1-pixel line
+  CapturedOutput out;
   KittyPresenter kitty;
-  kitty.Show(TypicalGraph(), {}, tmux);
+  kitty.SetPreferredColors({test::kCurveColor});
+  kitty.Show(frame, AreaOf({80, 25, 720, 450}), out);
+  std::string control = out.Pictures().at(0).substr(3, out.Pictures()[0].find(';') - 3);
+  EXPECT_NE(control.find("c=64,r=24,"), std::string::npos) << control;
+  std::string payload;
+  for (const std::string& chunk : out.Pictures())
+    payload += chunk.substr(chunk.find(';') + 1, chunk.size() - chunk.find(';') - 3);
+  const IndexedImage image = DecodePng(Base64Decode(payload));
+  ASSERT_EQ(image.width, 64 * 9);
+  ASSERT_EQ(image.height, 24 * 18);
+  EXPECT_TRUE(ColumnsWithoutCurve(image).empty());
+  int lit = 0;  // in the column that holds the line
+  for (int x = 322 * image.width / 640 - 1; x <= 322 * image.width / 640 + 1; ++x) {
+    int column = 0;
+    for (int y = 0; y < image.height; ++y) column += image.At(x, y) == test::kCurveColor;
+    lit = std::max(lit, column);
+  }
+  EXPECT_GT(lit, image.height * 8 / 10) << "the vertical line is kept";
+}
+
+TEST(KittyPresenterTest, RemoveDeletesThePictureAndTmuxWrapsEverySequence) {
+  CapturedOutput tmux(true);
+  KittyPresenter kitty;
+  kitty.Show(TypicalGraph(), {100, 30, 10, 20, 0, 0}, tmux);  // several pieces
   kitty.Remove(tmux);
-  const std::string remove =
-      "\x1b_Ga=d,d=I,i=" + std::to_string(KittyPresenter::kImageId) + ",q=2\x1b\\";
-  EXPECT_EQ(inner.text.substr(inner.text.size() - TmuxPassthrough(remove).size()),
-            TmuxPassthrough(remove));
-  EXPECT_TRUE(inner.text.starts_with(std::string(kClearScreen)))
-      << "cursor and clearing go to tmux itself";
+  const std::string& text = tmux.Text();
+  // The outer terminal is told where the picture goes, as tmux is, in every
+  // piece: tmux may move the outer cursor between them.
+  const std::size_t move = kClearScreen.size(), moveEnd = text.find('H', move) + 1;
+  const std::string cursor = text.substr(move, moveEnd - move);
+  EXPECT_EQ(cursor, CursorTo(0, 10));
+  const std::string piece = "\x1bPtmux;\x1b" + cursor + "\x1b\x1b_G";
+  std::size_t pieces = 0;
+  for (std::size_t at = moveEnd; (at = text.find("\x1bPtmux;", at)) != std::string::npos; ++at) {
+    EXPECT_EQ(text.substr(at, piece.size()), piece) << at;
+    ++pieces;
+  }
+  EXPECT_GE(pieces, 3u);
+  const std::string remove = "\x1b_Ga=d,d=I,i=" + std::to_string(KittyPresenter::kImageId) +
+                             ",q=2\x1b\\";
+  EXPECT_TRUE(text.ends_with(TmuxPassthrough(CursorTo(0, 10) + remove)));
+  EXPECT_TRUE(text.starts_with(std::string(kClearScreen))) << "cursor and clearing go to tmux itself";
   std::size_t wrapped = 0, at = 0;
-  while ((at = inner.text.find("\x1bPtmux;\x1b\x1b_G", at)) != std::string::npos) ++wrapped, ++at;
+  while ((at = text.find("\x1bPtmux;\x1b\x1b", at)) != std::string::npos) ++wrapped, ++at;
   std::size_t bare = 0;
   at = 0;
-  while ((at = inner.text.find("\x1b_G", at)) != std::string::npos) {
-    if (at == 0 || inner.text[at - 1] != '\x1b') ++bare;
+  while ((at = text.find("\x1b_G", at)) != std::string::npos) {
+    if (at == 0 || text[at - 1] != '\x1b') ++bare;
     ++at;
   }
   EXPECT_GE(wrapped, 2u);
@@ -236,10 +289,10 @@ TEST(PriorityPoolTest, ThinCurveSurvivesEveryReduction) {
   for (const auto& [w, h] :
        {std::pair{320, 240}, std::pair{160, 120}, std::pair{128, 96}, std::pair{122, 46}}) {
     SCOPED_TRACE(::testing::Message() << w << 'x' << h);
-    const IndexedImage image = PoolDown(frame, w, h);
+    const IndexedImage image = Resample(frame, w, h);
     for (int x : ColumnsWithoutCurve(image))
       EXPECT_LE(std::abs(x - 320 * w / 640), 2) << "only at the origin";
-    EXPECT_TRUE(ColumnsWithoutCurve(PoolDown(frame, w, h, {test::kCurveColor})).empty());
+    EXPECT_TRUE(ColumnsWithoutCurve(Resample(frame, w, h, {test::kCurveColor})).empty());
     // The frame box and the axes are still there.
     EXPECT_EQ(image.At(w / 2 + 3, 0), test::kFrameColor);
     EXPECT_EQ(image.At(0, h / 2 + 3), test::kFrameColor);
@@ -255,7 +308,7 @@ TEST(PriorityPoolTest, PreferringTheBackgroundColorKeepsThePicture) {
   for (const PreferredColors& preferred :
        {PreferredColors{0, test::kCurveColor}, PreferredColors{test::kCurveColor, 0}}) {
     SCOPED_TRACE(::testing::Message() << "first preferred " << preferred[0]);
-    const IndexedImage image = PoolDown(frame, 160, 120, preferred);
+    const IndexedImage image = Resample(frame, 160, 120, preferred);
     EXPECT_TRUE(ColumnsWithoutCurve(image).empty());
     EXPECT_EQ(image.At(80 + 3, 0), test::kFrameColor);
     EXPECT_EQ(image.At(80, 100), test::kAxesColor);
@@ -270,7 +323,7 @@ TEST(PriorityPoolTest, AveragingWouldLoseWhatPoolingKeeps) {
     Framebuffer frame;
     test::StartDefault(frame);
     frame.PutPixel(x, y, 9);
-    const IndexedImage image = PoolDown(frame, 128, 96);
+    const IndexedImage image = Resample(frame, 128, 96);
     EXPECT_EQ(image.At(x / 5, y / 5), 9) << x << ',' << y;
     EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), 9), 1);
   }
@@ -338,7 +391,7 @@ std::map<std::pair<int, int>, DecodedCell> DecodeCells(const std::string& bytes)
       } else {
         for (std::size_t k = 0; k < p.size(); ++k) {
           if ((p[k] == 38 || p[k] == 48) && k + 4 < p.size()) {
-            const int color = NearestEgaColor(p[k + 2], p[k + 3], p[k + 4]);
+            const int color = test::NearestEgaColor(p[k + 2], p[k + 3], p[k + 4]);
             (p[k] == 38 ? fg : bg) = color;
             k += 4;
           } else if (p[k] == 0) {
@@ -390,7 +443,7 @@ TEST(CellPresenterTest, ColorsFollowTheTerminalsDepth) {
       {{5, 12, 1}, ColorDepth::k16, "\x1b[91;44m\xe2\x96\x8c"},
       {{15, 6, 0}, ColorDepth::k16, "\x1b[33m\xe2\x96\x88"},
       {{0, 0, 14}, ColorDepth::k16, "\x1b[103m "},
-      {{0, 0, 7}, ColorDepth::k256, "\x1b[48;5;145m "},
+      {{0, 0, 7}, ColorDepth::k256, "\x1b[48;5;248m "},  // the grey ramp is nearer than the cube
   };
   for (const Case& c : cases) {
     const CellPicture picture{1, 1, {c.cell}};
@@ -401,7 +454,7 @@ TEST(CellPresenterTest, ColorsFollowTheTerminalsDepth) {
 TEST(CellPresenterTest, PictureKeepsItsShapeAndIsCentred) {
   CapturedOutput out;
   CellPresenter(ColorDepth::k16).Show(TypicalGraph(), {80, 24, 8, 16, 0, 0}, out);
-  const auto cells = DecodeCells(out.text.substr(kClearScreen.size()));
+  const auto cells = DecodeCells(out.Text().substr(kClearScreen.size()));
   // 24 rows of 16 pixels hold a 4:3 picture 512 pixels wide: 64 columns.
   int minCol = 999, maxCol = -1, maxRow = -1;
   for (const auto& [position, cell] : cells) {
@@ -412,7 +465,7 @@ TEST(CellPresenterTest, PictureKeepsItsShapeAndIsCentred) {
   EXPECT_EQ(minCol, 8);
   EXPECT_EQ(maxCol, 71);
   EXPECT_EQ(maxRow, 23);
-  EXPECT_TRUE(out.pictures.empty());
+  EXPECT_TRUE(out.Pictures().empty());
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ TEST(RecordingDeviceTest, AnswersQueriesLikeAWorkingModeOnItsOwn) {
   RecordingDevice device;
   int driver = kDetect, mode = 0;
   device.InitGraph(driver, mode, "");
-  EXPECT_EQ(driver, kVga);
-  EXPECT_EQ(mode, kVgaHi);
+  EXPECT_EQ(driver, kVgaDriver);
+  EXPECT_EQ(mode, kVgaHiMode);
   EXPECT_EQ(device.GraphResult(), grOk);
   EXPECT_EQ(device.GetMaxX(), 639);
   EXPECT_EQ(device.GetMaxY(), 479);

@@ -76,7 +76,7 @@ TEST_F(CheckBoxesTest, SpaceAndClicksToggleBitsOfTheSixteenBitRecord) {
 TEST_F(CheckBoxesTest, APressReleasedOutsideTheItemDoesNotToggle) {
   AddBoxes(kSeven, 13);
   driver.PushMouseDown(10 + 2, 2 + 1 + kTop);
-  driver.PushMouseMove(10 + 2, 2 + 4 + kTop, kLeftButton);
+  driver.PushMouseMove(10 + 2, 2 + 4 + kTop, mbLeftButton);
   driver.PushMouseUp(10 + 2, 2 + 4 + kTop);
   Run();
   EXPECT_EQ(boxes->sel, 1);

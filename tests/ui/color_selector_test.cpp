@@ -101,12 +101,12 @@ TEST_F(ColorSelectorTest, AClickSelectsTheSwatchUnderThePointer) {
 TEST_F(ColorSelectorTest, DraggingFollowsThePointerAndOutsideRestoresTheOldColor) {
   grid->color = 7;
   driver.PushMouseDown(kLeft, kTopRow);
-  driver.PushMouseMove(kLeft + 9, kTopRow + 3, kLeftButton);
+  driver.PushMouseMove(kLeft + 9, kTopRow + 3, mbLeftButton);
   driver.PushMouseUp(kLeft + 9, kTopRow + 3);
   Run();
   EXPECT_EQ(grid->color, 15);
-  driver.PushMouseDown(kLeft, kTopRow + 1, kLeftButton, 5000);
-  driver.PushMouseMove(kLeft + 20, kTopRow + 1, kLeftButton);
+  driver.PushMouseDown(kLeft, kTopRow + 1, mbLeftButton, 5000);
+  driver.PushMouseMove(kLeft + 20, kTopRow + 1, mbLeftButton);
   driver.PushMouseUp(kLeft + 20, kTopRow + 1);
   Run();
   EXPECT_EQ(grid->color, 15);  // released outside: the colour of the press time

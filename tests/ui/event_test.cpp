@@ -42,9 +42,9 @@ TEST(EventQueue, DoubleClickNeedsSameCellAndButtonWithinTheDelay) {
   for (const Case& c : cases) {
     MemoryDriver driver;
     TEventQueue queue(driver);
-    driver.PushMouseDown(c.first.x, c.first.y, kLeftButton, c.first.at);
+    driver.PushMouseDown(c.first.x, c.first.y, mbLeftButton, c.first.at);
     driver.PushMouseUp(c.first.x, c.first.y, c.first.at + 10);
-    driver.PushMouseDown(c.second.x, c.second.y, kLeftButton, c.second.at);
+    driver.PushMouseDown(c.second.x, c.second.y, mbLeftButton, c.second.at);
     std::vector<TEvent> got;
     TEvent e;
     while (got.size() < 3 && queue.Next(e, 1000))
@@ -58,13 +58,13 @@ TEST(EventQueue, DoubleClickNeedsSameCellAndButtonWithinTheDelay) {
 TEST(EventQueue, OtherButtonAndThirdPressAreNotDoubleClicks) {
   MemoryDriver driver;
   TEventQueue queue(driver);
-  driver.PushMouseDown(1, 1, kLeftButton, 0);
+  driver.PushMouseDown(1, 1, mbLeftButton, 0);
   driver.PushMouseUp(1, 1, 10);
-  driver.PushMouseDown(1, 1, kRightButton, 50);
+  driver.PushMouseDown(1, 1, mbRightButton, 50);
   driver.PushMouseUp(1, 1, 60);
-  driver.PushMouseDown(1, 1, kRightButton, 100);  // double with the right press
+  driver.PushMouseDown(1, 1, mbRightButton, 100);  // double with the right press
   driver.PushMouseUp(1, 1, 110);
-  driver.PushMouseDown(1, 1, kRightButton, 150);  // a third press starts afresh
+  driver.PushMouseDown(1, 1, mbRightButton, 150);  // a third press starts afresh
   std::vector<bool> doubles;
   TEvent e;
   while (doubles.size() < 4 && queue.Next(e, 1000))
@@ -75,7 +75,7 @@ TEST(EventQueue, OtherButtonAndThirdPressAreNotDoubleClicks) {
 TEST(EventQueue, AutoRepeatWhileHeldFirstAfterDelayThenAtRate) {
   MemoryDriver driver;
   TEventQueue queue(driver);
-  driver.PushMouseDown(3, 4, kLeftButton, 1000);
+  driver.PushMouseDown(3, 4, mbLeftButton, 1000);
   driver.PushMouseUp(3, 4, 1750);
   std::vector<std::uint64_t> autoTimes;
   TEvent e;
@@ -250,8 +250,8 @@ TEST(GetEvent, AClickOnTheStatusLineIsItsCommandUnlessTheScreenIsSuspended) {
 
 TEST(GetEvent, MouseEventTracksUntilRelease) {
   TestApp t;
-  t.driver.PushMouseMove(4, 4, kLeftButton, 10);
-  t.driver.PushMouseMove(5, 4, kLeftButton, 20);
+  t.driver.PushMouseMove(4, 4, mbLeftButton, 10);
+  t.driver.PushMouseMove(5, 4, mbLeftButton, 20);
   t.driver.PushMouseUp(6, 4, 30);
   TEvent e;
   int moves = 0;

@@ -385,7 +385,7 @@ TEST_F(InputLineTest, MouseClickPlacesTheCursorAndDragSelects) {
   EXPECT_EQ(line->curPos, 3);
   EXPECT_EQ(line->selStart, line->selEnd);
   driver.PushMouseDown(2 + 1 + 1, y);
-  driver.PushMouseMove(2 + 1 + 5, y, kLeftButton);
+  driver.PushMouseMove(2 + 1 + 5, y, mbLeftButton);
   driver.PushMouseUp(2 + 1 + 5, y);
   Run();
   EXPECT_EQ(line->selStart, 1);

@@ -12,6 +12,7 @@
 #include "ui/driver/keys.h"
 #include "ui/menu_bar.h"
 #include "ui/status_line.h"
+#include "ui/window.h"
 
 namespace curvana {
 namespace {
@@ -281,6 +282,28 @@ TEST(StatusLine, FollowsTheHighlightedMenuItem) {
   EXPECT_EQ(contexts, (std::vector<std::uint16_t>{3, 4, 35, 0}));
   EXPECT_EQ(rows, (std::vector<std::string>{" F1 Help  Al", " Alt-F1 Back", " F1 Help  Al",
                                             " F1 Help  Al"}));
+}
+
+// A window run while a menu is open (help asked for in the menu) chooses the
+// status line by its own context, not by the highlighted item's.
+TEST(StatusLine, FollowsAWindowRunFromInsideAMenu) {
+  MenuFixture f;
+  std::vector<std::string> rows;
+  TWindow window(TRect(0, 0, 30, 10), "", wnNoNumber);
+  window.helpCtx = 4;
+  f.t.driver.PushKey(GetAltCode('F'));  // "Add..." (3)
+  f.t.driver.WhenIdle([&] {
+    rows.push_back(f.t.driver.Text(0, 24, 12));
+    f.t.app->deskTop->ExecView(&window);  // takes the next step
+    f.t.driver.PushKey(kbEsc);
+  });
+  f.t.driver.WhenIdle([&] {
+    rows.push_back(f.t.driver.Text(0, 24, 12));
+    f.t.driver.PushKey(kbEsc);  // the status line's cmClose ends the run
+  });
+  f.t.driver.WhenIdle([&] { rows.push_back(f.t.driver.Text(0, 24, 12)); });
+  f.t.RunInput();
+  EXPECT_EQ(rows, (std::vector<std::string>{" F1 Help  Al", " Alt-F1 Back", " F1 Help  Al"}));
 }
 
 // Counts the help requests it hands out, with the help context at each.

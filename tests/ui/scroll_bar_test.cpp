@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScrollBarTest, DraggingTheThumbSetsTheValue) {
   driver.PushMouseDown(40, 2 + 1 + kTop);
-  driver.PushMouseMove(40, 2 + 3 + kTop, kLeftButton);
-  driver.PushMouseMove(40, 2 + 9 + kTop, kLeftButton);  // beyond the end
+  driver.PushMouseMove(40, 2 + 3 + kTop, mbLeftButton);
+  driver.PushMouseMove(40, 2 + 9 + kTop, mbLeftButton);  // beyond the end
   driver.PushMouseUp(40, 2 + 9 + kTop);
   Run();
   EXPECT_EQ(vbar->value, 8);
@@ -104,11 +104,11 @@ TEST_F(ScrollBarTest, DraggingTheThumbSetsTheValue) {
 }
 
 TEST_F(ScrollBarTest, AHeldArrowRepeats) {
-  driver.PushMouseDown(40, 2 + 6 + kTop, kLeftButton, 0);
+  driver.PushMouseDown(40, 2 + 6 + kTop, mbLeftButton, 0);
   driver.PushMouseUp(40, 2 + 6 + kTop, 300);  // released before the first repeat
   Run();
   EXPECT_EQ(vbar->value, 1);
-  driver.PushMouseDown(40, 2 + 6 + kTop, kLeftButton, 10000);
+  driver.PushMouseDown(40, 2 + 6 + kTop, mbLeftButton, 10000);
   driver.PushMouseUp(40, 2 + 6 + kTop, 11000);
   Run();
   EXPECT_GE(vbar->value, 1 + 5);
@@ -116,7 +116,7 @@ TEST_F(ScrollBarTest, AHeldArrowRepeats) {
 
 TEST_F(ScrollBarTest, AHeldPageAreaStopsWhenTheThumbReachesThePointer) {
   vbar->SetParams(0, 0, 100, 10, 1);
-  driver.PushMouseDown(40, 2 + 3 + kTop, kLeftButton, 0);
+  driver.PushMouseDown(40, 2 + 3 + kTop, mbLeftButton, 0);
   driver.PushMouseUp(40, 2 + 3 + kTop, 5000);
   Run();
   EXPECT_EQ(vbar->GetPos(), 3);

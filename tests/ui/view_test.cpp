@@ -69,7 +69,7 @@ TEST(Screen, PaletteChainMapsThroughEveryOwner) {
   // Probe 1 -> window 6 -> application 13 (blue window scroller text).
   EXPECT_EQ(probe->MapColor(1), 0x1E);
   EXPECT_EQ(probe->MapColor(3), kErrorAttr) << "outside the palette";
-  window->palette = kGrayWindow;
+  window->palette = wpGrayWindow;
   EXPECT_EQ(probe->MapColor(1), 0x70);
 }
 
@@ -128,7 +128,7 @@ TEST(Drawing, LockedGroupDrawsOnceWhenUnlocked) {
   t.app->deskTop->Unlock();
   EXPECT_EQ(a->draws, 1);
   EXPECT_EQ(t.driver.Text(0, 1, 3), "bbb");
-  EXPECT_EQ(drawsWhileLocked, 5);
+  EXPECT_EQ(drawsWhileLocked, 0) << "drawing under a locked owner is put off, not done";
 }
 
 TEST(Drawing, SuspendedScreenIsNotDrawnAndResumeRedrawsEverything) {
@@ -242,15 +242,15 @@ TEST(Window, InactiveWindowHasASingleFrameWithoutIcons) {
 TEST(Window, DragTheTopLineMovesAndTheCornerResizes) {
   WindowFixture f;
   TPoint grip = f.At(8, 0);
-  f.t.driver.PushMouseDown(grip.x, grip.y, kLeftButton, 0);
-  f.t.driver.PushMouseMove(grip.x + 5, grip.y + 2, kLeftButton, 50);
+  f.t.driver.PushMouseDown(grip.x, grip.y, mbLeftButton, 0);
+  f.t.driver.PushMouseMove(grip.x + 5, grip.y + 2, mbLeftButton, 50);
   f.t.driver.PushMouseUp(grip.x + 5, grip.y + 2, 100);
   f.t.RunInput();
   EXPECT_EQ(f.w->GetBounds(), TRect(15, 7, 45, 17));
 
   TPoint corner = f.At(29, 9);
-  f.t.driver.PushMouseDown(corner.x, corner.y, kLeftButton, 1000);
-  f.t.driver.PushMouseMove(corner.x - 20, corner.y - 10, kLeftButton, 1050);
+  f.t.driver.PushMouseDown(corner.x, corner.y, mbLeftButton, 1000);
+  f.t.driver.PushMouseMove(corner.x - 20, corner.y - 10, mbLeftButton, 1050);
   f.t.driver.PushMouseUp(corner.x - 20, corner.y - 10, 1100);
   f.t.RunInput();
   EXPECT_EQ(f.w->size, (TPoint{16, 6})) << "stops at the smallest window";
@@ -351,7 +351,7 @@ TEST(Events, DraggingViewHasTheDraggingHelpContext) {
   w->helpCtx = 42;
   std::vector<std::uint16_t> contexts;
   TPoint grip = w->MakeGlobal({8, 0});
-  t.driver.PushMouseDown(grip.x, grip.y, kLeftButton, 0);
+  t.driver.PushMouseDown(grip.x, grip.y, mbLeftButton, 0);
   t.driver.WhenIdle([&] {
     contexts.push_back(t.app->GetHelpCtx());
     t.driver.PushMouseUp(grip.x, grip.y, 2000);

@@ -43,9 +43,9 @@ TEST(EventRecordTest, EachClassHasItsLittleEndianLayoutAndReadsBack) {
   };
   const Case cases[] = {
       {"nothing", TEvent{}, {0, 0, 0, 0, 0, 0, 0, 0}},
-      {"double press", Mouse(evMouseDown, kLeftButton, true, 12, 7), {1, 0, 1, 1, 12, 0, 7, 0}},
+      {"double press", Mouse(evMouseDown, mbLeftButton, true, 12, 7), {1, 0, 1, 1, 12, 0, 7, 0}},
       {"release", Mouse(evMouseUp, 0, false, 79, 24), {2, 0, 0, 0, 79, 0, 24, 0}},
-      {"right drag", Mouse(evMouseMove, kRightButton, false, 300, 2), {4, 0, 2, 0, 0x2C, 1, 2, 0}},
+      {"right drag", Mouse(evMouseMove, mbRightButton, false, 300, 2), {4, 0, 2, 0, 0x2C, 1, 2, 0}},
       {"auto off screen",
        Mouse(evMouseAuto, 1, false, -1, -2),
        {8, 0, 1, 0, 0xFF, 0xFF, 0xFE, 0xFF}},

@@ -148,6 +148,12 @@ TEST(InputDecoderTest, TerminalBytesGivePcKeysAndMouseEvents) {
       One("modifiers ignored", "\x1b[<16;3;4M", {"down 1 2,3"}),
       One("wheel ignored", "\x1b[<64;5;5M\x1b[<65;5;5M", {}),
       One("middle ignored", "\x1b[<1;5;5M\x1b[<1;5;5m", {}),
+      // Without SGR (no 1006): ESC [ M and three bytes of 32 + value; a
+      // release names no button.
+      One("X10 click", "\x1b[M !!\x1b[M#!!", {"down 1 0,0", "up 0 0,0"}),
+      One("X10 right press, drag, release", "\x1b[M\x22%(\x1b[M\x42&(\x1b[M#&(",
+          {"down 2 4,7", "move 2 5,7", "up 0 5,7"}),
+      {"X10 split", {{"\x1b[M ", 0}, {"!!x", 5}}, 1000, {"down 1 0,0", Key(0x2D78)}},
       One("malformed mouse dropped",
           "\x1b[<0;5M\x1b[<0;0;3M\x1b[<;;M"
           "a",
@@ -158,6 +164,13 @@ TEST(InputDecoderTest, TerminalBytesGivePcKeysAndMouseEvents) {
           "a",
           {Key(0x1E61)}),
       One("DA2 reply", "\x1b[>41;379;0c", {}),
+      One("XTVERSION reply", "\x1bP>|XTerm(379)\x1b\\a", {Key(0x1E61)}),
+      One("mode report", "\x1b[?1036;2$y", {}),
+      One("Alt-P is no reply", "\x1bPx", {Key(GetAltCode('P')), Key(0x2D78)}),
+      {"Alt-P alone", {{"\x1bP", 0}}, 1000, {Key(GetAltCode('P'))}},
+      // A reply cut by the probe's deadline: its rest comes later, and is
+      // not typed as keys ("4;22c").
+      {"reply split across reads", {{"\x1b[?64;1;2;", 0}, {"4;22c", 300}}, 2000, {}},
       One("cursor position report", "\x1b[12;40R", {}),
       One("kitty graphics reply", "\x1b_Gi=31;OK\x1b\\\x1b[?62;c", {}),
       One("XTSMGRAPHICS reply", "\x1b[?2;0;800;500S", {}),
@@ -235,12 +248,12 @@ TEST(InputDecoderTest, OverlongStringIsDroppedToItsEnd) {
     while (decoder.Next(e)) got.push_back(Describe(e));
     EXPECT_EQ(got, std::vector<std::string>{Key(0x1071)}) << c.name;
   }
-  // A string whose end never comes stops being dropped after the time-out.
+  // A string whose end never comes stops being dropped after a reply's time-out.
   InputDecoder decoder;
   decoder.Feed("\x1b_G" + big + "\x1b", 0);
-  EXPECT_EQ(decoder.MsUntilExpiry(0), static_cast<int>(InputDecoder::kEscTimeoutMs));
-  decoder.Expire(InputDecoder::kEscTimeoutMs);
-  decoder.Feed("q", 100);
+  EXPECT_EQ(decoder.MsUntilExpiry(0), static_cast<int>(InputDecoder::kReplyTimeoutMs));
+  decoder.Expire(InputDecoder::kReplyTimeoutMs);
+  decoder.Feed("q", InputDecoder::kReplyTimeoutMs + 100);
   TEvent e;
   ASSERT_TRUE(decoder.Next(e));
   EXPECT_EQ(e.keyDown.keyCode, 0x1071);

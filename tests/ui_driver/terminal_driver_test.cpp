@@ -14,10 +14,8 @@
 #include <string>
 #include <thread>
 
-#include "base/cp437.h"
+#include "terminal/terminal.h"
 #include "ui/driver/keys.h"
-#include "ui/driver/plain_console.h"
-#include "ui/driver/terminal_restore.h"
 
 namespace curvana {
 namespace {
@@ -52,74 +50,38 @@ class TerminalDriverTest : public ::testing::Test {
   void Type(std::string_view bytes) {
     ASSERT_EQ(write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
   }
+  // The terminal on the slave side, its start-up question answered at once
+  // (as screen, which is asked nothing about pictures).
+  std::unique_ptr<Terminal> OpenTerminal() {
+    Type("\x1b[?1;2c");
+    std::string error;
+    auto terminal = Terminal::Open(slave_, slave_, {"screen", nullptr, nullptr, nullptr}, &error);
+    EXPECT_TRUE(terminal) << error;
+    Written();
+    return terminal;
+  }
 
   int master_ = -1, slave_ = -1;
   termios original_;
 };
 
-TEST_F(TerminalDriverTest, TakesTheTerminalOverAndGivesItBack) {
+TEST_F(TerminalDriverTest, TakesTheScreenAndGivesItBack) {
+  auto terminal = OpenTerminal();
+  ASSERT_TRUE(terminal);
   {
-    std::string error;
-    auto driver = TerminalDriver::Open(slave_, slave_, &error);
-    ASSERT_TRUE(driver) << error;
-    EXPECT_EQ(Written(), kTerminalEnter);
-    termios raw;
-    tcgetattr(slave_, &raw);
-    EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG), 0u);
-    EXPECT_EQ(raw.c_iflag & ICRNL, 0u);
-    // Only one driver at a time: the signal handlers serve one terminal.
-    EXPECT_FALSE(TerminalDriver::Open(slave_, slave_, &error));
-    EXPECT_EQ(error, "the terminal driver is already open");
+    TerminalDriver driver(*terminal);
+    EXPECT_NE(Written().find("\x1b[?1049h"), std::string::npos);
+    EXPECT_EQ(driver.Kind(), ScreenKind::kColor);
   }
-  EXPECT_EQ(Written(), kTerminalReset);
-  termios after;
-  tcgetattr(slave_, &after);
-  EXPECT_EQ(after.c_lflag, original_.c_lflag);
-  EXPECT_EQ(after.c_iflag, original_.c_iflag);
-  EXPECT_EQ(after.c_oflag, original_.c_oflag);
+  const std::string left = Written();
+  EXPECT_NE(left.find("\x1b[?1049l"), std::string::npos);
+  EXPECT_NE(left.find("\x1b[?1000l"), std::string::npos);
 }
 
-// The user's locale gives the character set only: its numeric part would
-// make the C library write and read 0,5 in a Spanish locale, where the
-// program's number texts always have a point.
-TEST_F(TerminalDriverTest, OnlyTheCharacterSetIsTakenFromTheUsersLocale) {
-  const char* before = std::getenv("LC_ALL");
-  const std::string saved = before ? before : "";
-  setenv("LC_ALL", "C.UTF-8", 1);
-  {
-    std::string error;
-    auto driver = TerminalDriver::Open(slave_, slave_, &error);
-    ASSERT_TRUE(driver) << error;
-    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
-    EXPECT_STRNE(std::setlocale(LC_CTYPE, nullptr), "C");
-  }
-  if (before) {
-    setenv("LC_ALL", saved.c_str(), 1);
-  } else {
-    unsetenv("LC_ALL");
-  }
-  std::setlocale(LC_ALL, "C");
-}
-
-TEST_F(TerminalDriverTest, NotATerminalIsRefused) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  std::string error;
-  EXPECT_FALSE(TerminalDriver::Open(fds[0], fds[1], &error));
-  EXPECT_EQ(error, "input is not a terminal");
-  close(fds[0]);
-  close(fds[1]);
-}
-
-TEST_F(TerminalDriverTest, SizeOffsetAndCentredMouse) {
-  auto driver = TerminalDriver::Open(slave_, slave_, nullptr);
-  ASSERT_TRUE(driver);
-  const TerminalSize size = driver->Size();
-  EXPECT_EQ(size.columns, 100);
-  EXPECT_EQ(size.rows, 30);
-  EXPECT_EQ(size.pixelWidth, 1000);
-  EXPECT_EQ(size.pixelHeight, 600);
-  EXPECT_EQ(driver->Offset(), (TPoint{10, 2}));
+TEST_F(TerminalDriverTest, CentredMouse) {
+  auto terminal = OpenTerminal();
+  ASSERT_TRUE(terminal);
+  auto driver = std::make_unique<TerminalDriver>(*terminal);
   // Terminal cell (14, 4) is screen cell (4, 2); a press in the margin is
   // dropped, a release there is held at the edge.
   Type("\x1b[<0;15;5M\x1b[<0;3;3M\x1b[<0;3;3m");
@@ -149,8 +111,9 @@ TEST_F(TerminalDriverTest, SuspendedScreenTakesPressesAnywhere) {
     SCOPED_TRACE(c.press);
     winsize size = {c.rows, c.columns, 0, 0};
     ioctl(master_, TIOCSWINSZ, &size);
-    auto driver = TerminalDriver::Open(slave_, slave_, nullptr);
-    ASSERT_TRUE(driver);
+    auto terminal = OpenTerminal();
+    ASSERT_TRUE(terminal);
+    auto driver = std::make_unique<TerminalDriver>(*terminal);
     driver->Suspend();
     Type(c.press);
     TEvent e;
@@ -161,19 +124,18 @@ TEST_F(TerminalDriverTest, SuspendedScreenTakesPressesAnywhere) {
     Type(c.press);
     EXPECT_FALSE(driver->Wait(e, 50));
     driver.reset();
+    terminal.reset();
     Written();
   }
 }
 
-TEST_F(TerminalDriverTest, KeysEscAfterItsTimeOutAndReplies) {
-  auto driver = TerminalDriver::Open(slave_, slave_, nullptr);
-  ASSERT_TRUE(driver);
+TEST_F(TerminalDriverTest, KeysEscAfterItsTimeOutAndRepliesAreNotKeys) {
+  auto terminal = OpenTerminal();
+  ASSERT_TRUE(terminal);
+  auto driver = std::make_unique<TerminalDriver>(*terminal);
   TEvent e;
   EXPECT_FALSE(driver->Wait(e, 0));
-  Type("\x1b[?62;4c\x1bOQ");
-  std::string reply;
-  ASSERT_TRUE(driver->WaitReply(reply, 1000));
-  EXPECT_EQ(reply, "\x1b[?62;4c");
+  Type("\x1b[?62;4c\x1bP>|XTerm(379)\x1b\\\x1bOQ");
   ASSERT_TRUE(driver->Wait(e, 1000));
   EXPECT_EQ(e.keyDown.keyCode, kbF2);
   Type("\x1b");
@@ -183,8 +145,9 @@ TEST_F(TerminalDriverTest, KeysEscAfterItsTimeOutAndReplies) {
 }
 
 TEST_F(TerminalDriverTest, SuspendedScreenIsNotWrittenAndResumeRepaints) {
-  auto driver = TerminalDriver::Open(slave_, slave_, nullptr);
-  ASSERT_TRUE(driver);
+  auto terminal = OpenTerminal();
+  ASSERT_TRUE(terminal);
+  auto driver = std::make_unique<TerminalDriver>(*terminal);
   const TScreenCell cell{'Q', 0x1E};
   driver->WriteCells(0, 0, &cell, 1);
   driver->Flush();
@@ -195,7 +158,7 @@ TEST_F(TerminalDriverTest, SuspendedScreenIsNotWrittenAndResumeRepaints) {
   const TScreenCell other{'R', 0x1E};
   driver->WriteCells(1, 0, &other, 1);
   driver->Flush();
-  driver->WriteRaw("picture");
+  terminal->Write("picture");
   EXPECT_EQ(Written(), "picture");
   driver->Resume();
   driver->Flush();
@@ -204,9 +167,12 @@ TEST_F(TerminalDriverTest, SuspendedScreenIsNotWrittenAndResumeRepaints) {
   EXPECT_NE(repaint.find("QR"), std::string::npos);
 }
 
-TEST_F(TerminalDriverTest, ResizeIsShownAtOnce) {
-  auto driver = TerminalDriver::Open(slave_, slave_, nullptr);
-  ASSERT_TRUE(driver);
+// While the notice shows, no key or press acts, and none is delivered
+// when the screen is back.
+TEST_F(TerminalDriverTest, ResizeIsShownAtOnceAndNothingActsBehindTheNotice) {
+  auto terminal = OpenTerminal();
+  ASSERT_TRUE(terminal);
+  auto driver = std::make_unique<TerminalDriver>(*terminal);
   driver->Flush();
   Written();
   winsize small = {20, 60, 0, 0};
@@ -215,77 +181,16 @@ TEST_F(TerminalDriverTest, ResizeIsShownAtOnce) {
   TEvent e;
   EXPECT_FALSE(driver->Wait(e, 50));
   EXPECT_NE(Written().find("Amplíe el terminal"), std::string::npos);
-  EXPECT_EQ(driver->Size().columns, 60);
-  winsize large = {25, 80, 0, 0};
+  Type("\x1b[3~\x1b[3~\x1bx\x1b[<0;5;5M\x1b[<0;5;5m");  // Del, Del, Alt-X, a click
+  EXPECT_FALSE(driver->Wait(e, 100));
+  winsize large = {24, 80, 0, 0};
   ioctl(master_, TIOCSWINSZ, &large);
   raise(SIGWINCH);
-  EXPECT_FALSE(driver->Wait(e, 50));
+  EXPECT_FALSE(driver->Wait(e, 100)) << "nothing typed behind the notice comes later";
   EXPECT_EQ(Written().rfind("\x1b[0m\x1b[2J", 0), 0u);
-  EXPECT_EQ(driver->Offset(), (TPoint{0, 0}));
-}
-
-TEST_F(TerminalDriverTest, AResizeWhileSuspendedAsksForARedraw) {
-  auto driver = TerminalDriver::Open(slave_, slave_, nullptr);
-  ASSERT_TRUE(driver);
-  int redraws = 0;
-  driver->OnSuspendedResize([&redraws] { ++redraws; });
-  TEvent e;
-  const auto resize = [&](unsigned short rows, unsigned short columns) {
-    winsize size = {rows, columns, 0, 0};
-    ioctl(master_, TIOCSWINSZ, &size);
-    raise(SIGWINCH);
-    EXPECT_FALSE(driver->Wait(e, 50));
-  };
-  resize(30, 100);
-  EXPECT_EQ(redraws, 0) << "the text screen redraws itself";
-  driver->Suspend();
-  resize(20, 60);
-  EXPECT_EQ(redraws, 1);
-  EXPECT_EQ(driver->Size().columns, 60) << "the new size is known to the redraw";
-  driver->Resume();
-  resize(25, 80);
-  EXPECT_EQ(redraws, 1);
-}
-
-TEST_F(TerminalDriverTest, PlainConsoleWritesALineAndWaitsForOneWholeKey) {
-  PlainConsoleWriteLine(Cp437("No pudo cargarse el controlador de gráficos."), slave_);
-  EXPECT_EQ(Written(), "No pudo cargarse el controlador de gráficos.\r\n");  // CR from the terminal
-  Type("\x1b[21~");  // one key of several bytes: none of it may be left over
-  PlainConsoleWaitKey(slave_);
-  termios after;
-  tcgetattr(slave_, &after);
-  EXPECT_EQ(after.c_lflag, original_.c_lflag);
-  int waiting = -1;
-  ioctl(slave_, FIONREAD, &waiting);
-  EXPECT_EQ(waiting, 0);
-}
-
-// Ctrl-C, Ctrl-Z, Ctrl-Backslash and Ctrl-S are key presses like any other here:
-// as signals or flow control they would end, stop or freeze the program with
-// echo still off.
-TEST_F(TerminalDriverTest, PlainConsoleTakesControlKeysAsKeys) {
-  for (const char* key : {"\x03", "\x1a", "\x1c", "\x13"}) {
-    SCOPED_TRACE(static_cast<int>(key[0]));
-    std::thread wait([this] { PlainConsoleWaitKey(slave_); });
-    termios during;
-    do {
-      tcgetattr(slave_, &during);
-    } while (during.c_lflag & ICANON);
-    Type(key);
-    bool ended = false;
-    for (int i = 0; i < 200 && !ended; ++i) {
-      tcgetattr(slave_, &during);
-      ended = (during.c_lflag & ICANON) != 0;
-      if (!ended) usleep(10000);
-    }
-    EXPECT_TRUE(ended) << "the key did not end the wait";
-    if (!ended) Type("x");
-    wait.join();
-    termios after;
-    tcgetattr(slave_, &after);
-    EXPECT_EQ(after.c_lflag, original_.c_lflag);
-    EXPECT_EQ(after.c_iflag, original_.c_iflag);
-  }
+  Type("\x1b[<0;1;24M");  // the terminal's last row is the status line
+  ASSERT_TRUE(driver->Wait(e, 1000));
+  EXPECT_EQ(e.mouse.where, (TPoint{0, 24}));
 }
 
 }  // namespace

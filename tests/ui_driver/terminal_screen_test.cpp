@@ -30,24 +30,24 @@ void FillPattern(TerminalScreen& out) {
 }
 
 // The colour the terminal should have been told for an attribute's nibble.
-int ExpectedColor(ColorMode mode, int color) {
+int ExpectedColor(ColorDepth mode, int color) {
   static constexpr int kRgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
                                    0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
                                    0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
   static constexpr int kAnsi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-  return mode == ColorMode::kTrueColor ? kRgb[color] : AnsiScreen::kIndexed + kAnsi[color];
+  return mode == ColorDepth::kTrueColor ? kRgb[color] : AnsiScreen::kIndexed + kAnsi[color];
 }
 
 // Checks that the terminal shows every cell of out at the offset.
 ::testing::AssertionResult Shows(const AnsiScreen& term, const TerminalScreen& out,
-                                 ColorMode mode) {
+                                 ColorDepth mode) {
   const TPoint o = out.Offset();
   for (int y = 0; y < kH; ++y) {
     for (int x = 0; x < kW; ++x) {
       const TScreenCell& want = out.Cell(x, y);
       const AnsiScreen::Cell& got = term.At(o.x + x, o.y + y);
       bool ok = got.ch == Cp437ToUnicode(want.ch);
-      if (mode == ColorMode::kMonochrome) {
+      if (mode == ColorDepth::kMonochrome) {
         ok = ok && got.reverse == (((want.attr >> 4) & 7) > (want.attr & 7)) &&
              got.bold == ((want.attr & 8) != 0);
       } else {
@@ -67,13 +67,13 @@ int ExpectedColor(ColorMode mode, int color) {
   return ::testing::AssertionSuccess();
 }
 
-const ColorMode kModes[] = {ColorMode::kTrueColor, ColorMode::kAnsi16, ColorMode::kMonochrome};
+const ColorDepth kModes[] = {ColorDepth::kTrueColor, ColorDepth::k16, ColorDepth::kMonochrome};
 
 TEST(TerminalScreenTest, TerminalShowsEveryCellAfterFullAndPartialRedraws) {
   struct Size {
     int columns, rows;
   };
-  for (const ColorMode mode : kModes) {
+  for (const ColorDepth mode : kModes) {
     for (const Size size : {Size{80, 25}, Size{100, 30}, Size{81, 40}}) {
       SCOPED_TRACE(testing::Message()
                    << "mode " << static_cast<int>(mode) << " size " << size.columns);
@@ -98,7 +98,7 @@ TEST(TerminalScreenTest, TerminalShowsEveryCellAfterFullAndPartialRedraws) {
 }
 
 TEST(TerminalScreenTest, NothingChangedWritesNothing) {
-  for (const ColorMode mode : kModes) {
+  for (const ColorDepth mode : kModes) {
     TerminalScreen out(mode);
     FillPattern(out);
     EXPECT_FALSE(out.Render().empty());
@@ -109,7 +109,7 @@ TEST(TerminalScreenTest, NothingChangedWritesNothing) {
 }
 
 TEST(TerminalScreenTest, OnlyChangedCellsAreWritten) {
-  TerminalScreen out(ColorMode::kAnsi16);
+  TerminalScreen out(ColorDepth::k16);
   out.Resize(100, 30);  // offset 10, 2
   out.Render();
   Put(out, 10, 5, 'X', 0x07);
@@ -123,7 +123,7 @@ TEST(TerminalScreenTest, OnlyChangedCellsAreWritten) {
   Put(out, 0, 6, 'V', 0x07);
   EXPECT_EQ(out.Render(), "\x1b[9;11HV");
 
-  TerminalScreen plain(ColorMode::kAnsi16);  // no offset: the next row is CR LF away
+  TerminalScreen plain(ColorDepth::k16);  // no offset: the next row is CR LF away
   plain.Render();
   Put(plain, 5, 3, 'a', 0x07);
   Put(plain, 0, 4, 'b', 0x07);
@@ -148,9 +148,9 @@ TEST(TerminalScreenTest, AttributesBecomeTerminalColors) {
       {0x6F, "\x1b[97;43m", "\x1b[38;2;255;255;255;48;2;170;85;0m", "\x1b[0;1m"},
   };
   for (const Case& c : cases) {
-    const std::pair<ColorMode, const char*> modes[] = {{ColorMode::kAnsi16, c.ansi},
-                                                        {ColorMode::kTrueColor, c.truecolor},
-                                                        {ColorMode::kMonochrome, c.mono}};
+    const std::pair<ColorDepth, const char*> modes[] = {{ColorDepth::k16, c.ansi},
+                                                        {ColorDepth::kTrueColor, c.truecolor},
+                                                        {ColorDepth::kMonochrome, c.mono}};
     for (const auto& [mode, sgr] : modes) {
       TerminalScreen out(mode);
       // Start from a style that differs in both colours and in the mono style.
@@ -167,7 +167,7 @@ TEST(TerminalScreenTest, AttributesBecomeTerminalColors) {
 }
 
 TEST(TerminalScreenTest, OnlyTheChangedColorIsSent) {
-  TerminalScreen out(ColorMode::kAnsi16);
+  TerminalScreen out(ColorDepth::k16);
   out.Render();  // all blanks 0x07
   Put(out, 0, 0, 'a', 0x17);
   Put(out, 1, 0, 'b', 0x1F);
@@ -181,7 +181,7 @@ TEST(TerminalScreenTest, Cp437BytesShowTheirGlyphs) {
       {0xA4, "ñ"}, {0xA5, "Ñ"}, {0xC9, "╔"}, {0xCD, "═"}, {0xDB, "█"}, {0xFF, "\u00a0"},
   };
   for (const auto& [ch, utf8] : cases) {
-    TerminalScreen out(ColorMode::kAnsi16);
+    TerminalScreen out(ColorDepth::k16);
     out.Render();
     Put(out, 5, 0, ch, 0x07);
     EXPECT_EQ(out.Render(), std::string("\x1b[1;6H") + utf8) << int(ch);
@@ -195,14 +195,14 @@ TEST(TerminalScreenTest, ScreenIsCentredInALargerTerminal) {
   const Case cases[] = {
       {80, 25, 0, 0}, {81, 26, 0, 0}, {100, 30, 10, 2}, {132, 43, 26, 9}, {200, 60, 60, 17}};
   for (const Case& c : cases) {
-    TerminalScreen out(ColorMode::kAnsi16);
+    TerminalScreen out(ColorDepth::k16);
     out.Resize(c.columns, c.rows);
     EXPECT_EQ(out.Offset(), (TPoint{c.x, c.y})) << c.columns << "x" << c.rows;
   }
 }
 
 TEST(TerminalScreenTest, SmallTerminalShowsNoticeUntilItIsLargeEnough) {
-  TerminalScreen out(ColorMode::kAnsi16);
+  TerminalScreen out(ColorDepth::k16);
   FillPattern(out);
   out.Render();
   out.Resize(60, 20);
@@ -210,7 +210,7 @@ TEST(TerminalScreenTest, SmallTerminalShowsNoticeUntilItIsLargeEnough) {
   small.Play(out.Render());
   std::string all;
   for (int r = 0; r < 20; ++r) all += small.RowText(r);
-  EXPECT_NE(all.find("Amplíe el terminal a 80 x 25 caracteres"), std::string::npos) << all;
+  EXPECT_NE(all.find("Amplíe el terminal a 80 x 24 caracteres"), std::string::npos) << all;
   EXPECT_FALSE(small.CaretVisible());
   Put(out, 0, 0, 'Q', 0x07);  // drawing goes on meanwhile, but is not shown
   EXPECT_EQ(out.Render(), "");
@@ -225,12 +225,47 @@ TEST(TerminalScreenTest, SmallTerminalShowsNoticeUntilItIsLargeEnough) {
   out.Resize(90, 27);
   AnsiScreen large(90, 27);
   large.Play(out.Render());
-  EXPECT_TRUE(Shows(large, out, ColorMode::kAnsi16));
+  EXPECT_TRUE(Shows(large, out, ColorDepth::k16));
   EXPECT_EQ(out.Render(), "");
 }
 
+// 24 rows: every row but the last desktop row (23), the status line on the
+// terminal's last row; mouse rows map around the missing one; the caret on
+// the missing row is hidden. A 79-column terminal still gets the notice.
+TEST(TerminalScreenTest, TwentyFourRowsLeaveOutTheLastDesktopRow) {
+  TerminalScreen out(ColorDepth::k16);
+  for (int y = 0; y < kH; ++y) {
+    const std::string label = "screen row " + std::to_string(y);
+    for (std::size_t i = 0; i < label.size(); ++i)
+      Put(out, static_cast<int>(i), y, static_cast<std::uint8_t>(label[i]), 0x1F);
+  }
+  out.Resize(80, 24);
+  ASSERT_TRUE(out.Fits());
+  AnsiScreen term(80, 24);
+  term.Play(out.Render());
+  std::vector<std::string> rows;
+  for (int r = 0; r < 24; ++r) rows.push_back(term.RowText(r).substr(0, 14));
+  std::vector<std::string> expected;
+  for (int y : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24})
+    expected.push_back(("screen row " + std::to_string(y) + "   ").substr(0, 14));
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(out.ScreenCell({5, 22}), (TPoint{5, 22}));
+  EXPECT_EQ(out.ScreenCell({5, 23}), (TPoint{5, 24}));
+  EXPECT_EQ(out.NearestScreenCell({90, 40}), (TPoint{79, 24}));
+  out.SetCaret({3, 23}, true, false);
+  term.Play(out.Render());
+  EXPECT_FALSE(term.CaretVisible());
+  out.SetCaret({3, 24}, true, false);
+  term.Play(out.Render());
+  EXPECT_TRUE(term.CaretVisible());
+  EXPECT_EQ(term.CursorRow(), 23);
+  out.Resize(79, 25);
+  EXPECT_FALSE(out.Fits());
+  EXPECT_FALSE(out.ScreenCell({5, 5}));
+}
+
 TEST(TerminalScreenTest, CaretPositionVisibilityAndShape) {
-  TerminalScreen out(ColorMode::kAnsi16);
+  TerminalScreen out(ColorDepth::k16);
   out.Resize(100, 30);
   AnsiScreen term(100, 30);
   term.Play(out.Render());
@@ -254,11 +289,11 @@ TEST(TerminalScreenTest, CaretPositionVisibilityAndShape) {
   term.Play(out.Render());
   EXPECT_TRUE(term.CaretVisible());
   EXPECT_EQ(term.CaretShape(), 2);
-  EXPECT_TRUE(Shows(term, out, ColorMode::kAnsi16));
+  EXPECT_TRUE(Shows(term, out, ColorDepth::k16));
 }
 
 TEST(TerminalScreenTest, MovingTheFocusInAListRewritesOnlyItsTwoRows) {
-  TerminalScreen out(ColorMode::kTrueColor);
+  TerminalScreen out(ColorDepth::kTrueColor);
   for (int y = 0; y < kH; ++y) {
     for (int x = 0; x < kW; ++x)
       Put(out, x, y, y == 0 || y == 24 ? 'm' : 0xB1, y == 0 ? 0x70 : 0x17);
@@ -278,13 +313,13 @@ TEST(TerminalScreenTest, MovingTheFocusInAListRewritesOnlyItsTwoRows) {
   const std::string bytes = out.Render();
   term.Play(bytes);
   EXPECT_EQ(term.RowsWritten(), (std::set<int>{3, 4}));
-  EXPECT_TRUE(Shows(term, out, ColorMode::kTrueColor));
+  EXPECT_TRUE(Shows(term, out, ColorDepth::kTrueColor));
   drawList(1);
   EXPECT_EQ(out.Render(), "");
 }
 
 TEST(TerminalScreenTest, WritesOutsideTheScreenAreDropped) {
-  TerminalScreen out(ColorMode::kAnsi16);
+  TerminalScreen out(ColorDepth::k16);
   out.Render();
   const TScreenCell row[4] = {{'a', 7}, {'b', 7}, {'c', 7}, {'d', 7}};
   out.WriteCells(-2, 0, row, 4);

@@ -3,6 +3,7 @@
 //   helpc SOURCE OUTPUT            compiles a help source into OUTPUT: the
 //                                  help file followed by its title block
 //   helpc --append BLOCKS PROGRAM  appends the bytes of BLOCKS to PROGRAM
+//   helpc --html SOURCE PAGE       writes the help as one web page (UTF-8)
 //
 // The help source is UTF-8 text; every character is turned into CP437 (one
 // without a CP437 form is an error). Lines:
@@ -41,6 +42,7 @@
 #include <string_view>
 #include <vector>
 
+#include "help_html.h"
 #include "help_output.h"
 #include "help_source.h"
 
@@ -53,21 +55,34 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "helpc: %s\n", error.c_str());
     return 1;
   }
-  if (args.size() != 2) {
-    std::fprintf(stderr, "usage: helpc SOURCE OUTPUT | helpc --append BLOCKS PROGRAM\n");
+  const bool html = args.size() == 3 && args[0] == "--html";
+  if (args.size() != 2 && !html) {
+    std::fprintf(stderr,
+                 "usage: helpc SOURCE OUTPUT | helpc --append BLOCKS PROGRAM | helpc --html SOURCE "
+                 "PAGE\n");
     return 2;
   }
-  std::ifstream in(args[0], std::ios::binary);
+  const std::string& sourcePath = args[html ? 1 : 0];
+  const std::string& outputPath = args[html ? 2 : 1];
+  std::ifstream in(sourcePath, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "helpc: %s: cannot be read\n", args[0].c_str());
+    std::fprintf(stderr, "helpc: %s: cannot be read\n", sourcePath.c_str());
     return 1;
   }
   const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<std::string> errors;
-  const CompiledHelp help = CompileHelpSource(source, args[0], errors);
+  const CompiledHelp help = CompileHelpSource(source, sourcePath, errors);
   for (const std::string& message : errors) std::fprintf(stderr, "%s\n", message.c_str());
   if (!errors.empty()) return 1;
-  if (!WriteHelpFile(help, args[1], error)) {
+  if (html) {
+    std::ofstream page(outputPath, std::ios::binary | std::ios::trunc);
+    page << HelpHtml(help);
+    page.close();
+    if (page) return 0;
+    std::fprintf(stderr, "helpc: %s: cannot be written\n", outputPath.c_str());
+    return 1;
+  }
+  if (!WriteHelpFile(help, outputPath, error)) {
     std::fprintf(stderr, "helpc: %s\n", error.c_str());
     return 1;
   }

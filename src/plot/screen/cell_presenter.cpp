@@ -4,7 +4,6 @@
 #include <array>
 
 #include "base/cp437.h"
-#include "base/vga_palette.h"
 #include "plot/screen/priority_pool.h"
 
 namespace curvana {
@@ -17,36 +16,6 @@ constexpr std::array<char32_t, 16> kQuadrants = {
     U'\u2597', U'\u259A', U'\u2590', U'\u259C', U'\u2584', U'\u2599', U'\u259F', U'\u2588',
 };
 
-// EGA colour number to ANSI colour number.
-constexpr std::array<int, 16> kAnsiOrder = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
-// A 0..255 channel on the 6 levels of the 256-colour cube (0, 95, 135, 175, 215, 255).
-int CubeLevel(int v) {
-  constexpr std::array<int, 6> kLevels = {0, 95, 135, 175, 215, 255};
-  int best = 0;
-  for (int i = 1; i < 6; ++i) {
-    if (std::abs(kLevels[i] - v) < std::abs(kLevels[best] - v)) best = i;
-  }
-  return best;
-}
-
-std::string ColorParameter(std::uint8_t color, bool background, ColorDepth depth) {
-  const Rgb& rgb = kEgaPalette[color & 15];
-  switch (depth) {
-    case ColorDepth::kTrueColor:
-      return std::string(background ? "48;2;" : "38;2;") + std::to_string(rgb.r) + ';' +
-             std::to_string(rgb.g) + ';' + std::to_string(rgb.b);
-    case ColorDepth::k256:
-      return std::string(background ? "48;5;" : "38;5;") +
-             std::to_string(16 + 36 * CubeLevel(rgb.r) + 6 * CubeLevel(rgb.g) + CubeLevel(rgb.b));
-    case ColorDepth::k16:
-    case ColorDepth::kNone:
-      break;
-  }
-  const int ansi = kAnsiOrder[color & 15];
-  return std::to_string((ansi < 8 ? (background ? 40 : 30) : (background ? 100 : 90)) + ansi % 8);
-}
-
 }  // namespace
 
 std::uint8_t CellPicture::SubPixel(int x, int y) const {
@@ -58,7 +27,7 @@ CellPicture BuildCellPicture(const Framebuffer& frame, int cols, int rows,
                              const std::vector<int>& preferred) {
   cols = std::clamp(cols, 1, Framebuffer::kWidth / 2);
   rows = std::clamp(rows, 1, Framebuffer::kHeight / 2);
-  const IndexedImage sub = PoolDown(frame, 2 * cols, 2 * rows, preferred);
+  const IndexedImage sub = Resample(frame, 2 * cols, 2 * rows, preferred);
   const std::array<int, 16> ranks = ColorRanks(frame, preferred);
   CellPicture picture{cols, rows, std::vector<QuadrantCell>(static_cast<std::size_t>(cols) * rows)};
   for (int r = 0; r < rows; ++r) {
@@ -104,9 +73,9 @@ std::string EncodeCells(const CellPicture& picture, ColorDepth depth, int row, i
       const bool needBg = cell.mask != 15 && cell.bg != bg;
       if (needFg || needBg) {
         out += "\x1b[";
-        if (needFg) out += ColorParameter(cell.fg, false, depth);
+        if (needFg) AppendColorParameter(out, cell.fg, false, depth);
         if (needFg && needBg) out += ';';
-        if (needBg) out += ColorParameter(cell.bg, true, depth);
+        if (needBg) AppendColorParameter(out, cell.bg, true, depth);
         out += 'm';
         if (needFg) fg = cell.fg;
         if (needBg) bg = cell.bg;
@@ -118,7 +87,7 @@ std::string EncodeCells(const CellPicture& picture, ColorDepth depth, int row, i
   return out;
 }
 
-void CellPresenter::Show(const Framebuffer& frame, const PictureArea& area, TerminalOutput& out) {
+void CellPresenter::Show(const Framebuffer& frame, const PictureArea& area, PictureOutput& out) {
   // Keep the 4:3 shape: with unknown pixels a cell is taken as twice as high
   // as it is wide.
   const int cw = area.cellWidth > 0 ? area.cellWidth : 1;

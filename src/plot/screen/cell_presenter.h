@@ -1,8 +1,8 @@
 // CellPresenter: shows the picture as Unicode text for terminals without a
 // picture protocol. Each cell holds 2 x 2 sub-pixels drawn with a quadrant
 // block character in two colours (foreground for the lit quadrants,
-// background for the others), coloured with true colour, the 256-colour cube
-// or the 16 ANSI colours. The framebuffer is first reduced to the sub-pixel
+// background for the others), in the text screen's colours (true colour,
+// the nearest of the 256-colour palette, or the 16 ANSI colours). The framebuffer is first reduced to the sub-pixel
 // grid by priority pooling, and a cell with more than two colours keeps its
 // most important one lit, so every 1-pixel line stays visible.
 #pragma once
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "plot/screen/color_depth.h"
 #include "plot/screen/presenter.h"
+#include "terminal/color_depth.h"
 
 namespace curvana {
 
@@ -45,7 +45,7 @@ std::string EncodeCells(const CellPicture& picture, ColorDepth depth, int row, i
 class CellPresenter : public Presenter {
  public:
   explicit CellPresenter(ColorDepth depth) : depth_(depth) {}
-  void Show(const Framebuffer& frame, const PictureArea& area, TerminalOutput& out) override;
+  void Show(const Framebuffer& frame, const PictureArea& area, PictureOutput& out) override;
 
  private:
   ColorDepth depth_;

@@ -1,10 +1,48 @@
 #include "plot/screen/graphics_mode.h"
 
+#include <algorithm>
+
 #include "plot/screen/cell_presenter.h"
 #include "plot/screen/kitty_presenter.h"
 #include "plot/screen/sixel_presenter.h"
 
 namespace curvana {
+
+PictureCaps ChoosePictureCaps(const TerminalFacts& facts) {
+  PictureCaps caps;
+  caps.colors = facts.colors;
+  const TerminalAnswers& answers = facts.answers;
+  const bool sixel = std::any_of(answers.attributes.begin(), answers.attributes.end(),
+                                 [](const std::vector<int>& values) {
+                                   return values.size() > 1 &&
+                                          std::find(values.begin() + 1, values.end(), 4) != values.end();
+                                 });
+  if (facts.multiplexer != Multiplexer::kOther) {
+    caps.protocol = answers.kitty ? PictureProtocol::kKitty
+                    : sixel       ? PictureProtocol::kSixel
+                                  : PictureProtocol::kCells;
+  }
+  caps.throughTmux =
+      facts.multiplexer == Multiplexer::kTmux && caps.protocol != PictureProtocol::kCells;
+  return caps;
+}
+
+GraphicsProbe ProbeGraphics(const TerminalFacts& facts) {
+  GraphicsProbe probe;
+  probe.caps = ChoosePictureCaps(facts);
+  Framebuffer frame(probe.caps.CanShowColors());
+  frame.RegisterBGIdriver(kVgaDriver);
+  int driver = kDetect, mode = 0;
+  frame.InitGraph(driver, mode, "");
+  if (frame.GraphResult() != grOk) return probe;
+  probe.ok = true;
+  probe.maxX = frame.GetMaxX();
+  probe.maxY = frame.GetMaxY();
+  probe.driver = driver;
+  probe.mode = mode;
+  frame.CloseGraph();
+  return probe;
+}
 
 std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth colors) {
   switch (protocol) {
@@ -18,39 +56,24 @@ std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth co
   return std::make_unique<CellPresenter>(colors);
 }
 
-GraphicsMode::GraphicsMode(GraphicsHooks hooks) : hooks_(std::move(hooks)) {}
-
-bool GraphicsMode::ProbeGraphics() {
-  caps_ = hooks_.probe ? hooks_.probe() : TerminalCaps{};
-  frame_.SetAdapterPresent(caps_.CanShowColors() && hooks_.output != nullptr);
-  frame_.RegisterBGIdriver(kVga);
-  driver_ = kDetect;
-  mode_ = 0;
-  frame_.InitGraph(driver_, mode_, "");
-  const bool ok = frame_.GraphResult() == grOk;
-  maxX_ = ok ? frame_.GetMaxX() : 0;
-  maxY_ = ok ? frame_.GetMaxY() : 0;
-  if (!ok) return false;
-  frame_.CloseGraph();
-  presenter_ = MakePresenter(caps_.protocol, caps_.colors);
-  pictureOutput_ = hooks_.output;
-  if (caps_.inTmux && caps_.protocol != PictureProtocol::kCells) {
-    tmuxOutput_ = std::make_unique<TmuxOutput>(*hooks_.output);
-    pictureOutput_ = tmuxOutput_.get();
-  }
-  return true;
+GraphicsMode::GraphicsMode(TextScreen& textScreen, TerminalPort& terminal, const PictureCaps& caps)
+    : textScreen_(textScreen),
+      terminal_(terminal),
+      caps_(caps),
+      output_(terminal, caps.throughTmux),
+      presenter_(MakePresenter(caps.protocol, caps.colors)) {
+  frame_.RegisterBGIdriver(kVgaDriver);
 }
 
 bool GraphicsMode::StartGraphics() {
-  Call(hooks_.suspendText);
-  frame_.InitGraph(driver_, mode_, "");
+  textScreen_.Suspend();
+  int driver = kDetect, mode = 0;
+  frame_.InitGraph(driver, mode, "");
   startResult_ = frame_.GraphResult();
-  if (startResult_ != grOk || presenter_ == nullptr) {
-    if (startResult_ == grOk) startResult_ = grNoInitGraph;
-    Call(hooks_.resumeText);
+  if (startResult_ != grOk) {
+    textScreen_.Resume();
     return false;
   }
-  Call(hooks_.resumeEvents);
   active_ = true;
   return true;
 }
@@ -58,26 +81,36 @@ bool GraphicsMode::StartGraphics() {
 void GraphicsMode::Present(const std::vector<int>& preferredColors) {
   if (!active_) return;
   presenter_->SetPreferredColors(preferredColors);
-  presenter_->Show(frame_, hooks_.area ? hooks_.area() : PictureArea{}, *pictureOutput_);
+  Show();
   shown_ = true;
 }
 
-void GraphicsMode::ShowAgain() {
-  if (!active_ || !shown_) return;
-  presenter_->Show(frame_, hooks_.area ? hooks_.area() : PictureArea{}, *pictureOutput_);
+void GraphicsMode::FollowSize() {
+  if (!active_ || !shown_ || terminal_.Size() == shownSize_) return;
+  Show();
+}
+
+void GraphicsMode::Show() {
+  shownSize_ = terminal_.Size();
+  PictureArea area = AreaOf(shownSize_);
+  if (caps_.protocol == PictureProtocol::kSixel) {
+    // The terminal's limit follows its window: ask it at each showing.
+    const TerminalAnswers answers = terminal_.Ask(kGraphicsGeometryQuery);
+    area = AreaOf(shownSize_, answers.graphicsWidth, answers.graphicsHeight);
+  }
+  presenter_->Show(frame_, area, output_);
 }
 
 void GraphicsMode::StopGraphics() {
   if (!active_) return;
-  Call(hooks_.suspendEvents);
   frame_.CloseGraph();
   if (shown_) {
-    presenter_->Remove(*pictureOutput_);
-    hooks_.output->Write(kClearScreen);
+    presenter_->Remove(output_);
+    output_.Write(kClearScreen);
     shown_ = false;
   }
   active_ = false;
-  Call(hooks_.resumeText);
+  textScreen_.Resume();
 }
 
 }  // namespace curvana

@@ -1,98 +1,102 @@
 // GraphicsMode: the graphics test at start-up and the switches between the
-// text screen and the graphics screen, over hooks into the text-mode
-// framework so that the plotter does not depend on it.
+// text screen and the graphics screen. It is given the text screen (to
+// suspend and resume) and the terminal (to write the picture to and to ask
+// its size), so the plotter does not depend on the text-mode framework.
 //
-// Wiring by the application:
-//   GraphicsMode graphics(hooks);         // hooks below
-//   if (!graphics.ProbeGraphics()) {      // first of all, before the text UI
-//     write "No pudo cargarse el controlador de gráficos. No podrán verse las
-//     gráficas." on the plain terminal, wait for a key; MaxX = MaxY = 0
-//   } else { MaxX = graphics.MaxX(); MaxY = graphics.MaxY(); }
+// Use by the application:
+//   GraphicsProbe probe = ProbeGraphics(terminal.Facts());  // before the text UI
+//   if (!probe.ok) { write "No pudo cargarse el controlador de gráficos. No
+//     podrán verse las gráficas." on the plain terminal, wait for a key;
+//     MaxX = MaxY = 0 } else GraphicsMode graphics(textScreen, terminal, probe.caps);
 //   show command: if (!graphics.StartGraphics()) { error box with
 //     graphics.Device().GraphErrorMsg(graphics.GraphResult()) + "." }
 //     else { draw into graphics.Device(); graphics.Present(); wait for a key
-//     or a mouse press through the application's event source;
-//     graphics.StopGraphics(); }
+//     or a mouse press through the application's event source, calling
+//     FollowSize meanwhile; graphics.StopGraphics(); }
 //
-// Order of effects. StartGraphics: suspendText (the framework stops its
-// events and its screen; from then on it draws nothing), InitGraph, then
-// resumeEvents (keyboard and mouse keep flowing while the picture is up).
-// Present: clears the terminal and writes the picture through the presenter
-// chosen by the probe. StopGraphics: suspendEvents, CloseGraph, the picture
-// removed (kitty deletes it) and the terminal cleared, then resumeText,
-// which restarts the screen and the events and redraws every cell of the
-// application. The terminal stays in its raw mode and alternate screen
-// throughout: the hooks must not leave them.
+// Order of effects. StartGraphics: the text screen suspended (the framework
+// stops drawing; its events keep flowing), then InitGraph. Present: the
+// picture area asked (the size, and for sixel the terminal's limit, which
+// follows the window), the terminal cleared and the picture written through
+// the presenter chosen by the probe. StopGraphics: CloseGraph, the picture
+// removed (kitty deletes it) and the terminal cleared, then the text screen
+// resumed, which redraws every cell of the application. The terminal stays
+// in its raw mode and alternate screen throughout.
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <vector>
 
 #include "plot/framebuffer.h"
 #include "plot/screen/presenter.h"
-#include "plot/screen/terminal_output.h"
-#include "plot/screen/terminal_probe.h"
+#include "plot/screen/text_screen.h"
+#include "terminal/terminal_port.h"
 
 namespace curvana {
 
-struct GraphicsHooks {
-  std::function<TerminalCaps()> probe;  // e.g. ProbeTerminal(0, 1)
-  std::function<void()> suspendText;
-  std::function<void()> resumeEvents;
-  std::function<void()> suspendEvents;
-  std::function<void()> resumeText;
-  std::function<PictureArea()> area;  // e.g. TerminalPictureArea(1, caps)
-  TerminalOutput* output = nullptr;   // the terminal's raw byte output
+enum class PictureProtocol { kKitty, kSixel, kCells };
+
+// How pictures are shown on a terminal.
+struct PictureCaps {
+  PictureProtocol protocol = PictureProtocol::kCells;
+  ColorDepth colors = ColorDepth::kMonochrome;
+  bool throughTmux = false;  // pictures are passed through tmux to the outer terminal
+  // The graphics test: the graphs need colours.
+  bool CanShowColors() const { return colors != ColorDepth::kMonochrome; }
 };
+
+// The protocol from the terminal's answers: kitty, else sixel when DA1
+// reports 4, else text cells (also inside a multiplexer that passes
+// nothing through).
+PictureCaps ChoosePictureCaps(const TerminalFacts& facts);
+
+// The graphics test's result: the mode found (VGA, VGAHI: MaxX 639, MaxY
+// 479) where the terminal shows colours.
+struct GraphicsProbe {
+  bool ok = false;
+  int maxX = 0, maxY = 0, driver = 0, mode = 0;
+  PictureCaps caps;
+};
+GraphicsProbe ProbeGraphics(const TerminalFacts& facts);
 
 class GraphicsMode {
  public:
-  explicit GraphicsMode(GraphicsHooks hooks);
+  GraphicsMode(TextScreen& textScreen, TerminalPort& terminal, const PictureCaps& caps);
 
-  // The graphics test: true when the terminal can show the graphs (it has
-  // colours); chooses the presenter. Leaves the graphics mode closed.
-  bool ProbeGraphics();
-  int MaxX() const { return maxX_; }
-  int MaxY() const { return maxY_; }
-  int GraphDriver() const { return driver_; }
-  int GraphMode() const { return mode_; }
-  const TerminalCaps& Caps() const { return caps_; }
-
-  // Enters graphics mode; false when InitGraph failed, in which case the text
-  // services are running again before it returns.
+  // Enters graphics mode; false when InitGraph failed, in which case the
+  // text screen is back before it returns.
   bool StartGraphics();
   // The result code of the last StartGraphics. Unlike the device's
   // GraphResult it is not reset by reading, so the error box shows the real
   // cause.
   int GraphResult() const { return startResult_; }
-  // Shows the finished picture. Where the terminal's picture is smaller than
-  // 640 x 480, the preferred colours (the curves', most important first) are
-  // kept above the others; without them the rarest colours are.
+  // Shows the finished picture, fitted to the terminal's present picture
+  // area. Where the picture is reduced, the preferred colours (the curves',
+  // most important first) are kept above the others; without them the
+  // rarest colours are.
   void Present(const std::vector<int>& preferredColors = {});
-  // Shows the picture already presented again, fitted to the terminal's
-  // present size: a resize reflows or cuts what the terminal shows. Does
-  // nothing when no picture is up.
-  void ShowAgain();
+  // Shows the picture again when the terminal's size changed since it was
+  // shown; does nothing otherwise or when no picture is up.
+  void FollowSize();
   // Leaves graphics mode and brings the text screen back.
   void StopGraphics();
   bool Active() const { return active_; }
+  const PictureCaps& Caps() const { return caps_; }
 
   // The device the plotter draws into between StartGraphics and StopGraphics.
   GraphDevice& Device() { return frame_; }
   const Framebuffer& Frame() const { return frame_; }
 
  private:
-  static void Call(const std::function<void()>& hook) {
-    if (hook) hook();
-  }
+  void Show();
 
-  GraphicsHooks hooks_;
-  TerminalCaps caps_;
-  Framebuffer frame_{false};
+  TextScreen& textScreen_;
+  TerminalPort& terminal_;
+  PictureCaps caps_;
+  PictureOutput output_;
   std::unique_ptr<Presenter> presenter_;
-  std::unique_ptr<TerminalOutput> tmuxOutput_;
-  TerminalOutput* pictureOutput_ = nullptr;
-  int driver_ = kDetect, mode_ = 0, maxX_ = 0, maxY_ = 0;
+  Framebuffer frame_{true};
+  TerminalSize shownSize_;
   int startResult_ = grNoInitGraph;
   bool active_ = false;
   bool shown_ = false;

@@ -1,17 +1,10 @@
 #include "plot/screen/kitty_presenter.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "plot/png_writer.h"
 
 namespace curvana {
-namespace {
-
-// Assumed when the terminal does not tell its pixel size.
-constexpr int kDefaultCellWidth = 8, kDefaultCellHeight = 16;
-
-}  // namespace
 
 std::string Base64(const std::string& bytes) {
   static constexpr char kDigits[] =
@@ -40,30 +33,54 @@ std::string Base64(const std::string& bytes) {
   return out;
 }
 
-void KittyPresenter::Show(const Framebuffer& frame, const PictureArea& area, TerminalOutput& out) {
+KittyPlacement PlaceKitty(const Framebuffer& frame, const PictureArea& area,
+                          const std::vector<int>& preferred) {
   constexpr int kW = Framebuffer::kWidth, kH = Framebuffer::kHeight;
-  const std::vector<std::uint8_t> png = EncodePng(frame, PngCompression::kFast);
+  const int cw = area.cellWidth > 0 ? area.cellWidth : KittyPresenter::kDefaultCellWidth;
+  const int ch = area.cellHeight > 0 ? area.cellHeight : KittyPresenter::kDefaultCellHeight;
+  const int areaCols = std::max(area.cols, 1), areaRows = std::max(area.rows, 1);
+  const int fullW = areaCols * cw, fullH = areaRows * ch;
+  KittyPlacement placement;
+  int shownW = 0, shownH = 0;
+  if (fullW >= kW && fullH >= kH) {
+    // Filling the area, enlarged by nearest pixels, which keeps every pixel.
+    const int width = std::min({fullW, fullH * kW / kH, kW * kMaxPictureScale});
+    placement.image = Resample(frame, width, width * kH / kW, preferred);
+    shownW = placement.image.width;
+    shownH = placement.image.height;
+  } else {
+    // The largest box of whole cells inside the area nearest to 4:3.
+    const int width = std::max(1, std::min(fullW, fullH * kW / kH));
+    placement.cols = std::clamp(width / cw, 1, areaCols);
+    placement.rows = std::clamp(placement.cols * cw * kH / kW / ch, 1, areaRows);
+    shownW = placement.cols * cw;
+    shownH = placement.rows * ch;
+    placement.image = Resample(frame, shownW, shownH, preferred);
+  }
+  placement.col = std::max(0, (fullW - shownW) / 2 / cw);
+  placement.row = std::max(0, (fullH - shownH) / 2 / ch);
+  return placement;
+}
+
+void KittyPresenter::Show(const Framebuffer& frame, const PictureArea& area, PictureOutput& out) {
+  const KittyPlacement placement = PlaceKitty(frame, area, preferred_);
+  const std::vector<std::uint8_t> png =
+      EncodePng(placement.image.pixels.data(), placement.image.width, placement.image.height,
+                PngCompression::kFast);
   const std::string payload = Base64(std::string(png.begin(), png.end()));
   if (payload.empty()) return;
 
-  // The largest 4:3 box of whole cells inside the area.
-  const int cw = area.cellWidth > 0 ? area.cellWidth : kDefaultCellWidth;
-  const int ch = area.cellHeight > 0 ? area.cellHeight : kDefaultCellHeight;
-  const double scale =
-      std::min(static_cast<double>(area.cols) * cw / kW, static_cast<double>(area.rows) * ch / kH);
-  const int cols =
-      std::clamp(static_cast<int>(std::lround(kW * scale / cw)), 1, std::max(area.cols, 1));
-  const int rows =
-      std::clamp(static_cast<int>(std::lround(kH * scale / ch)), 1, std::max(area.rows, 1));
-
   out.Write(kClearScreen);
-  out.Write(CursorTo((area.rows - rows) / 2, (area.cols - cols) / 2));
+  out.PlaceCursor(placement.row, placement.col);
   for (std::size_t at = 0; at < payload.size(); at += kChunkSize) {
     const bool more = at + kChunkSize < payload.size();
     std::string chunk = "\x1b_G";
     if (at == 0) {
-      chunk += "a=T,i=" + std::to_string(kImageId) + ",f=100,c=" + std::to_string(cols) +
-               ",r=" + std::to_string(rows) + ",C=1,q=2,";
+      chunk += "a=T,i=" + std::to_string(kImageId) + ",f=100,";
+      if (placement.cols > 0) {
+        chunk += "c=" + std::to_string(placement.cols) + ",r=" + std::to_string(placement.rows) + ",";
+      }
+      chunk += "C=1,q=2,";
     }
     chunk += more ? "m=1;" : "m=0;";
     chunk.append(payload, at, kChunkSize);
@@ -72,7 +89,7 @@ void KittyPresenter::Show(const Framebuffer& frame, const PictureArea& area, Ter
   }
 }
 
-void KittyPresenter::Remove(TerminalOutput& out) {
+void KittyPresenter::Remove(PictureOutput& out) {
   out.WritePicture("\x1b_Ga=d,d=I,i=" + std::to_string(kImageId) + ",q=2\x1b\\");
 }
 

@@ -1,11 +1,45 @@
 #include "plot/screen/presenter.h"
 
-#include <string>
+#include <algorithm>
+
+#include "terminal/answers.h"
 
 namespace curvana {
 
 std::string CursorTo(int row, int col) {
   return "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(col + 1) + 'H';
+}
+
+PictureArea AreaOf(const TerminalSize& size, int maxWidth, int maxHeight) {
+  PictureArea area;
+  area.cols = std::clamp(size.columns, 1, kMaxAreaCells);
+  area.rows = std::clamp(size.rows - 1, 1, kMaxAreaCells);
+  // The pixel size may include a border: rounding down keeps the cells inside.
+  if (size.pixelWidth > 0 && size.pixelHeight > 0 && size.columns > 0 && size.rows > 0) {
+    area.cellWidth = std::min(size.pixelWidth / size.columns, kMaxCellPixels);
+    area.cellHeight = std::min(size.pixelHeight / size.rows, kMaxCellPixels);
+    if (area.cellWidth == 0 || area.cellHeight == 0) area.cellWidth = area.cellHeight = 0;
+  }
+  area.maxWidth = std::max(maxWidth, 0);
+  area.maxHeight = std::max(maxHeight, 0);
+  return area;
+}
+
+void PictureOutput::PlaceCursor(int row, int col) {
+  const std::string move = CursorTo(row, col);
+  terminal_.Write(move);
+  if (throughTmux_) placement_ = move;
+}
+
+void PictureOutput::WritePicture(std::string_view sequence) {
+  if (!throughTmux_) {
+    terminal_.Write(sequence);
+    return;
+  }
+  // Each piece carries the cursor move: tmux may move the outer terminal's
+  // cursor between pieces (its own redraws home it), and kitty places a
+  // picture where the cursor is when its last piece arrives.
+  terminal_.Write(TmuxPassthrough(placement_ + std::string(sequence)));
 }
 
 }  // namespace curvana

@@ -1,16 +1,28 @@
 // Presenter: shows a finished framebuffer in the terminal. One is chosen at
 // start-up from what the terminal answered (kitty graphics, sixel, or text
 // cells, in that order of preference); they know nothing of what the picture
-// shows.
+// shows. Every presenter makes the picture at the size it is shown, so no
+// terminal scales it: reduced by priority pooling where the area is smaller
+// than 640 x 480, enlarged by nearest pixels (which keeps every one) to
+// fill the area where it is larger, at most kMaxPictureScale times.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "plot/framebuffer.h"
-#include "plot/screen/terminal_output.h"
+#include "terminal/terminal_port.h"
 
 namespace curvana {
+
+// The largest enlargement of the 640 x 480 picture: whatever size a terminal
+// reports, a picture is at most 2560 x 1920 pixels.
+inline constexpr int kMaxPictureScale = 4;
+// Reported sizes beyond these are taken as these.
+inline constexpr int kMaxAreaCells = 1000;
+inline constexpr int kMaxCellPixels = 200;
 
 // The part of the terminal a picture may use: the whole window but its last
 // row (writing there can scroll). Cell sizes are in pixels, 0 when unknown;
@@ -22,15 +34,40 @@ struct PictureArea {
   int cellHeight = 0;
   int maxWidth = 0;
   int maxHeight = 0;
+  friend bool operator==(const PictureArea&, const PictureArea&) = default;
+};
+
+// The area of a terminal of the given size, with every reported number held
+// within the bounds above.
+PictureArea AreaOf(const TerminalSize& size, int maxWidth = 0, int maxHeight = 0);
+
+// Where presenters write: the terminal, and inside tmux the outer terminal
+// for the pictures themselves (wrapped in passthrough, each with the cursor
+// placed there too, so that the picture lands where the cursor was put).
+class PictureOutput {
+ public:
+  PictureOutput(TerminalPort& terminal, bool throughTmux)
+      : terminal_(terminal), throughTmux_(throughTmux) {}
+  // Cursor moves, colours and text.
+  void Write(std::string_view bytes) { terminal_.Write(bytes); }
+  // Puts the cursor at a 0-based cell, where the next picture starts.
+  void PlaceCursor(int row, int col);
+  // One complete escape sequence that carries a picture or a picture command.
+  void WritePicture(std::string_view sequence);
+
+ private:
+  TerminalPort& terminal_;
+  bool throughTmux_;
+  std::string placement_;  // the cursor move sent to the outer terminal with each picture
 };
 
 class Presenter {
  public:
   virtual ~Presenter() = default;
   // Clears the terminal and writes the picture centred in the area.
-  virtual void Show(const Framebuffer& frame, const PictureArea& area, TerminalOutput& out) = 0;
+  virtual void Show(const Framebuffer& frame, const PictureArea& area, PictureOutput& out) = 0;
   // Removes what Show left behind that clearing the text would not remove.
-  virtual void Remove(TerminalOutput& out) { (void)out; }
+  virtual void Remove(PictureOutput& out) { (void)out; }
   // Colours to keep visible above all others where the picture must be
   // reduced, most important first.
   void SetPreferredColors(std::vector<int> colors) { preferred_ = std::move(colors); }

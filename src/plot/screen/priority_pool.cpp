@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "plot/screen/presenter.h"
+
 namespace curvana {
 
 std::array<int, 16> ColorRanks(const Framebuffer& frame, const PreferredColors& preferred) {
@@ -35,45 +37,52 @@ std::array<int, 16> ColorRanks(const Framebuffer& frame, const PreferredColors& 
   return ranks;
 }
 
-IndexedImage PoolDown(const Framebuffer& frame, int width, int height,
+namespace {
+
+// The source span of each target column (or row): [first, end). Reducing,
+// the spans split the source exactly; enlarging, each is one source pixel.
+std::vector<int> SpanStarts(int source, int target) {
+  std::vector<int> starts(static_cast<std::size_t>(target) + 1);
+  for (int t = 0; t <= target; ++t) {
+    starts[t] = static_cast<int>(static_cast<long>(t) * source / target);
+  }
+  return starts;
+}
+
+}  // namespace
+
+IndexedImage Resample(const Framebuffer& frame, int width, int height,
                       const PreferredColors& preferred) {
   constexpr int kW = Framebuffer::kWidth, kH = Framebuffer::kHeight;
-  width = std::clamp(width, 1, kW);
-  height = std::clamp(height, 1, kH);
+  width = std::clamp(width, 1, kW * kMaxPictureScale);
+  height = std::clamp(height, 1, kH * kMaxPictureScale);
+  if (width == kW && height == kH) return Unscaled(frame);
   const std::array<int, 16> ranks = ColorRanks(frame, preferred);
   std::array<std::uint8_t, 16> byRank{};
   for (int c = 0; c < 16; ++c) byRank[ranks[c]] = static_cast<std::uint8_t>(c);
 
-  // Source column x belongs to target column x * width / kW, so every source
-  // pixel falls in exactly one block.
-  std::vector<int> targetX(kW);
-  for (int x = 0; x < kW; ++x) targetX[x] = x * width / kW;
-  std::vector<int> best(static_cast<std::size_t>(width) * height, 16);
+  const std::vector<int> xs = SpanStarts(kW, width), ys = SpanStarts(kH, height);
+  IndexedImage image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height)};
   const std::uint8_t* pixels = frame.Pixels();
-  for (int y = 0; y < kH; ++y) {
-    int* row = best.data() + static_cast<std::size_t>(y * height / kH) * width;
-    const std::uint8_t* source = pixels + static_cast<std::size_t>(y) * kW;
-    for (int x = 0; x < kW; ++x) {
-      int& slot = row[targetX[x]];
-      slot = std::min(slot, ranks[source[x]]);
+  for (int ty = 0; ty < height; ++ty) {
+    const int y0 = ys[ty], y1 = std::max(ys[ty + 1], y0 + 1);
+    std::uint8_t* target = image.pixels.data() + static_cast<std::size_t>(ty) * width;
+    for (int tx = 0; tx < width; ++tx) {
+      const int x0 = xs[tx], x1 = std::max(xs[tx + 1], x0 + 1);
+      int best = 16;
+      for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * kW;
+        for (int x = x0; x < x1; ++x) best = std::min(best, ranks[row[x]]);
+      }
+      target[tx] = byRank[best];
     }
   }
-  IndexedImage image{width, height, std::vector<std::uint8_t>(best.size())};
-  for (std::size_t i = 0; i < best.size(); ++i) image.pixels[i] = byRank[best[i]];
   return image;
 }
 
-IndexedImage ScaleUp(const Framebuffer& frame, int factor) {
-  factor = std::max(factor, 1);
+IndexedImage Unscaled(const Framebuffer& frame) {
   constexpr int kW = Framebuffer::kWidth, kH = Framebuffer::kHeight;
-  IndexedImage image{kW * factor, kH * factor, {}};
-  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-  for (int y = 0; y < image.height; ++y) {
-    const std::uint8_t* source = frame.Pixels() + static_cast<std::size_t>(y / factor) * kW;
-    std::uint8_t* target = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
-    for (int x = 0; x < image.width; ++x) target[x] = source[x / factor];
-  }
-  return image;
+  return {kW, kH, std::vector<std::uint8_t>(frame.Pixels(), frame.Pixels() + kW * kH)};
 }
 
 }  // namespace curvana

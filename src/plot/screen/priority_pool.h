@@ -1,9 +1,10 @@
 // Resampling of a framebuffer for a terminal whose picture area is not
-// 640 x 480 pixels. Downscaling uses priority pooling: each target pixel
+// 640 x 480 pixels. Reducing uses priority pooling: each target pixel
 // takes, of the colours in its source block, the one that is rarest in the
 // whole picture (the most common colour, the background, comes last). Thin
 // curves are the rarest colours of a graph, so no 1-pixel curve disappears,
-// where averaging would fade it into the background.
+// where averaging would fade it into the background. Along a side that is
+// enlarged instead, each target pixel takes its nearest source pixel.
 #pragma once
 
 #include <array>
@@ -30,11 +31,12 @@ using PreferredColors = std::vector<int>;
 // which is never preferred). Absent colours rank last.
 std::array<int, 16> ColorRanks(const Framebuffer& frame, const PreferredColors& preferred = {});
 
-// The framebuffer reduced to width x height (each at most the source size).
-IndexedImage PoolDown(const Framebuffer& frame, int width, int height,
+// The framebuffer resampled to width x height (each from 1 to
+// kMaxPictureScale times the source's side).
+IndexedImage Resample(const Framebuffer& frame, int width, int height,
                       const PreferredColors& preferred = {});
 
-// The framebuffer enlarged by a whole factor (>= 1), each pixel a square.
-IndexedImage ScaleUp(const Framebuffer& frame, int factor);
+// The framebuffer as it is.
+IndexedImage Unscaled(const Framebuffer& frame);
 
 }  // namespace curvana

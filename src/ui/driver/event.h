@@ -30,7 +30,7 @@ enum : std::uint16_t {
 };
 
 // Mouse buttons (MouseEventType::buttons).
-enum : std::uint8_t { kLeftButton = 0x01, kRightButton = 0x02 };
+enum : std::uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02 };
 
 struct MouseEventType {
   std::uint8_t buttons = 0;  // buttons held (for evMouseUp: those still held)
@@ -59,6 +59,18 @@ struct TEvent {
   KeyDownEvent keyDown;
   MessageEvent message;
 };
+
+// A command or a broadcast with its information.
+inline TEvent MessageEventOf(std::uint16_t what, std::uint16_t command, void* infoPtr = nullptr) {
+  TEvent event;
+  event.what = what;
+  event.message.command = command;
+  event.message.infoPtr = infoPtr;
+  return event;
+}
+inline TEvent CommandEvent(std::uint16_t command, void* infoPtr = nullptr) {
+  return MessageEventOf(evCommand, command, infoPtr);
+}
 
 // `what` (2 bytes) then the body (6 bytes), little-endian:
 //   mouse:   buttons, doubleClick, where.x (16-bit signed), where.y (16-bit signed)

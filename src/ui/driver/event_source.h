@@ -19,6 +19,12 @@ class EventSource {
   virtual bool Wait(TEvent& event, int timeoutMs) = 0;
   // Monotonic milliseconds: the time base of the events.
   virtual std::uint64_t NowMs() = 0;
+  // Lets time pass without taking input: returns when timeoutMs have passed
+  // on NowMs's clock, or earlier as soon as input waits for Wait. The paced
+  // replay of a recording waits this way, so a driver with a simulated clock
+  // runs it in simulated time; a driver keeps following its terminal
+  // meanwhile (a resize is shown).
+  virtual void Pause(int timeoutMs) = 0;
   // Around graphics mode: input keeps flowing in between, these only let a
   // driver drop half-read input and reset its state.
   virtual void Suspend() {}

@@ -117,21 +117,29 @@ void InputDecoder::Feed(std::string_view bytes, std::uint64_t nowMs) {
   Decode();
 }
 
+std::uint64_t InputDecoder::TimeoutMs() const {
+  const bool reply = skippingString_ || pending_.starts_with("\x1b[?") ||
+                     pending_.starts_with("\x1b[>") || pending_.starts_with("\x1b_") ||
+                     pending_.starts_with("\x1b]") ||
+                     (pending_.size() > 2 && pending_.starts_with("\x1bP"));
+  return reply ? kReplyTimeoutMs : kEscTimeoutMs;
+}
+
 void InputDecoder::Expire(std::uint64_t nowMs) {
-  if ((pending_.empty() && !skippingString_) || nowMs < lastByteMs_ + kEscTimeoutMs) return;
+  if ((pending_.empty() && !skippingString_) || nowMs < lastByteMs_ + TimeoutMs()) return;
   if (skippingString_) {
     skippingString_ = false;  // the string's end never came: input goes on
   } else if (pending_ == "\x1b") {
     Key(kbEsc);
-  } else if (pending_ == "\x1bO") {
-    Key(GetAltCode('O'));
+  } else if (pending_ == "\x1bO" || pending_ == "\x1bP") {
+    Key(GetAltCode(pending_[1]));
   }
   pending_.clear();
 }
 
 int InputDecoder::MsUntilExpiry(std::uint64_t nowMs) const {
   if (pending_.empty() && !skippingString_) return -1;
-  const std::uint64_t due = lastByteMs_ + kEscTimeoutMs;
+  const std::uint64_t due = lastByteMs_ + TimeoutMs();
   return nowMs >= due ? 0 : static_cast<int>(due - nowMs);
 }
 
@@ -165,7 +173,7 @@ void InputDecoder::Decode() {
   }
   pending_.erase(0, at);
   if (pending_.size() > kMaxSequence) {
-    skippingString_ = pending_[1] == '_' || pending_[1] == ']';
+    skippingString_ = pending_[1] == '_' || pending_[1] == ']' || pending_[1] == 'P';
     if (skippingString_) {
       pending_.erase(0, 2);  // SkipString must not take the opening ESC for the end
       SkipString();
@@ -224,6 +232,15 @@ InputDecoder::Step InputDecoder::DecodeEscape(std::string_view in) {
   if (second == '[') return DecodeCsi(in);
   if (second == 'O') return DecodeSs3(in);
   if (second == '_' || second == ']') return DecodeString(in);
+  if (second == 'P') {
+    // A DCS reply (XTVERSION, DECRQSS) or Alt-P.
+    if (in.size() < 3) return {Step::kIncomplete, 0};
+    const char third = in[2];
+    if ((third >= '0' && third <= '9') || third == '>' || third == '|' || third == '$' ||
+        third == '+' || third == '!') {
+      return DecodeString(in);
+    }
+  }
   if (second == kEscChar) {
     // The first ESC was the Esc key itself; the second starts afresh.
     Key(kbEsc);
@@ -250,6 +267,15 @@ InputDecoder::Step InputDecoder::DecodeCsi(std::string_view in) {
     if (in.size() < 4) return {Step::kIncomplete, 0};
     if (in[3] >= 'A' && in[3] <= 'E') Key(FunctionKey(in[3] - 'A' + 1, Modifier::kNone));
     return {Step::kConsumed, 4};
+  }
+  // ESC [ M b x y: a mouse report without SGR (each byte 32 + its value).
+  if (in.size() >= 3 && in[2] == 'M') {
+    if (in.size() < 6) return {Step::kIncomplete, 0};
+    const int b = static_cast<std::uint8_t>(in[3]) - 32;
+    const int x = static_cast<std::uint8_t>(in[4]) - 32;
+    const int y = static_cast<std::uint8_t>(in[5]) - 32;
+    if (b >= 0 && x >= 1 && y >= 1) MouseReport(b, x, y, (b & 3) == 3 && !(b & 32));
+    return {Step::kConsumed, 6};
   }
   // ESC [ parameters (0x30..0x3F) intermediates (0x20..0x2F) final (0x40..0x7E)
   std::size_t i = 2;
@@ -407,18 +433,25 @@ void InputDecoder::CsiKey(char final, std::string_view params) {
 }
 
 void InputDecoder::Mouse(std::string_view params, bool release) {
-  // b ; x ; y with b = button (0 left, 1 middle, 2 right) + 4 Shift + 8 Alt
-  // + 16 Ctrl + 32 motion + 64 wheel; x and y count cells from 1.
+  // b ; x ; y, as MouseReport takes them.
   std::array<int, 4> p;
   if (ParseParams(params, p) != 3 || p[0] < 0 || p[1] < 1 || p[2] < 1) return;
-  const int b = p[0];
+  MouseReport(p[0], p[1], p[2], release);
+}
+
+void InputDecoder::MouseReport(int b, int x, int y, bool release) {
   if (b & (64 | 128)) return;  // wheel and extra buttons
   const int button = b & 3;
-  const std::uint8_t bit = button == 0 ? kLeftButton : button == 2 ? kRightButton : 0;
+  const std::uint8_t bit = button == 0 ? mbLeftButton : button == 2 ? mbRightButton : 0;
   TEvent event;
-  event.mouse.where = {p[1] - 1, p[2] - 1};
+  event.mouse.where = {x - 1, y - 1};
   if (release) {
-    if (bit == 0) return;
+    // Without SGR a release does not say which button (3): all are up.
+    if (button == 3) {
+      buttons_ = 0;
+    } else if (bit == 0) {
+      return;
+    }
     buttons_ &= static_cast<std::uint8_t>(~bit);
     event.what = evMouseUp;
   } else if (b & 32) {

@@ -17,6 +17,9 @@ class InputDecoder {
   // How long a lone ESC (or any unfinished sequence) waits for its next byte
   // before it counts as the Esc key (or is dropped).
   static constexpr std::uint64_t kEscTimeoutMs = 25;
+  // How long the start of a terminal reply waits for its rest: a reply split
+  // across reads (a slow link) must not be cut and its tail typed as keys.
+  static constexpr std::uint64_t kReplyTimeoutMs = 1000;
   // Longest sequence kept while waiting for its end; longer ones are dropped
   // (a string sequence up to its end).
   static constexpr std::size_t kMaxSequence = 4096;
@@ -52,6 +55,8 @@ class InputDecoder {
   };
 
   void Decode();
+  // The time-out of what is pending: a reply's, or the Esc key's.
+  std::uint64_t TimeoutMs() const;
   // Drops the rest of an overlong string up to its end (BEL or ST); false
   // while the end has not come yet.
   bool SkipString();
@@ -63,6 +68,9 @@ class InputDecoder {
   Step DecodeUtf8(std::string_view in, bool emit);
   void CsiKey(char final, std::string_view params);
   void Mouse(std::string_view params, bool release);
+  // b: button (0 left, 1 middle, 2 right, 3 none) + 4 Shift + 8 Alt + 16 Ctrl
+  // + 32 motion + 64 wheel; x and y count cells from 1.
+  void MouseReport(int b, int x, int y, bool release);
   void Key(std::uint16_t code);
   void Reply(std::string_view bytes);
 

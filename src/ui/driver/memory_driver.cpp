@@ -53,6 +53,11 @@ bool MemoryDriver::Wait(TEvent& event, int timeoutMs) {
   return false;
 }
 
+void MemoryDriver::Pause(int timeoutMs) {
+  const std::uint64_t until = now_ + static_cast<std::uint64_t>(std::max(timeoutMs, 0));
+  now_ = queue_.empty() ? until : std::max(now_, std::min(until, queue_.front().at));
+}
+
 std::uint64_t MemoryDriver::TimeFor(std::int64_t at) const {
   if (at >= 0) return static_cast<std::uint64_t>(at);
   return queue_.empty() ? now_ : queue_.back().at;
@@ -104,7 +109,7 @@ void MemoryDriver::PushMouseMove(int x, int y, std::uint8_t buttons, std::int64_
 
 void MemoryDriver::PushClick(int x, int y, std::int64_t at) {
   const std::uint64_t t = TimeFor(at);
-  PushMouseDown(x, y, kLeftButton, static_cast<std::int64_t>(t));
+  PushMouseDown(x, y, mbLeftButton, static_cast<std::int64_t>(t));
   PushMouseUp(x, y, static_cast<std::int64_t>(t + 20));
 }
 

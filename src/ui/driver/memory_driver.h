@@ -57,6 +57,9 @@ class MemoryDriver : public Display, public EventSource {
   // InputExhausted is thrown.
   bool Wait(TEvent& event, int timeoutMs) override;
   std::uint64_t NowMs() override { return now_; }
+  // Moves the clock on to the next queued event within timeoutMs, or by
+  // timeoutMs; never runs a scripted step.
+  void Pause(int timeoutMs) override;
 
   // --- Queueing input (at = absolute time in ms; -1: the time of the last
   // queued event, or now when none is queued) ---

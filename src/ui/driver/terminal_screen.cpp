@@ -5,25 +5,17 @@
 #include <vector>
 
 #include "base/cp437.h"
-#include "base/vga_palette.h"
 
 namespace curvana {
 namespace {
 
-// EGA colour number -> ANSI colour number (ANSI swaps blue and red).
-constexpr std::array<int, 16> kAnsi = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
 // Monochrome style bits.
 enum : int { kBold = 1, kUnderline = 2, kReverse = 4 };
 
-constexpr std::string_view kNotice = "Amplíe el terminal a 80 x 25 caracteres";
+constexpr std::string_view kNotice = "Amplíe el terminal a 80 x 24 caracteres";
 
 bool IsBlank(std::uint8_t ch) {
   return ch == 0x00 || ch == ' ' || ch == 0xFF;
-}
-
-void AppendNumber(std::string& out, int n) {
-  out += std::to_string(n);
 }
 
 std::string CursorForward(int n) {
@@ -35,11 +27,6 @@ std::string CursorTo(int column, int row) {
   std::string s = "\x1b[" + std::to_string(row + 1);
   if (column > 0) s += ";" + std::to_string(column + 1);
   return s + "H";
-}
-
-void AppendRgb(std::string& out, int selector, const Rgb& c) {
-  out += std::to_string(selector) + ";2;" + std::to_string(c.r) + ";" + std::to_string(c.g) + ";" +
-         std::to_string(c.b);
 }
 
 // Splits text (UTF-8, one cell a character) into lines of at most width
@@ -100,8 +87,30 @@ void TerminalScreen::Invalidate() {
 }
 
 TPoint TerminalScreen::Offset() const {
-  if (!Fits()) return {0, 0};
+  if (!Fits() || Compact()) return {Fits() ? (columns_ - kWidth) / 2 : 0, 0};
   return {(columns_ - kWidth) / 2, (rows_ - kHeight) / 2};
+}
+
+int TerminalScreen::TerminalRow(int y) const {
+  if (!Compact()) return Offset().y + y;
+  if (y == kLeftOutRow) return -1;
+  return y < kLeftOutRow ? y : y - 1;
+}
+
+std::optional<TPoint> TerminalScreen::ScreenCell(TPoint terminalCell) const {
+  if (!Fits()) return std::nullopt;
+  const TPoint origin = Offset();
+  TPoint at = {terminalCell.x - origin.x, terminalCell.y - origin.y};
+  if (Compact() && at.y >= kLeftOutRow) ++at.y;
+  if (at.x < 0 || at.x >= kWidth || at.y < 0 || at.y >= kHeight) return std::nullopt;
+  return at;
+}
+
+TPoint TerminalScreen::NearestScreenCell(TPoint terminalCell) const {
+  const TPoint origin = Offset();
+  TPoint at = {terminalCell.x - origin.x, terminalCell.y - origin.y};
+  if (Compact() && at.y >= kLeftOutRow) ++at.y;
+  return {std::clamp(at.x, 0, kWidth - 1), std::clamp(at.y, 0, kHeight - 1)};
 }
 
 std::string TerminalScreen::Render() {
@@ -121,12 +130,14 @@ std::string TerminalScreen::Render() {
   }
   const TPoint origin = Offset();
   for (int y = 0; y < kHeight; ++y) {
+    const int row = TerminalRow(y);
+    if (row < 0) continue;
     for (int x = 0; x < kWidth; ++x) {
       const TScreenCell& cell = cells_[y][x];
       if (!full && cell == shown_[y][x]) continue;
-      MoveTo(out, origin.x + x, origin.y + y, y);
+      MoveTo(out, origin.x + x, row, y);
       // A blank shows only its background: keep the foreground that is set.
-      const bool sameLook = mode_ != ColorMode::kMonochrome && style_ >= 0 && IsBlank(cell.ch) &&
+      const bool sameLook = depth_ != ColorDepth::kMonochrome && style_ >= 0 && IsBlank(cell.ch) &&
                             (style_ >> 4) == (cell.attr >> 4);
       if (!sameLook) SetStyle(out, cell.attr);
       Glyph(out, cell.ch);
@@ -141,14 +152,14 @@ std::string TerminalScreen::Render() {
 }
 
 void TerminalScreen::RenderCaret(std::string& out) {
-  if (!caretVisible_) {
+  if (!caretVisible_ || TerminalRow(caret_.y) < 0) {
     if (shownCaretVisible_ != 0) out += "\x1b[?25l";
     shownCaretVisible_ = 0;
     return;
   }
   const TPoint origin = Offset();
   const int column = origin.x + caret_.x;
-  const int row = origin.y + caret_.y;
+  const int row = TerminalRow(caret_.y);
   if (cursorColumn_ != column || cursorRow_ != row) {
     out += CursorTo(column, row);
     cursorColumn_ = column;
@@ -192,7 +203,7 @@ void TerminalScreen::MoveTo(std::string& out, int column, int row, int y) {
     for (int c = cursorColumn_; usable && c < column && again.size() < forward.size(); ++c) {
       const TScreenCell& cell = shown_[y][c - origin];
       const bool blankAlike =
-          mode_ != ColorMode::kMonochrome && IsBlank(cell.ch) && (style_ >> 4) == (cell.attr >> 4);
+          depth_ != ColorDepth::kMonochrome && IsBlank(cell.ch) && (style_ >> 4) == (cell.attr >> 4);
       usable = StyleKey(cell.attr) == style_ || blankAlike;
       Glyph(again, cell.ch);
     }
@@ -209,7 +220,7 @@ void TerminalScreen::MoveTo(std::string& out, int column, int row, int y) {
 }
 
 int TerminalScreen::StyleKey(std::uint8_t attr) const {
-  if (mode_ != ColorMode::kMonochrome) return attr;
+  if (depth_ != ColorDepth::kMonochrome) return attr;
   const int fore = attr & 0x07;
   const int back = (attr >> 4) & 0x07;
   int key = 0;
@@ -223,7 +234,7 @@ void TerminalScreen::SetStyle(std::string& out, std::uint8_t attr) {
   const int key = StyleKey(attr);
   if (key == style_) return;
   out += "\x1b[";
-  if (mode_ == ColorMode::kMonochrome) {
+  if (depth_ == ColorDepth::kMonochrome) {
     out += '0';
     if (key & kBold) out += ";1";
     if (key & kUnderline) out += ";4";
@@ -233,17 +244,9 @@ void TerminalScreen::SetStyle(std::string& out, std::uint8_t attr) {
     const int back = attr >> 4;
     const bool foreChanged = style_ < 0 || (style_ & 0x0F) != fore;
     const bool backChanged = style_ < 0 || (style_ >> 4) != back;
-    if (mode_ == ColorMode::kTrueColor) {
-      if (foreChanged) AppendRgb(out, 38, kEgaPalette[fore]);
-      if (foreChanged && backChanged) out += ';';
-      if (backChanged) AppendRgb(out, 48, kEgaPalette[back]);
-    } else {
-      const int f = kAnsi[fore];
-      const int b = kAnsi[back];
-      if (foreChanged) AppendNumber(out, f < 8 ? 30 + f : 90 + f - 8);
-      if (foreChanged && backChanged) out += ';';
-      if (backChanged) AppendNumber(out, b < 8 ? 40 + b : 100 + b - 8);
-    }
+    if (foreChanged) AppendColorParameter(out, fore, false, depth_);
+    if (foreChanged && backChanged) out += ';';
+    if (backChanged) AppendColorParameter(out, back, true, depth_);
   }
   out += 'm';
   style_ = key;

@@ -1,13 +1,22 @@
 // The output side of the terminal driver: keeps the 80 x 25 screen and what
 // the terminal was last sent, and turns the difference into ANSI bytes.
 // Pure: cells and terminal size in, bytes out.
+//
+// A terminal of 24 rows (a default xterm, most desktop terminals, tmux under
+// its status bar) shows the screen without its row 23, the desktop's last
+// row, which holds the lower frame edge of full-height windows and the
+// desktop pattern: the menu bar, every other desktop row and the status line
+// keep their places, and the status line is drawn on the terminal's last
+// row. Mouse rows are mapped around the missing row, so that positions stay
+// cells of the 80 x 25 screen.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "ui/driver/display.h"
-#include "ui/driver/terminal_caps.h"
+#include "terminal/color_depth.h"
 
 namespace curvana {
 
@@ -16,7 +25,10 @@ class TerminalScreen {
   static constexpr int kWidth = Display::kWidth;
   static constexpr int kHeight = Display::kHeight;
 
-  explicit TerminalScreen(ColorMode mode) : mode_(mode) {}
+    // The screen row left out on a terminal of kHeight - 1 rows.
+  static constexpr int kLeftOutRow = kHeight - 2;
+
+  explicit TerminalScreen(ColorDepth depth) : depth_(depth) {}
 
   // As Display::WriteCells: cells outside the screen are dropped.
   void WriteCells(int x, int y, const TScreenCell* cells, int count);
@@ -30,9 +42,16 @@ class TerminalScreen {
   // the next Render clears it and repaints every cell.
   void Invalidate();
 
-  bool Fits() const { return columns_ >= kWidth && rows_ >= kHeight; }
+  bool Fits() const { return columns_ >= kWidth && rows_ >= kHeight - 1; }
+  // True when the screen is shown without kLeftOutRow.
+  bool Compact() const { return Fits() && rows_ < kHeight; }
   // Terminal cell of the screen's top left cell (0-based).
   TPoint Offset() const;
+  // The screen cell shown at a terminal cell; none outside the screen (or
+  // while the notice shows).
+  std::optional<TPoint> ScreenCell(TPoint terminalCell) const;
+  // The screen cell nearest to a terminal cell, held at the screen's edges.
+  TPoint NearestScreenCell(TPoint terminalCell) const;
 
   // The bytes that bring the terminal up to date; empty when nothing changed.
   std::string Render();
@@ -44,10 +63,12 @@ class TerminalScreen {
   void Glyph(std::string& out, std::uint8_t ch);
   int StyleKey(std::uint8_t attr) const;
   void RenderCaret(std::string& out);
+  // The terminal row that shows screen row y; -1 when it is not shown.
+  int TerminalRow(int y) const;
 
   using Grid = std::array<std::array<TScreenCell, kWidth>, kHeight>;
 
-  ColorMode mode_;
+  ColorDepth depth_;
   int columns_ = kWidth;
   int rows_ = kHeight;
   Grid cells_{};

@@ -1,0 +1,26 @@
+// One entry of a recording file: 12 bytes, little-endian, no header or
+// trailer in the file. Ticks are PC timer ticks (18.2 a second) since the
+// entry before; then the 8 bytes of the event record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ui/driver/event.h"
+
+namespace curvana {
+
+inline constexpr std::size_t kEntrySize = 12;
+
+using EntryBytes = std::array<std::uint8_t, kEntrySize>;
+
+EntryBytes MakeEntry(std::uint32_t ticks, const TEvent& event);
+
+// The tick count at ms milliseconds on a clock that started at 0: the timer
+// ticks 18.2 times a second, so a tick lasts about 54.9 ms.
+std::uint64_t TicksAt(std::uint64_t ms);
+// The pause that replays ticks: Round(ticks x 1000 / 18.2) ms, halves away
+// from zero (1 tick: 55 ms, 18: 989 ms, 91: 5000 ms).
+std::uint64_t PauseMs(std::uint32_t ticks);
+
+}  // namespace curvana

@@ -1,0 +1,47 @@
+#include "render/cast_writer.h"
+
+#include <cstdio>
+
+namespace curvana {
+
+void CastWriter::Output(std::uint64_t ms, std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (!events_.empty() && events_.back().ms == ms) {
+    events_.back().bytes.append(bytes);
+  } else {
+    events_.push_back({ms, std::string(bytes)});
+  }
+}
+
+std::string CastWriter::Text() const {
+  std::string out = "{\"version\": 2, \"width\": " + std::to_string(width_) +
+                    ", \"height\": " + std::to_string(height_) +
+                    ", \"title\": \"Curvana\", \"env\": {\"TERM\": \"xterm-256color\"}}\n";
+  for (const Event& e : events_) {
+    char time[32];
+    std::snprintf(time, sizeof time, "%llu.%03llu", static_cast<unsigned long long>(e.ms / 1000),
+                  static_cast<unsigned long long>(e.ms % 1000));
+    out += "[" + std::string(time) + ", \"o\", " + JsonString(e.bytes) + "]\n";
+  }
+  return out;
+}
+
+std::string JsonString(std::string_view s) {
+  std::string out = "\"";
+  for (char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20 || u == 0x7F) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", u);
+      out += escape;
+    } else {
+      out += c;  // UTF-8 passes as it is
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace curvana

@@ -1,0 +1,76 @@
+#include "render/picture.h"
+
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "plot/graphs.h"
+#include "plot/png_writer.h"
+
+namespace curvana {
+namespace {
+
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+void DrawPicture(const RenderJob& job, GraphDevice& device) {
+  std::vector<const TFunctionRec*> formulas;
+  for (const TFunctionRec& rec : job.formulas) formulas.push_back(&rec);
+  DrawGraphs(device, job.backgroundColor, device.GetMaxX(), device.GetMaxY(), formulas, nullptr,
+             kSampleBudget, job.captions);
+}
+
+void DrawPicture(const RenderJob& job, Framebuffer& frame) {
+  int driver = kDetect, mode = 0;
+  frame.SetAdapterPresent(true);
+  frame.InitGraph(driver, mode, "");
+  DrawPicture(job, static_cast<GraphDevice&>(frame));
+}
+
+std::vector<int> CurveColors(const RenderJob& job) {
+  std::vector<int> colors;
+  for (const TFunctionRec& rec : job.formulas)
+    if (rec.Data.GraphColor != job.backgroundColor) colors.push_back(rec.Data.GraphColor);
+  return colors;
+}
+
+}  // namespace curvana
+
+namespace curvana {
+
+// The frame with each pixel enlarged to scale x scale pixels.
+std::vector<std::uint8_t> Enlarged(const Framebuffer& frame, int scale) {
+  const std::size_t width = static_cast<std::size_t>(Framebuffer::kWidth) * scale;
+  std::vector<std::uint8_t> pixels(width * Framebuffer::kHeight * scale);
+  for (int y = 0; y < Framebuffer::kHeight * scale; ++y) {
+    const std::uint8_t* source = frame.Pixels() + static_cast<std::size_t>(y / scale) * Framebuffer::kWidth;
+    std::uint8_t* target = pixels.data() + y * width;
+    for (std::size_t x = 0; x < width; ++x) target[x] = source[x / scale];
+  }
+  return pixels;
+}
+
+bool WritePicture(const Framebuffer& frame, int scale, const std::string& output) {
+  const std::vector<std::uint8_t> png =
+      scale <= 1 ? EncodePng(frame, PngCompression::kFast)
+                 : EncodePng(Enlarged(frame, scale).data(), Framebuffer::kWidth * scale,
+                             Framebuffer::kHeight * scale, PngCompression::kFast);
+  if (png.empty()) return false;
+  if (output == "-") return WriteAll(STDOUT_FILENO, png);
+  const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, png);
+  return close(fd) == 0 && written;
+}
+
+}  // namespace curvana

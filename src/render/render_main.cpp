@@ -1,0 +1,95 @@
+// curvana-render: the graphs of formulas as PNG pictures or shown in the
+// terminal, from the command line.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/cp437.h"
+#include "plot/framebuffer.h"
+#include "recorder/recorder_texts.h"
+#include "render/picture.h"
+#include "render/render_options.h"
+#include "render/replay.h"
+#include "render/terminal_picture.h"
+
+namespace {
+
+using namespace curvana;
+
+// Exit codes: a command line that is refused, and output that could not be
+// written.
+constexpr int kUsageError = 2;
+constexpr int kOutputError = 1;
+
+int Fail(const std::string& message, int code) {
+  std::fprintf(stderr, "curvana-render: %s\n", message.c_str());
+  return code;
+}
+
+int Draw(const RenderJob& job) {
+  if (!job.outputGiven && isatty(STDOUT_FILENO)) {
+    std::string error;
+    if (!ShowInTerminal(job, error)) return Fail(error, kOutputError);
+    return 0;
+  }
+  Framebuffer frame;
+  DrawPicture(job, frame);
+  const std::string output = job.outputGiven ? job.output : "-";
+  if (!WritePicture(frame, job.scale, output))
+    return Fail(output == "-" ? std::string("no pudo escribirse la imagen en la salida estándar")
+                              : "no pudo escribirse el fichero " + output,
+                kOutputError);
+  return 0;
+}
+
+// Plays a recording; what went wrong is said with the program's own message
+// where it has one, and what was rendered until then is kept.
+int RunReplay(const RenderJob& job) {
+  const ReplayOutcome outcome = Replay(job);
+  const std::string readError = Cp437ToUtf8(RecorderText(RecorderTextId::kReadError));
+  if (!outcome.opened)
+    return Fail(job.replayFile + ": " +
+                    Cp437ToUtf8(std::string(RecorderText(RecorderTextId::kFileMissingBefore)) +
+                                Cp437(job.replayFile) +
+                                std::string(RecorderText(RecorderTextId::kFileMissingAfter))),
+                kOutputError);
+  std::printf("%d %s\n", outcome.graphs, outcome.graphs == 1 ? "gráfica" : "gráficas");
+  int status = 0;
+  if (outcome.badEntry > 0)
+    status = Fail(job.replayFile + ": " + readError + " (la entrada " +
+                      std::to_string(outcome.badEntry) + " no es un suceso del programa)",
+                  kOutputError);
+  if (outcome.readError)
+    status = Fail(job.replayFile + ": " + readError + " (la grabación acaba antes de tiempo)",
+                  kOutputError);
+  if (outcome.unfinished)
+    status = Fail(job.replayFile + ": la grabación acaba sin que el programa termine",
+                  kOutputError);
+  if (!outcome.writeError.empty())
+    status = Fail("no pudo escribirse el fichero " + outcome.writeError, kOutputError);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  const ParsedCommandLine parsed = ParseRenderCommandLine(args);
+  if (!parsed.ok) return Fail(parsed.error, kUsageError);
+  switch (parsed.job.action) {
+    case RenderAction::kHelp:
+      std::fputs(RenderUsage().c_str(), stdout);
+      return 0;
+    case RenderAction::kVersion:
+      std::puts("curvana-render 1.2");
+      return 0;
+    case RenderAction::kReplay:
+      return RunReplay(parsed.job);
+    case RenderAction::kDraw:
+      break;
+  }
+  return Draw(parsed.job);
+}

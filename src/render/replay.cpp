@@ -1,0 +1,168 @@
+#include "render/replay.h"
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "app/graph_app.h"
+#include "plot/screen/graphics_mode.h"
+#include "terminal/terminal_port.h"
+#include "base/cp437.h"
+#include "plot/screen/graphics_mode.h"
+#include "recorder/recorder_texts.h"
+#include "recorder/recording_entry.h"
+#include "render/cast_writer.h"
+#include "render/picture.h"
+#include "ui/driver/keys.h"
+#include "ui/driver/memory_driver.h"
+#include "ui/driver/terminal_screen.h"
+
+namespace curvana {
+namespace {
+
+// The text screen as a terminal would be sent it: every flush of the
+// in-memory screen also goes through the terminal driver's renderer, and
+// what that writes is the cast's output at the simulated time.
+class CastDisplay : public Display {
+ public:
+  CastDisplay(MemoryDriver& driver, CastWriter& cast, bool& pictureDue)
+      : driver_(driver), cast_(cast), pictureDue_(pictureDue) {}
+
+  void WriteCells(int x, int y, const TScreenCell* cells, int count) override {
+    driver_.WriteCells(x, y, cells, count);
+    screen_.WriteCells(x, y, cells, count);
+  }
+  void SetCaret(TPoint where, bool visible, bool block) override {
+    driver_.SetCaret(where, visible, block);
+    screen_.SetCaret(where, visible, block);
+  }
+  void Flush() override {
+    driver_.Flush();
+    if (!driver_.DisplaySuspended()) cast_.Output(driver_.NowMs(), screen_.Render());
+  }
+  // A graph takes the screen: the next picture bytes are its picture.
+  void Suspend() override {
+    driver_.Suspend();
+    pictureDue_ = true;
+  }
+  void Resume() override {
+    driver_.Resume();
+    screen_.Invalidate();  // the graph was drawn over the text
+  }
+  ScreenKind Kind() const override { return driver_.Kind(); }
+
+ private:
+  MemoryDriver& driver_;
+  CastWriter& cast_;
+  bool& pictureDue_;
+  TerminalScreen screen_{ColorDepth::kTrueColor};
+};
+
+// The terminal the graphs are shown on: a true-colour terminal of 80 x 25
+// cells that answers no question, so graphs are shown in text cells, whose
+// bytes go into the cast.
+class CastTerminal final : public TerminalPort {
+ public:
+  explicit CastTerminal(std::function<void(std::string_view)> write) : write_(std::move(write)) {
+    facts_.colors = ColorDepth::kTrueColor;
+  }
+  void Write(std::string_view bytes) override { write_(bytes); }
+  TerminalSize Size() const override { return {Display::kWidth, Display::kHeight, 0, 0}; }
+  TerminalAnswers Ask(std::string_view) override { return {}; }
+  const TerminalFacts& Facts() const override { return facts_; }
+
+ private:
+  std::function<void(std::string_view)> write_;
+  TerminalFacts facts_;
+};
+
+// What the recording holds: false when it cannot be read. badEntry is the
+// first entry whose event class no recording can hold.
+bool ScanRecording(const std::string& path, int& badEntry) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+  for (std::size_t at = 0; at + kEntrySize <= bytes.size(); at += kEntrySize) {
+    const unsigned what = static_cast<unsigned char>(bytes[at + 4]) |
+                          static_cast<unsigned char>(bytes[at + 5]) << 8;
+    switch (what) {
+      case evMouseDown: case evMouseUp: case evMouseMove: case evMouseAuto:
+      case evKeyDown: case evCommand: case evBroadcast:
+        break;
+      default:
+        if (badEntry == 0) badEntry = static_cast<int>(at / kEntrySize) + 1;
+    }
+  }
+  return true;
+}
+
+// Whether a message box shows the text (it may be broken over lines: its
+// first words are enough).
+bool ShowsOnScreen(const MemoryDriver& driver, std::string_view cp437) {
+  const std::string text = Cp437ToUtf8(cp437.substr(0, 20));
+  for (int y = 0; y < Display::kHeight; ++y)
+    if (driver.Row(y).find(text) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string GraphFileName(const std::string& dir, int n) {
+  return (std::filesystem::path(dir) / ("grafica-" + std::to_string(n) + ".png")).string();
+}
+
+ReplayOutcome Replay(const RenderJob& job) {
+  ReplayOutcome outcome;
+  if (!ScanRecording(job.replayFile, outcome.badEntry)) return outcome;
+  outcome.opened = true;
+  std::error_code ec;
+  std::filesystem::create_directories(job.outputDir, ec);
+
+  MemoryDriver driver;
+  CastWriter cast(Display::kWidth, Display::kHeight);
+  bool pictureDue = false;  // a graph has started and is not written yet
+  CastDisplay display(driver, cast, pictureDue);
+  std::unique_ptr<TGraphApp> app;
+  CastTerminal terminal([&](std::string_view bytes) {
+    if (pictureDue && app && app->Graphics()) {
+      pictureDue = false;
+      const std::string file = GraphFileName(job.outputDir, ++outcome.graphs);
+      if (!WritePicture(app->Graphics()->Frame(), 1, file) && outcome.writeError.empty())
+        outcome.writeError = file;
+    }
+    cast.Output(driver.NowMs(), bytes);
+  });
+  const GraphicsProbe probe = ProbeGraphics(terminal.Facts());
+  const GraphicsFound found{static_cast<std::int16_t>(probe.maxX),
+                            static_cast<std::int16_t>(probe.maxY), 9, 2, probe.caps};
+  // Once the recording is over the program takes the keyboard again: a box
+  // it shows then (the read error, a field that refuses to quit) is
+  // answered with Enter a few times, then the replay gives up.
+  for (int i = 0; i < 4; ++i) {
+    driver.WhenIdle([&] {
+      if (ShowsOnScreen(driver, RecorderText(RecorderTextId::kReadError))) outcome.readError = true;
+      driver.PushKey(kbEnter);
+    });
+  }
+  app = std::make_unique<TGraphApp>(display, driver, found, &terminal,
+                                    std::vector<std::string>{"/R" + job.replayFile});
+  try {
+    app->Run();
+  } catch (const InputExhausted&) {
+    outcome.unfinished = true;
+  }
+  app.reset();
+
+  if (!job.castFile.empty()) {
+    std::ofstream out(job.castFile, std::ios::binary | std::ios::trunc);
+    out << cast.Text();
+    out.close();
+    if (!out && outcome.writeError.empty()) outcome.writeError = job.castFile;
+  }
+  return outcome;
+}
+
+}  // namespace curvana

@@ -1,0 +1,29 @@
+// Playing a recording of the program headless: the real application on the
+// in-memory driver, without the recorded pauses (the clock jumps over them,
+// so the recorded times are kept), writing each graph the session showed as
+// a PNG and the whole session as an asciicast.
+#pragma once
+
+#include <string>
+
+#include "render/render_options.h"
+
+namespace curvana {
+
+struct ReplayOutcome {
+  bool opened = false;     // the recording could be read at all
+  int graphs = 0;          // pictures written
+  bool readError = false;  // the program reported that the recording ends too early
+  int badEntry = 0;        // 1-based number of the first entry no recording can hold; 0: none
+  bool unfinished = false; // the recording ended while the program still waited for input
+  std::string writeError;  // a file that could not be written (UTF-8); empty: none
+};
+
+// The PNG of the n-th graph (from 1) in dir.
+std::string GraphFileName(const std::string& dir, int n);
+
+// Plays job.replayFile; writes the graphs into job.outputDir and, when
+// job.castFile is set, the cast there.
+ReplayOutcome Replay(const RenderJob& job);
+
+}  // namespace curvana

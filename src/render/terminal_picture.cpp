@@ -1,0 +1,47 @@
+#include "render/terminal_picture.h"
+
+#include <unistd.h>
+
+#include "plot/screen/graphics_mode.h"
+#include "plot/screen/text_screen.h"
+#include "render/picture.h"
+#include "terminal/terminal.h"
+
+namespace curvana {
+namespace {
+
+// There is no text screen to give way to the picture: the shell's lines
+// stay as they are until the picture is drawn over them.
+class NoTextScreen final : public TextScreen {
+ public:
+  void Suspend() override {}
+  void Resume() override {}
+};
+
+}  // namespace
+
+bool ShowInTerminal(const RenderJob& job, std::string& error) {
+  std::unique_ptr<Terminal> terminal =
+      Terminal::Open(STDIN_FILENO, STDOUT_FILENO, TerminalEnvironment::FromProcess(), &error);
+  if (!terminal) return false;
+  const GraphicsProbe probe = ProbeGraphics(terminal->Facts());
+  if (!probe.ok) {
+    error = "el terminal no muestra colores; con -o FICHERO.png se escribe la imagen";
+    return false;
+  }
+  NoTextScreen text;
+  GraphicsMode mode(text, *terminal, probe.caps);
+  if (!mode.StartGraphics()) {
+    error = "no pudo iniciarse el modo gráfico";
+    return false;
+  }
+  DrawPicture(job, mode.Device());
+  mode.Present(CurveColors(job));
+  // The picture leaves the terminal's last row free: the prompt comes back
+  // there, below it, with the cursor shown again.
+  const TerminalSize size = terminal->Size();
+  terminal->Write("\x1b[0m\x1b[" + std::to_string(size.rows) + ";1H\x1b[?25h");
+  return true;
+}
+
+}  // namespace curvana

@@ -1,0 +1,26 @@
+// An in-memory terminal for tests of the picture side: keeps what is written,
+// has a size the test sets, and answers every question with the answers the
+// test gives.
+#pragma once
+
+#include <string>
+
+#include "terminal/terminal_port.h"
+
+namespace curvana {
+
+class MemoryTerminal final : public TerminalPort {
+ public:
+  void Write(std::string_view bytes) override { written.append(bytes); }
+  TerminalSize Size() const override { return size; }
+  TerminalAnswers Ask(std::string_view queries) override;
+  const TerminalFacts& Facts() const override { return facts; }
+
+  std::string written;
+  TerminalSize size{80, 25, 640, 400};
+  TerminalFacts facts;
+  TerminalAnswers answers;  // what Ask gives
+  std::string asked;        // every query asked, in order
+};
+
+}  // namespace curvana

@@ -1,0 +1,245 @@
+#include "terminal/restore.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace curvana {
+namespace {
+
+// The signals whose default action ends the process (the real-time signals
+// are added at arming: their numbers are known only at run time).
+constexpr std::array<int, 22> kFatalSignals = {
+    SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
+    SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+    SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+// Faults raised by an instruction: returning runs it again, now with the
+// earlier action, so they are not sent again.
+constexpr std::array<int, 5> kFaults = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGSYS};
+// Signals the terminal follows while armed.
+constexpr std::array<int, 3> kFollowSignals = {SIGWINCH, SIGTSTP, SIGCONT};
+
+struct Bytes {
+  char data[256];
+  std::size_t size = 0;
+};
+
+// State the handlers read; written only while the handlers are not armed,
+// except the byte strings, which are swapped whole.
+int gInFd = -1;
+int gOutFd = -1;
+int gWakeFd = -1;
+termios gOriginal;
+termios gRaw;
+std::array<Bytes, 2> gResetBytes;
+std::array<Bytes, 2> gEnterBytes;
+std::atomic<int> gCurrent{0};
+std::atomic<bool> gArmed{false};
+volatile sig_atomic_t gResized = 0;
+volatile sig_atomic_t gContinued = 0;
+struct sigaction gPrevious[NSIG];
+bool gInstalled[NSIG];
+bool gAtExitRegistered = false;
+std::array<std::atomic<void (*)()>, 8> gHooks{};
+
+void WriteAll(int fd, const char* data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = write(fd, data + done, size - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno != EINTR) {
+      return;  // the terminal is gone, or would block: nothing more can be done here
+    }
+  }
+}
+
+void Wake() {
+  if (gWakeFd < 0) return;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t n = write(gWakeFd, &byte, 1);
+}
+
+void RunHooks() {
+  for (auto& slot : gHooks)
+    if (void (*hook)() = slot.load()) hook();
+}
+
+// Reset bytes and original termios; async-signal-safe.
+void PutBack() {
+  const Bytes& reset = gResetBytes[gCurrent.load()];
+  WriteAll(gOutFd, reset.data, reset.size);
+  tcsetattr(gInFd, TCSADRAIN, &gOriginal);
+}
+
+bool IsFault(int sig) {
+  return std::find(kFaults.begin(), kFaults.end(), sig) != kFaults.end();
+}
+
+void OnFatal(int sig, siginfo_t* info, void*) {
+  const int saved = errno;
+  RunHooks();
+  if (gArmed.exchange(false)) PutBack();
+  sigaction(sig, &gPrevious[sig], nullptr);
+  if (!IsFault(sig) || info == nullptr || info->si_code <= 0) raise(sig);
+  errno = saved;
+}
+
+void OnFollow(int sig) {
+  const int saved = errno;
+  if (sig == SIGWINCH) {
+    gResized = 1;
+    Wake();
+  } else if (sig == SIGCONT) {
+    gContinued = 1;
+    Wake();
+  } else if (sig == SIGTSTP && gArmed.load()) {
+    PutBack();
+    // Stop with the default action, then take the terminal again.
+    struct sigaction stop = {};
+    stop.sa_handler = SIG_DFL;
+    struct sigaction ours;
+    sigaction(SIGTSTP, &stop, &ours);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    raise(SIGTSTP);
+    sigprocmask(SIG_BLOCK, &set, nullptr);
+    sigaction(SIGTSTP, &ours, nullptr);
+    tcsetattr(gInFd, TCSADRAIN, &gRaw);
+    const Bytes& enter = gEnterBytes[gCurrent.load()];
+    WriteAll(gOutFd, enter.data, enter.size);
+    gContinued = 1;
+    Wake();
+  }
+  errno = saved;
+}
+
+bool Ignored(const struct sigaction& action) {
+  return !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_IGN;
+}
+
+void Install(int sig, void (*handler)(int), void (*action)(int, siginfo_t*, void*)) {
+  sigaction(sig, nullptr, &gPrevious[sig]);
+  struct sigaction ours = {};
+  if (action) {
+    ours.sa_sigaction = action;
+    ours.sa_flags = SA_SIGINFO | SA_NODEFER;
+  } else {
+    ours.sa_handler = handler;
+    ours.sa_flags = SA_RESTART;
+  }
+  sigemptyset(&ours.sa_mask);
+  sigaction(sig, &ours, nullptr);
+  gInstalled[sig] = true;
+}
+
+void AtExit() {
+  RestoreTerminal();
+}
+
+void Copy(Bytes& target, std::string_view bytes) {
+  target.size = std::min(bytes.size(), sizeof target.data);
+  std::memcpy(target.data, bytes.data(), target.size);
+}
+
+}  // namespace
+
+void ArmRestore(int inFd, int outFd, const termios& original, const termios& raw, int wakeFd) {
+  gInFd = inFd;
+  gOutFd = outFd;
+  gWakeFd = wakeFd;
+  gOriginal = original;
+  gRaw = raw;
+  gResized = 0;
+  gContinued = 0;
+  if (!gAtExitRegistered) {
+    std::atexit(AtExit);
+    gAtExitRegistered = true;
+  }
+  std::fill(std::begin(gInstalled), std::end(gInstalled), false);
+  const auto fatal = [](int sig) {
+    struct sigaction previous;
+    sigaction(sig, nullptr, &previous);
+    // An ignored signal ends nothing, so nothing is given back for it.
+    if (!Ignored(previous)) Install(sig, nullptr, OnFatal);
+  };
+  for (const int sig : kFatalSignals) fatal(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) fatal(sig);
+  for (const int sig : kFollowSignals) {
+    struct sigaction previous;
+    sigaction(sig, nullptr, &previous);
+    if (sig == SIGTSTP && Ignored(previous)) continue;  // no stop, so no hand-over
+    Install(sig, OnFollow, nullptr);
+  }
+  gArmed.store(true);
+}
+
+void SetRestoreBytes(std::string_view reset, std::string_view enter) {
+  const int next = 1 - gCurrent.load();
+  Copy(gResetBytes[next], reset);
+  Copy(gEnterBytes[next], enter);
+  gCurrent.store(next);
+}
+
+void RestoreTerminal() {
+  if (!gArmed.exchange(false)) return;
+  PutBack();
+  for (int sig = 1; sig < NSIG; ++sig) {
+    if (gInstalled[sig]) sigaction(sig, &gPrevious[sig], nullptr);
+    gInstalled[sig] = false;
+  }
+  gWakeFd = -1;
+}
+
+bool AddEmergencyHook(void (*hook)()) {
+  if (hook == nullptr) return false;
+  for (auto& slot : gHooks) {
+    void (*empty)() = nullptr;
+    if (slot.compare_exchange_strong(empty, hook)) return true;
+  }
+  return false;
+}
+
+void RemoveEmergencyHook(void (*hook)()) {
+  for (auto& slot : gHooks) {
+    void (*expected)() = hook;
+    slot.compare_exchange_strong(expected, nullptr);
+  }
+}
+
+void EndAsHangup() {
+  RunHooks();
+  if (gArmed.exchange(false)) PutBack();
+  struct sigaction hangup = {};
+  hangup.sa_handler = SIG_DFL;
+  sigemptyset(&hangup.sa_mask);
+  sigaction(SIGHUP, &hangup, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGHUP);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(SIGHUP);
+  _exit(128 + SIGHUP);  // only if SIGHUP could not end it
+}
+
+bool TakeResized() {
+  if (!gResized) return false;
+  gResized = 0;
+  return true;
+}
+
+bool TakeContinued() {
+  if (!gContinued) return false;
+  gContinued = 0;
+  return true;
+}
+
+}  // namespace curvana

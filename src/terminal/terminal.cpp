@@ -1,0 +1,272 @@
+#include "terminal/terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/cp437.h"
+#include "terminal/restore.h"
+
+namespace curvana {
+namespace {
+
+std::atomic<bool> gOpen{false};
+
+// Before the screen is taken: end a half-sent string, default colours.
+constexpr std::string_view kPlainReset = "\x1b\\\x1b[0m";
+// Takes the screen: metaSendsEscape saved (XTSAVE), alternate screen, normal
+// cursor keys and keypad, mouse press, release and drag in SGR form, Alt
+// sent as ESC.
+constexpr std::string_view kScreenEnter =
+    "\x1b[?1036s\x1b[?1049h\x1b[?1l\x1b>\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?1036h";
+// Gives it back: ends a half-written picture, mouse reporting off, cursor
+// keys and keypad normal, colours reset, default caret shown, main screen
+// back; metaSendsEscape follows (restored as it was).
+constexpr std::string_view kScreenReset =
+    "\x1b\\\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b>\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+
+termios RawMode(termios t) {
+  t.c_iflag &=
+      ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  t.c_cflag |= CS8;
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+  return t;
+}
+
+bool IsSet(const char* text) {
+  return text != nullptr && *text != '\0';
+}
+
+bool StartsWith(const char* text, std::string_view prefix) {
+  return IsSet(text) && std::string_view(text).starts_with(prefix);
+}
+
+// The metaSendsEscape part of the reset: the state the terminal reported,
+// else its own saved state (XTRESTORE).
+std::string MetaSendsEscapeReset(int state) {
+  if (state == 1) return "\x1b[?1036h";
+  if (state == 2) return "\x1b[?1036l";
+  return "\x1b[?1036r";
+}
+
+}  // namespace
+
+TerminalEnvironment TerminalEnvironment::FromProcess() {
+  return {std::getenv("TERM"), std::getenv("COLORTERM"), std::getenv("TMUX"), std::getenv("STY")};
+}
+
+std::unique_ptr<Terminal> Terminal::Open(int inFd, int outFd, const TerminalEnvironment& env,
+                                         std::string* error) {
+  std::string reason;
+  const TerminfoEntry entry = LookUpTerminfo(env.term);
+  termios original;
+  if (!isatty(inFd) || tcgetattr(inFd, &original) != 0) {
+    reason = "input is not a terminal";
+  } else if (!isatty(outFd)) {
+    reason = "output is not a terminal";
+  } else if (!IsSet(env.term) || std::strcmp(env.term, "dumb") == 0 ||
+             (entry.known && !entry.addressesCursor)) {
+    reason = std::string("the terminal cannot place the cursor (TERM=") +
+             (env.term ? env.term : "") + ")";
+  } else if (!entry.known && !IsSet(env.colorterm)) {
+    reason = std::string("the terminal type is unknown (TERM=") + env.term + ")";
+  } else if (gOpen.exchange(true)) {
+    reason = "the terminal is already open";
+  }
+  int wake[2];
+  if (reason.empty() && pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+    gOpen = false;
+    reason = "no pipe for signals";
+  }
+  if (!reason.empty()) {
+    if (error) *error = reason;
+    return nullptr;
+  }
+  // Glyphs go out as UTF-8; the locale makes the C library agree. Only the
+  // character set: numbers keep their point whatever the user's locale.
+  std::setlocale(LC_CTYPE, "");
+  const termios raw = RawMode(original);
+  SetRestoreBytes(kPlainReset, "");
+  ArmRestore(inFd, outFd, original, raw, wake[1]);
+  tcsetattr(inFd, TCSANOW, &raw);
+  std::unique_ptr<Terminal> terminal(new Terminal(inFd, outFd, wake[0], wake[1]));
+  terminal->Probe(env, entry);
+  return terminal;
+}
+
+Terminal::Terminal(int inFd, int outFd, int wakeRead, int wakeWrite)
+    : inFd_(inFd), outFd_(outFd), wakeRead_(wakeRead), wakeWrite_(wakeWrite) {}
+
+Terminal::~Terminal() {
+  LeaveScreen();
+  RestoreTerminal();
+  close(wakeRead_);
+  close(wakeWrite_);
+  gOpen = false;
+}
+
+void Terminal::Probe(const TerminalEnvironment& env, const TerminfoEntry& entry) {
+  facts_.colors = ChooseColorDepth(entry, env.term, env.colorterm);
+  // Questions that no multiplexer shows: the metaSendsEscape state and the
+  // terminal's name, which tells tmux even where $TMUX is not set.
+  const TerminalAnswers first = ParseAnswers(
+      Exchange(std::string(kMetaSendsEscapeQuery) + std::string(kVersionQuery) +
+                   std::string(kDeviceAttributesQuery),
+               1, false));
+  if (IsSet(env.tmux) || first.version.starts_with("tmux")) {
+    facts_.multiplexer = Multiplexer::kTmux;
+  } else if (IsSet(env.screen) || StartsWith(env.term, "screen") || StartsWith(env.term, "tmux")) {
+    facts_.multiplexer = Multiplexer::kOther;
+  }
+  // The picture questions go only where nothing shows them: a bare kitty
+  // query inside a multiplexer would become the pane's title.
+  if (facts_.multiplexer != Multiplexer::kOther) {
+    facts_.answers = Ask(std::string(kKittyQuery) + std::string(kGraphicsGeometryQuery));
+  }
+  facts_.answers.metaSendsEscape = first.metaSendsEscape;
+  facts_.answers.version = first.version;
+}
+
+TerminalAnswers Terminal::Ask(std::string_view queries) {
+  if (facts_.multiplexer == Multiplexer::kTmux) {
+    // tmux answers the plain DA1 at once; the outer terminal's replies, if
+    // passthrough is allowed, come after it.
+    TerminalAnswers answers = ParseAnswers(Exchange(
+        TmuxPassthrough(std::string(queries) + std::string(kDeviceAttributesQuery)) +
+            std::string(kDeviceAttributesQuery),
+        2, true));
+    if (!answers.attributes.empty()) answers.attributes.erase(answers.attributes.begin());
+    return answers;
+  }
+  return ParseAnswers(Exchange(std::string(queries) + std::string(kDeviceAttributesQuery), 1, false));
+}
+
+std::string Terminal::Exchange(std::string_view bytes, int sentinels, bool grace) {
+  Write(bytes);
+  std::uint64_t deadline = NowMs() + kAnswerTimeoutMs;
+  std::string received;
+  int seen = 0;
+  for (;;) {
+    const std::uint64_t now = NowMs();
+    if (now >= deadline) break;
+    if (!ReadSome(received, static_cast<int>(deadline - now))) continue;
+    seen = static_cast<int>(ParseAnswers(received).attributes.size());
+    if (seen >= sentinels) break;
+    if (grace && seen == 1) deadline = std::min(deadline, NowMs() + kOuterGraceMs);
+  }
+  // Keys typed meanwhile, and a reply cut off by the deadline, go to the
+  // input: the decoder knows a reply and drops it whole.
+  pending_ += WithoutReplies(received);
+  return received;
+}
+
+bool Terminal::ReadSome(std::string& bytes, int waitMs) {
+  pollfd fd = {inFd_, POLLIN, 0};
+  const int ready = poll(&fd, 1, waitMs);
+  if (ready <= 0) return false;
+  if (fd.revents & POLLNVAL) EndAsHangup();  // the terminal's descriptor is gone
+  char buffer[4096];
+  const ssize_t n = read(inFd_, buffer, sizeof buffer);
+  if (n > 0) {
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    return true;
+  }
+  if (n == 0 || (errno != EINTR && errno != EAGAIN)) EndAsHangup();
+  return false;
+}
+
+void Terminal::Write(std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(outFd_, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd out = {outFd_, POLLOUT, 0};
+      poll(&out, 1, 100);
+    } else if (n < 0 && errno != EINTR) {
+      EndAsHangup();  // the terminal is gone
+    }
+  }
+}
+
+TerminalSize Terminal::Size() const {
+  winsize ws = {};
+  if (ioctl(outFd_, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return {};
+  return {ws.ws_col, ws.ws_row, ws.ws_xpixel, ws.ws_ypixel};
+}
+
+void Terminal::EnterScreen() {
+  if (screenEntered_) return;
+  screenEntered_ = true;
+  const std::string reset =
+      std::string(kScreenReset) + MetaSendsEscapeReset(facts_.answers.metaSendsEscape);
+  SetRestoreBytes(reset, kScreenEnter);
+  Write(kScreenEnter);
+}
+
+void Terminal::LeaveScreen() {
+  if (!screenEntered_) return;
+  screenEntered_ = false;
+  Write(std::string(kScreenReset) + MetaSendsEscapeReset(facts_.answers.metaSendsEscape));
+  SetRestoreBytes(kPlainReset, "");
+}
+
+bool Terminal::Read(std::string& bytes, int timeoutMs) {
+  if (!pending_.empty()) {
+    bytes += pending_;
+    pending_.clear();
+    return true;
+  }
+  pollfd fds[2] = {{wakeRead_, POLLIN, 0}, {inFd_, POLLIN, 0}};
+  if (poll(fds, 2, timeoutMs) <= 0) return false;
+  if (fds[0].revents & POLLIN) {
+    char drain[64];
+    while (read(wakeRead_, drain, sizeof drain) > 0) {
+    }
+  }
+  if (!(fds[1].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) return false;
+  return ReadSome(bytes, 0);
+}
+
+bool Terminal::TakeResized() {
+  return curvana::TakeResized();
+}
+
+bool Terminal::TakeContinued() {
+  return curvana::TakeContinued();
+}
+
+void Terminal::WriteLine(std::string_view cp437) {
+  Write(Cp437ToUtf8(cp437) + "\r\n");  // raw mode: no CR is added
+}
+
+void Terminal::WaitKey() {
+  std::string bytes;
+  const std::uint64_t end = NowMs() + kKeyWaitMs;
+  while (bytes.empty() && NowMs() < end) Read(bytes, static_cast<int>(end - NowMs()));
+  // The rest of a key's sequence comes right behind its first byte.
+  while (!bytes.empty() && ReadSome(bytes, 30)) {
+  }
+}
+
+std::uint64_t Terminal::NowMs() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<std::uint64_t>(t.tv_sec) * 1000 +
+         static_cast<std::uint64_t>(t.tv_nsec) / 1000000;
+}
+
+}  // namespace curvana

@@ -1,0 +1,95 @@
+// The real terminal on a pair of file descriptors (normally stdin and
+// stdout), and the one place where bytes go to it and come from it.
+//
+// Open refuses what is no full-screen terminal, arms the restore (every
+// fatal signal gives the terminal back from the first byte on), puts the
+// tty in raw mode and asks the terminal what it is (with DA1 as the end of
+// each wait). EnterScreen and LeaveScreen take the screen over (alternate
+// screen, mouse, keypad, metaSendsEscape) and give it back, with the user's
+// metaSendsEscape state restored rather than reset.
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "terminal/terminal_port.h"
+
+namespace curvana {
+
+// What the process was started with that tells about its terminal.
+struct TerminalEnvironment {
+  const char* term = nullptr;
+  const char* colorterm = nullptr;
+  const char* tmux = nullptr;    // $TMUX
+  const char* screen = nullptr;  // $STY (GNU screen)
+  static TerminalEnvironment FromProcess();
+};
+
+class Terminal final : public TerminalPort {
+ public:
+  // How long a question waits for DA1's reply, and, inside tmux, for the
+  // outer terminal's after tmux's own.
+  static constexpr int kAnswerTimeoutMs = 1000;
+  static constexpr int kOuterGraceMs = 250;
+  // How long the plain console waits for a key.
+  static constexpr int kKeyWaitMs = 60000;
+
+  // Takes the terminal; nullptr, with the reason in *error, when inFd or
+  // outFd is not a terminal, the terminal cannot address the cursor, or a
+  // terminal is already open (signals serve one).
+  static std::unique_ptr<Terminal> Open(int inFd, int outFd, const TerminalEnvironment& env,
+                                        std::string* error);
+  ~Terminal() override;
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  // --- TerminalPort ---
+  // Writes every byte, retrying interrupted and short writes and waiting
+  // while the terminal is busy; a terminal that is gone ends the program as
+  // SIGHUP does.
+  void Write(std::string_view bytes) override;
+  TerminalSize Size() const override;
+  TerminalAnswers Ask(std::string_view queries) override;
+  const TerminalFacts& Facts() const override { return facts_; }
+
+  // The full-screen state of the text screen, on and off.
+  void EnterScreen();
+  void LeaveScreen();
+
+  // Waits at most timeoutMs (-1: no limit) for input, returning it in bytes
+  // (input set aside by a question first). Returns false when nothing came:
+  // the time ran out, or a signal woke the wait (see TakeResized). The end
+  // of input ends the program as SIGHUP does.
+  bool Read(std::string& bytes, int timeoutMs);
+  bool TakeResized();
+  bool TakeContinued();
+
+  // The plain console, before the text screen: a CP437 line, and a wait for
+  // one key (its escape sequence read whole) that ends after kKeyWaitMs.
+  void WriteLine(std::string_view cp437);
+  void WaitKey();
+
+  static std::uint64_t NowMs();
+
+ private:
+  Terminal(int inFd, int outFd, int wakeRead, int wakeWrite);
+  void Probe(const TerminalEnvironment& env, const TerminfoEntry& entry);
+  // Sends bytes and reads until `sentinels` DA1 replies came, or, with
+  // grace, one and then graceMs more, or the time-out; the input that came
+  // meanwhile is kept for Read.
+  std::string Exchange(std::string_view bytes, int sentinels, bool grace);
+  // Reads what arrives within waitMs into bytes; false when nothing did.
+  bool ReadSome(std::string& bytes, int waitMs);
+
+  int inFd_, outFd_;
+  int wakeRead_, wakeWrite_;
+  TerminalFacts facts_;
+  std::string pending_;  // input that came with the answers
+  bool screenEntered_ = false;
+};
+
+}  // namespace curvana

@@ -1,0 +1,45 @@
+// What the picture side needs of the terminal: write bytes, its size, ask it
+// a question, and the facts found when it was opened. The real terminal
+// (Terminal) and the in-memory one for tests (MemoryTerminal) implement it.
+#pragma once
+
+#include <string_view>
+
+#include "terminal/answers.h"
+#include "terminal/color_depth.h"
+
+namespace curvana {
+
+struct TerminalSize {
+  int columns = 80;
+  int rows = 25;
+  int pixelWidth = 0;  // 0 when the terminal does not tell
+  int pixelHeight = 0;
+  friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
+};
+
+// A terminal multiplexer between the program and the terminal that shows it.
+enum class Multiplexer { kNone, kTmux, kOther };
+
+struct TerminalFacts {
+  ColorDepth colors = ColorDepth::kMonochrome;
+  Multiplexer multiplexer = Multiplexer::kNone;
+  // The answers of the terminal that shows pictures (inside tmux the outer
+  // one, through passthrough; none inside another multiplexer).
+  TerminalAnswers answers;
+};
+
+class TerminalPort {
+ public:
+  virtual ~TerminalPort() = default;
+  // Writes every byte (see Terminal::Write for what happens when it cannot).
+  virtual void Write(std::string_view bytes) = 0;
+  virtual TerminalSize Size() const = 0;
+  // Sends queries to the terminal that shows pictures (inside tmux through
+  // passthrough) followed by DA1, and gives the answers that came before
+  // DA1's reply or the time-out.
+  virtual TerminalAnswers Ask(std::string_view queries) = 0;
+  virtual const TerminalFacts& Facts() const = 0;
+};
+
+}  // namespace curvana

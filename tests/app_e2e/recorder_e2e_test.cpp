@@ -1,0 +1,217 @@
+// Recording and playback with the real program in tmux: a session recorded
+// with /G plays back with /R to the same screen at the same pace; a double
+// click on the panel stops a playback; a recording cut off by a signal plays
+// up to where it ends.
+#include <signal.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "program_end.h"
+#include "program_test.h"
+
+namespace curvana::e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Rows 0 to 23 and the status line left of the recorder's panel (its 59
+// first characters): what a recording and its playback show alike.
+std::string WithoutPanel(const std::vector<std::string>& rows) {
+  std::string all;
+  for (std::size_t y = 0; y < rows.size() && y < 24; ++y) all += rows[y] + "\n";
+  if (rows.size() < 25) return all;
+  const std::string& last = rows[24];
+  int characters = 0;
+  std::size_t cut = 0;
+  for (; cut < last.size(); ++cut) {
+    const bool lead = (static_cast<unsigned char>(last[cut]) & 0xC0) != 0x80;
+    if (lead && characters++ == 59) break;
+  }
+  return all + last.substr(0, cut);
+}
+
+// Polls until the terminal's row holds text, at most timeoutMs.
+bool RowShows(TmuxSession& tmux, std::size_t row, const std::string& text, int timeoutMs) {
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  do {
+    const std::vector<std::string> rows = tmux.Rows();
+    if (rows.size() > row && rows[row].find(text) != std::string::npos) return true;
+    tmux.WaitForText("\x01", 50);
+  } while (Clock::now() < end);
+  return false;
+}
+
+class Recorder : public testing::Test {
+ protected:
+  Recorder() {
+    char pattern[] = "/tmp/curvana-rec-e2e-XXXXXX";
+    folder_ = mkdtemp(pattern);
+  }
+  ~Recorder() override { std::filesystem::remove_all(folder_); }
+  std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+
+ private:
+  std::string folder_;
+};
+
+TEST_F(Recorder, AWrongOptionEndsTheProgramAfterItsBox) {
+  const std::string file = PathOf("missing/x.rec");
+  TmuxSession tmux({CURVANA_PROGRAM, "/g" + file});
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("No pudo crearse el fichero"));
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(WaitForEnd(tmux));
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(Recorder, APlaybackShowsWhatTheRecordingShowedAtItsPace) {
+  const std::string file = PathOf("session.rec");
+  std::string recorded;
+  double recordSeconds = 0;
+  {
+    const Clock::time_point start = Clock::now();
+    TmuxSession tmux({CURVANA_PROGRAM, "/G" + file});
+    ASSERT_TRUE(tmux.Started()) << tmux.Error();
+    ASSERT_TRUE(tmux.WaitForText("Grabando"));
+    ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+    AddFormula(tmux, "SEN(X)");
+    AddFormula(tmux, "X^2");
+    tmux.SendKeys({"Tab", "Space"});  // the first option of the data pane
+    tmux.WaitForText("\x01", 300);
+    tmux.SendKeys({"F2"});
+    ASSERT_TRUE(tmux.WaitForTextGone("Alt-X Salir"));
+    ASSERT_TRUE(tmux.WaitForText("▄▄▄▄▄▄▄▄▄▄"));
+    tmux.SendKeys({"Escape"});
+    ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+    tmux.SendKeys({"M-v"});
+    ASSERT_TRUE(tmux.WaitForText("Calculadora"));
+    tmux.SendKeys({"a"});
+    ASSERT_TRUE(tmux.WaitForText("Resultado"));
+    tmux.SendText("2*3");
+    tmux.SendKeys({"Enter"});
+    tmux.WaitForText("\x01", 500);
+    tmux.SendKeys({"Escape"});
+    ASSERT_TRUE(tmux.WaitForTextGone("Resultado"));
+    // A second and a half on the final screen, so that the playback shows
+    // it long enough to be read.
+    tmux.WaitForText("\x01", 1500);
+    recorded = WithoutPanel(tmux.Rows());
+    tmux.SendKeys({"M-x"});
+    ASSERT_TRUE(WaitForEnd(tmux));
+    recordSeconds = SecondsSince(start);
+    EXPECT_EQ(tmux.ExitStatus(), 0);
+  }
+  ASSERT_GT(std::filesystem::file_size(file), 0u);
+  EXPECT_EQ(std::filesystem::file_size(file) % 12, 0u);
+
+  const Clock::time_point start = Clock::now();
+  TmuxSession tmux({CURVANA_PROGRAM, "/R" + file});
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("Reproduciendo"));
+  // The final screen comes, then the recorded Alt-X ends the program.
+  bool seen = false;
+  while (!tmux.Ended() && !seen && SecondsSince(start) < 3 * recordSeconds) {
+    seen = WithoutPanel(tmux.Rows()) == recorded;
+    if (!seen) tmux.WaitForText("\x01", 50);
+  }
+  EXPECT_TRUE(seen) << "recorded:\n" << recorded << "\nplayed:\n" << tmux.Screen();
+  ASSERT_TRUE(WaitForEnd(tmux, static_cast<int>(3000 * recordSeconds)));
+  const double playSeconds = SecondsSince(start);
+  RecordProperty("recorded_ms", static_cast<int>(1000 * recordSeconds));
+  RecordProperty("played_ms", static_cast<int>(1000 * playSeconds));
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+  EXPECT_NEAR(playSeconds, recordSeconds, 0.1 * recordSeconds)
+      << "recorded in " << recordSeconds << " s, played in " << playSeconds << " s";
+}
+
+// Alt-F and Esc, a few times with pauses between, then Alt-X.
+void RecordMenuVisits(const std::string& file, int visits, int pauseMs) {
+  TmuxSession tmux({CURVANA_PROGRAM, "/G" + file});
+  EXPECT_TRUE(tmux.Started()) << tmux.Error();
+  EXPECT_TRUE(tmux.WaitForText("Grabando"));
+  for (int i = 0; i < visits; ++i) {
+    tmux.SendKeys({"M-f"});
+    EXPECT_TRUE(tmux.WaitForText("Agregar..."));
+    tmux.SendKeys({"Escape"});
+    EXPECT_TRUE(tmux.WaitForTextGone("Agregar..."));
+    tmux.WaitForText("\x01", pauseMs);
+  }
+  tmux.SendKeys({"M-x"});
+  EXPECT_TRUE(WaitForEnd(tmux));
+}
+
+TEST_F(Recorder, ADoubleClickOnThePanelStopsThePlaybackAndTheKeysWorkAgain) {
+  const std::string file = PathOf("menus.rec");
+  RecordMenuVisits(file, 3, 3000);
+  TmuxSession tmux({CURVANA_PROGRAM, "/R" + file});
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("Reproduciendo"));
+  // The first visit played: half-way.
+  ASSERT_TRUE(tmux.WaitForText("Agregar..."));
+  ASSERT_TRUE(tmux.WaitForTextGone("Agregar..."));
+  // A resize while it waits is shown at once: the screen centred, one row
+  // down.
+  tmux.Resize(90, 27);
+  EXPECT_TRUE(RowShows(tmux, 25, "Reproduciendo", 1000)) << tmux.Screen();
+  tmux.Resize(80, 25);
+  EXPECT_TRUE(RowShows(tmux, 24, "Reproduciendo", 1000)) << tmux.Screen();
+  // A key typed meanwhile is not taken, now or later (it would open the
+  // Varios menu).
+  tmux.SendKeys({"M-v"});
+  tmux.Click(70, 24);
+  tmux.Click(70, 24);
+  ASSERT_TRUE(tmux.WaitForText("¿Desea terminar la", 5000));
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForTextGone("Reproduciendo"));
+  // Under the user's control now. The playback may have stopped inside the
+  // menu of the second visit: Esc leaves it.
+  tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(tmux.WaitForTextGone("Agregar..."));
+  // Nothing more is played (the recorded Alt-X does not come), and the key
+  // typed during the playback is not delivered.
+  EXPECT_FALSE(tmux.WaitForText("Calculadora", 5000)) << tmux.Screen();
+  EXPECT_FALSE(tmux.Ended());
+  tmux.SendKeys({"M-f"});
+  EXPECT_TRUE(tmux.WaitForText("Agregar..."));
+  tmux.SendKeys({"Escape"});
+  EXPECT_TRUE(tmux.WaitForTextGone("Agregar..."));
+  tmux.SendKeys({"M-x"});
+  EXPECT_TRUE(WaitForEnd(tmux));
+}
+
+TEST_F(Recorder, ARecordingCutOffBySignalPlaysUpToItsEndThenSaysSo) {
+  for (const int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    const std::string file = PathOf("cut.rec");
+    {
+      TmuxSession tmux({CURVANA_PROGRAM, "/G" + file});
+      ASSERT_TRUE(tmux.Started()) << tmux.Error();
+      ASSERT_TRUE(tmux.WaitForText("Grabando"));
+      tmux.SendKeys({"M-f"});
+      ASSERT_TRUE(tmux.WaitForText("Agregar..."));
+      tmux.Signal(sig);
+      ASSERT_TRUE(WaitForEnd(tmux));
+    }
+    // Alt-F, and whatever else the program took, is in the file.
+    ASSERT_GE(std::filesystem::file_size(file), 12u);
+    TmuxSession tmux({CURVANA_PROGRAM, "/R" + file});
+    ASSERT_TRUE(tmux.Started()) << tmux.Error();
+    ASSERT_TRUE(tmux.WaitForText("Agregar..."));
+    ASSERT_TRUE(tmux.WaitForText("Se produjo un error al leer"));
+    tmux.SendKeys({"Enter"});
+    EXPECT_TRUE(WaitForEnd(tmux));
+  }
+}
+
+}  // namespace
+}  // namespace curvana::e2e

@@ -1,0 +1,108 @@
+#include "help_fixture.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <utility>
+
+#include "base/cp437.h"
+#include "help/block_stream.h"
+#include "help/topic_index.h"
+#include "help/topic_types.h"
+#include "ui/memory_stream.h"
+
+namespace curvana {
+
+namespace {
+
+// Plain UTF-8 text with "\n" for CR, as CP437 bytes.
+std::string PlainText(std::string_view utf8) {
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = utf8.find('\n', from)) != std::string_view::npos; from = at + 1)
+    out += Cp437(utf8.substr(from, at - from)) + '\r';
+  return out + Cp437(utf8.substr(from));
+}
+
+}  // namespace
+
+std::unique_ptr<TTopic> BuildTopic(const std::vector<FixtureParagraph>& paragraphs) {
+  auto topic = std::make_unique<TTopic>();
+  std::size_t before = 0;  // bytes of the paragraphs already built
+  for (const FixtureParagraph& p : paragraphs) {
+    std::string text;
+    std::string_view rest = p.markup;
+    for (std::size_t open; (open = rest.find('{')) != std::string_view::npos;) {
+      text += PlainText(rest.substr(0, open));
+      const std::size_t close = rest.find('}', open);
+      std::string_view span = rest.substr(open + 1, close - open - 1);
+      TTopicReference ref;
+      if (const std::size_t bar = span.find('|'); bar != std::string_view::npos) {
+        ref.Target = static_cast<std::int16_t>(std::atoi(std::string(span.substr(bar + 1)).c_str()));
+        span = span.substr(0, bar);
+      }
+      std::string shown = Cp437(span);
+      std::replace(shown.begin(), shown.end(), ' ', '\xFF');
+      ref.TextOffset = static_cast<std::int16_t>(before + text.size() + 1);
+      ref.SpanLength = static_cast<std::uint8_t>(shown.size());
+      topic->Refs.push_back(ref);
+      text += shown;
+      rest = rest.substr(close + 1);
+    }
+    text += PlainText(rest);
+    before += text.size();
+    topic->AppendParagraph(std::make_unique<TTopicParagraph>(p.reflow ? 1 : 0, std::move(text)));
+  }
+  return topic;
+}
+
+std::vector<std::uint8_t> HelpFileBytes(const std::vector<FixtureTopic>& topics) {
+  TMemoryStream s;
+  s.Write("FBHF", 4);
+  s.WriteU32(0);
+  s.WriteU32(0);
+  std::vector<std::pair<std::uint16_t, std::int32_t>> entries;
+  for (const FixtureTopic& t : topics) {
+    const auto position = static_cast<std::int32_t>(s.GetPos());
+    s.WriteU16(otTopic);
+    WriteTopic(s, *BuildTopic(t.paragraphs));
+    for (std::uint16_t context : t.contexts) entries.emplace_back(context, position);
+  }
+  std::sort(entries.begin(), entries.end());
+  TTopicIndex index;
+  index.UsedCount = static_cast<std::uint16_t>(entries.size());
+  for (const auto& [context, position] : entries) {
+    index.ContextTable.push_back(context);
+    index.PositionTable.push_back(position);
+  }
+  const auto indexOffset = static_cast<std::uint32_t>(s.GetPos());
+  s.WriteU16(otTopicIndex);
+  WriteTopicIndex(s, index);
+  const auto size = static_cast<std::uint32_t>(s.GetSize());
+  s.Seek(4);
+  s.WriteU32(size - 8);
+  s.WriteU32(indexOffset);
+  return s.Bytes();
+}
+
+std::string WriteHelpContainer(const std::vector<FixtureTopic>& topics, const std::string& title) {
+  static int serial = 0;
+  const std::string path = testing::TempDir() + "help_fixture_" + std::to_string(getpid()) + "_" +
+                           std::to_string(++serial);
+  TMemoryStream s(HelpFileBytes(topics));
+  s.Seek(s.GetSize());
+  const std::string text = Cp437(title);
+  s.Write("FB", 2);
+  s.WriteU16(bkTitle);
+  s.WriteU32(static_cast<std::uint32_t>(text.size() + 1));
+  s.WriteString(text);
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(s.Bytes().data()),
+            static_cast<std::streamsize>(s.Bytes().size()));
+  return path;
+}
+
+}  // namespace curvana

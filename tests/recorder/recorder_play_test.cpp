@@ -1,0 +1,230 @@
+// Playback: a file's events at the recorded pace in simulated time, the
+// question on a double click on the panel, a file that ends too soon, and
+// the events the program posts to itself while it replays.
+#include <algorithm>
+
+#include "app/function_list.h"
+#include "app/graph_app.h"
+#include "app/main_window.h"
+#include "recorder/recorder_panel.h"
+#include "recorder_fixture.h"
+#include "ui/button.h"
+#include "ui/window.h"
+
+namespace curvana {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Entries spelt out from the file layout: ticks, What, then the body.
+Bytes KeyEntry(std::uint32_t ticks, std::uint16_t key) {
+  return {static_cast<std::uint8_t>(ticks),       static_cast<std::uint8_t>(ticks >> 8),
+          static_cast<std::uint8_t>(ticks >> 16), static_cast<std::uint8_t>(ticks >> 24),
+          0x10,                                   0x00,
+          static_cast<std::uint8_t>(key),         static_cast<std::uint8_t>(key >> 8),
+          0,                                      0,
+          0,                                      0};
+}
+Bytes QuitEntry(std::uint32_t ticks) {
+  return {static_cast<std::uint8_t>(ticks),
+          static_cast<std::uint8_t>(ticks >> 8),
+          0,
+          0,
+          0x00,
+          0x01,
+          0x01,
+          0x00,
+          0,
+          0,
+          0,
+          0};
+}
+Bytes Join(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+using RecorderPlayTest = RecorderFixture;
+
+TEST_F(RecorderPlayTest, AHandBuiltFileRunsTheProgramAtItsPace) {
+  // Funciones│Agregar..., X^2, Enter, then the quit command after 70 s.
+  WriteFile("hand.rec",
+            Join({KeyEntry(18, 0x2100), KeyEntry(2, 'a'), KeyEntry(2, 'X'), KeyEntry(2, '^'),
+                  KeyEntry(2, '2'), KeyEntry(91, 0x1C0D), QuitEntry(1274)}));
+  TGraphApp app(driver, driver, GraphicsFound{639, 479, 9, 2}, nullptr,
+                {"/R" + PathOf("hand.rec")});
+  app.Run();
+  ASSERT_EQ(app.FunctionCollection->Count(), 1);
+  EXPECT_EQ(FunctionRecAt(app.FunctionCollection.get(), 0)->Formula, "X^2");
+  EXPECT_NE(driver.Screen().find("X^2"), std::string::npos) << driver.Screen();
+  // 989 + 4 x 110 + 5000 + 70000 ms, in simulated time.
+  EXPECT_EQ(driver.NowMs(), 76429u);
+}
+
+TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksWhetherToStop) {
+  struct Case {
+    const char* name;
+    std::uint16_t answer;
+    int keysPlayed;
+    std::string caption;
+  };
+  const Case cases[] = {
+      {"Sí hands control back", kbEnter, 1, " "},
+      {"No goes on playing", 'n', 5, "Reproduciendo"},
+  };
+  WriteFile("five.rec", Join({KeyEntry(91, kbF9), KeyEntry(91, kbF9), KeyEntry(91, kbF9),
+                              KeyEntry(91, kbF9), KeyEntry(91, kbF9)}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOver();
+    // Keys typed and a double click away from the panel while it plays are
+    // not taken; the double click on the panel comes during the second pause.
+    driver.PushKey('q', 2000);
+    driver.PushDoubleClick(10, 10, 3000);
+    driver.PushDoubleClick(70, 24, 6000);
+    AnswerBox(c.answer);
+    AnswerBox(kbEnter);  // the read error at the end of the file, when it plays on
+    driver.WhenIdle([this] { driver.PushKey(kbAltX); });
+    LoggingApp app(driver, driver, {}, {"/R" + PathOf("five.rec")});
+    app.Run();
+    ASSERT_GE(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Información: ¿Desea terminar la reproducción?");
+    // Asked at once, in the middle of the pause (the double click is
+    // complete at its second release, 120 ms on); after No the rest of the
+    // pause is waited, so the keys keep their pace.
+    EXPECT_EQ(boxTimes[0], 6120u);
+    EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "key 0x4300"), c.keysPlayed);
+    EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "key 0x0071"), 0);
+    EXPECT_EQ(app.RecorderPanel->Caption, c.caption);
+    app.DrawView();
+    if (c.caption == " ") {
+      EXPECT_EQ(driver.Text(59, 24, 21), std::string(21, ' '));
+      for (int x = 59; x < 80; ++x) EXPECT_EQ(driver.Attr(x, 24), app.GetPalette()[2]) << x;
+    }
+  }
+}
+
+// F5 hides the text screen (as a picture does), F6 shows it again.
+class SuspendingApp : public LoggingApp {
+ public:
+  using LoggingApp::LoggingApp;
+  void HandleEvent(TEvent& event) override {
+    LoggingApp::HandleEvent(event);
+    if (event.what != evKeyDown) return;
+    if (event.keyDown.keyCode == kbF5) Suspend();
+    if (event.keyDown.keyCode == kbF6) Resume();
+  }
+};
+
+TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksDuringAPauseWhileTheTextScreenShows) {
+  struct Case {
+    const char* name;
+    Bytes file;
+    std::uint64_t askedAt;
+    const char* keyPlayedOnce;
+  };
+  const Case cases[] = {
+      // Asked at the double click (complete 120 ms on), not at the end.
+      {"a pause of 2^32 - 1 ticks, seven and a half years",
+       Join({KeyEntry(0, kbF9), KeyEntry(0xFFFFFFFF, kbF9)}), 1120, "key 0x4300"},
+      // Not in a box hidden behind the picture: once F6 brings the screen back.
+      {"a pause while the text screen is hidden",
+       Join({KeyEntry(0, kbF5), KeyEntry(91, kbF6), QuitEntry(91)}), 5000, "key 0x4000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOver();
+    WriteFile("pause.rec", c.file);
+    driver.PushDoubleClick(70, 24, 1000);
+    AnswerBox(kbEnter);
+    driver.WhenIdle([this] { driver.PushKey(kbAltX); });
+    SuspendingApp app(driver, driver, {}, {"/R" + PathOf("pause.rec")});
+    app.Run();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Información: ¿Desea terminar la reproducción?");
+    EXPECT_EQ(boxTimes[0], c.askedAt);
+    EXPECT_EQ(std::count(app.log.begin(), app.log.end(), c.keyPlayedOnce), 1);
+    EXPECT_FALSE(app.Playing);
+    EXPECT_LT(driver.NowMs(), c.askedAt + 1000);
+  }
+}
+
+TEST_F(RecorderPlayTest, AFileThatEndsTooSoonEndsWithTheReadError) {
+  struct Case {
+    const char* name;
+    Bytes file;
+    std::uint64_t errorAt;
+  };
+  const Case cases[] = {
+      {"empty", {}, 0},
+      {"on an entry boundary: no pause", KeyEntry(18, kbF9), 989},
+      {"inside an entry: its pause first", Join({KeyEntry(18, kbF9), {91, 0, 0, 0, 0x10}}), 5989},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOver();
+    WriteFile("short.rec", c.file);
+    AnswerBox(kbEnter);
+    LoggingApp app(driver, driver, {}, {"/R" + PathOf("short.rec")});
+    app.Run();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Error: Se produjo un error al leer la grabación");
+    EXPECT_EQ(boxTimes[0], c.errorAt);
+    EXPECT_FALSE(app.Playing);
+    EXPECT_EQ(app.log.back(), "command 1");
+  }
+}
+
+// A program whose F5 runs a dialog with an OK button, with a closable window
+// on the desktop.
+class PostingApp : public LoggingApp {
+ public:
+  PostingApp(MemoryDriver& driver, const std::vector<std::string>& parameters)
+      : LoggingApp(driver, driver, {}, parameters) {
+    window = InsertWindow(std::make_unique<TWindow>(TRect(10, 3, 40, 12), "W", 1));
+  }
+  void HandleEvent(TEvent& event) override {
+    LoggingApp::HandleEvent(event);
+    if (event.what == evKeyDown && event.keyDown.keyCode == kbF5) {
+      ClearEvent(event);
+      auto dialog = std::make_unique<TDialog>(TRect(20, 5, 50, 15), "D");
+      dialog->Insert(std::make_unique<TButton>(TRect(10, 6, 20, 8), "~O~K", cmOK, bfDefault));
+      results.push_back(ExecuteDialog(std::move(dialog), nullptr));
+    }
+  }
+  bool WindowOpen() const {
+    const auto children = deskTop->Children();
+    return std::find(children.begin(), children.end(), window) != children.end();
+  }
+  TView* window = nullptr;
+  std::vector<std::uint16_t> results;
+};
+
+TEST_F(RecorderPlayTest, EventsTheProgramPostsArePlayedOnceWithTheirOwnTargets) {
+  // Esc becomes a posted cmCancel, Enter a posted cmDefault and then the
+  // button's cmOK, the close icon a posted cmClose for its window.
+  driver.PushKey(kbF5, 100);
+  driver.PushKey(kbEsc, 200);
+  driver.PushKey(kbF5, 300);
+  driver.PushKey(kbEnter, 400);
+  driver.PushClick(13, 4, 500);
+  driver.PushKey(kbAltX, 700);
+  PostingApp recording(driver, {"/G" + PathOf("posted.rec")});
+  recording.Run();
+  ASSERT_EQ(recording.results, (std::vector<std::uint16_t>{cmCancel, cmOK}));
+  ASSERT_FALSE(recording.WindowOpen());
+  recording.RecordStream->Flush();
+
+  MemoryDriver player;
+  PostingApp playing(player, {"/R" + PathOf("posted.rec")});
+  playing.Run();
+  EXPECT_EQ(playing.log, recording.log);
+  EXPECT_EQ(playing.results, recording.results);
+  EXPECT_FALSE(playing.WindowOpen());
+  // At the recorded pace, to within the timer's tick.
+  EXPECT_NEAR(static_cast<double>(player.NowMs()), 700, 55);
+}
+
+}  // namespace
+}  // namespace curvana

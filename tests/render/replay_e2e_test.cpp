@@ -1,0 +1,152 @@
+// A session recorded with the real program in tmux, replayed headless by
+// curvana-render: the graph it showed as a PNG, and the session as a cast
+// whose last frame is the screen the program ended on.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ansi_screen.h"
+#include "tmux_session.h"
+
+namespace curvana {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Standard output of a shell command, and its exit code.
+std::pair<std::string, int> Output(const std::string& command) {
+  FILE* pipe = popen((command + " </dev/null 2>/dev/null").c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int status = pclose(pipe);
+  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+// The time from the start of a recording to its last entry.
+double RecordedSeconds(const std::string& recording) {
+  std::uint64_t ticks = 0;
+  for (std::size_t at = 0; at + 12 <= recording.size(); at += 12)
+    for (int b = 0; b < 4; ++b)
+      ticks += static_cast<std::uint64_t>(static_cast<unsigned char>(recording[at + b])) << (8 * b);
+  return static_cast<double>(ticks) / 18.2;
+}
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+class ReplayE2eTest : public testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(dir_); }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  const std::filesystem::path dir_ =
+      std::filesystem::temp_directory_path() / ("replay-e2e-" + std::to_string(getpid()));
+};
+
+TEST_F(ReplayE2eTest, GraphsAndCastOfARecordedSession) {
+  const std::string recording = (dir_ / "s.rec").string();
+  std::vector<std::string> finalRows;
+  {
+    e2e::TmuxSession session({CURVANA, "/G" + recording});
+    ASSERT_TRUE(session.Started()) << session.Error();
+    ASSERT_TRUE(session.WaitForText("Grabando"));
+    session.SendKeys({"M-f"});
+    ASSERT_TRUE(session.WaitForText("Agregar"));
+    session.SendKeys({"a"});
+    ASSERT_TRUE(session.WaitForText("Función nueva"));
+    session.SendText("SEN(X)");
+    session.SendKeys({"Enter"});
+    ASSERT_TRUE(session.WaitForTextGone("Función nueva"));
+    session.SendKeys({"F2"});
+    ASSERT_TRUE(session.WaitForTextGone("Funciones"));
+    session.SendKeys({"Escape"});
+    ASSERT_TRUE(session.WaitForText("Funciones"));
+    finalRows = session.Rows();
+    session.SendKeys({"M-x"});
+    ASSERT_TRUE(session.WaitForExit());
+  }
+
+  const std::string cast = (dir_ / "s.cast").string();
+  const auto [said, status] = Output(std::string(CURVANA_RENDER) + " --replay " + recording +
+                                     " --output-dir " + (dir_ / "out").string() + " --cast " + cast);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(said, "1 gráfica\n");
+  // The graph is the one the command line draws for the same formula.
+  const auto [png, drawn] = Output(std::string(CURVANA_RENDER) + " 'SEN(X)' -o -");
+  EXPECT_EQ(drawn, 0);
+  EXPECT_EQ(ReadFile(dir_ / "out" / "grafica-1.png"), png);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "grafica-2.png"));
+
+  // Every line is JSON: the header, then [time, "o", data] in time order.
+  std::istringstream lines(ReadFile(cast));
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));
+  const nlohmann::json header = nlohmann::json::parse(line);
+  EXPECT_EQ(header["version"], 2);
+  EXPECT_EQ(header["width"], 80);
+  EXPECT_EQ(header["height"], 25);
+  AnsiScreen terminal(80, 25);
+  double last = 0;
+  int events = 0;
+  while (std::getline(lines, line)) {
+    const nlohmann::json event = nlohmann::json::parse(line);
+    ASSERT_EQ(event.size(), 3u);
+    EXPECT_GE(event[0].get<double>(), last);
+    last = event[0].get<double>();
+    EXPECT_EQ(event[1], "o");
+    terminal.Play(event[2].get<std::string>());
+    ++events;
+  }
+  EXPECT_GE(events, 3);
+  // The recorded pace is kept: the last output comes when the recorded
+  // session had reached its last event.
+  EXPECT_NEAR(last, RecordedSeconds(ReadFile(recording)), 0.2);
+  // The final screen, but for the panel, which says what the replay does.
+  ASSERT_EQ(finalRows.size(), 25u);
+  for (int row = 0; row < 24; ++row)
+    EXPECT_EQ(TrimRight(terminal.RowText(row)), TrimRight(finalRows[row])) << "row " << row;
+  const std::string panelRow = TrimRight(terminal.RowText(24));
+  EXPECT_EQ(panelRow.substr(0, panelRow.size() - 13), finalRows[24].substr(0, panelRow.size() - 13));
+  EXPECT_EQ(panelRow.substr(panelRow.size() - 13), "Reproduciendo");
+}
+
+TEST_F(ReplayE2eTest, ARecordingCutShortIsReportedAndWhatWasShownKept) {
+  // Alt-F (a menu opens) and a half entry.
+  const std::string recording = (dir_ / "cut.rec").string();
+  std::ofstream(recording, std::ios::binary)
+      .write("\x00\x00\x00\x00\x10\x00\x00\x21\x00\x00\x00\x00\x05\x00", 14);
+  const auto [said, status] = Output(std::string(CURVANA_RENDER) + " --replay " + recording +
+                                     " -d " + (dir_ / "out").string());
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(said, "0 gráficas\n");
+  // An event class no recording holds, then Alt-X as the status line makes
+  // it (the command cmQuit): played to its end, and reported.
+  const std::string strange = (dir_ / "strange.rec").string();
+  std::ofstream(strange, std::ios::binary)
+      .write("\x00\x00\x00\x00\x00\x04\x01\x00\x00\x00\x00\x00"
+             "\x01\x00\x00\x00\x00\x01\x01\x00\x00\x00\x00\x00", 24);
+  const auto [strangeSaid, strangeStatus] =
+      Output(std::string(CURVANA_RENDER) + " --replay " + strange + " -d " + (dir_ / "out").string());
+  EXPECT_EQ(strangeStatus, 1);
+  EXPECT_EQ(strangeSaid, "0 gráficas\n");
+  const auto [missing, missingStatus] =
+      Output(std::string(CURVANA_RENDER) + " --replay " + (dir_ / "none.rec").string());
+  EXPECT_EQ(missingStatus, 1);
+}
+
+}  // namespace
+}  // namespace curvana

@@ -1,0 +1,286 @@
+// The real terminal on a pseudo-terminal: the test plays the terminal on the
+// master side. What ends the process runs in a child.
+#include "terminal/terminal.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+namespace curvana {
+namespace {
+
+constexpr TerminalEnvironment kXterm{"xterm", nullptr, nullptr, nullptr};
+
+class TerminalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    winsize size = {25, 80, 800, 400};
+    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+    fcntl(master_, F_SETFL, O_NONBLOCK);
+    ASSERT_EQ(tcgetattr(slave_, &original_), 0);
+  }
+  void TearDown() override {
+    if (master_ >= 0) close(master_);
+    close(slave_);
+  }
+
+  // Plays the terminal until `until` has been written (or timeoutMs): each
+  // DA1 query is answered with `reply` after delayMs. Returns the output.
+  std::string Play(const std::string& reply, int delayMs, std::string_view until,
+                   int timeoutMs = 5000) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::string out;
+    std::size_t answered = 0;
+    std::vector<Clock::time_point> due;
+    while (Clock::now() < end && (until.empty() || out.find(until) == std::string::npos)) {
+      pollfd fd = {master_, POLLIN, 0};
+      if (poll(&fd, 1, 5) > 0) {
+        char bytes[4096];
+        const ssize_t n = read(master_, bytes, sizeof bytes);
+        if (n > 0) out.append(bytes, static_cast<std::size_t>(n));
+      }
+      for (std::size_t at = 0; (at = out.find("\x1b[c", at)) != std::string::npos; ++at) {
+        if (++answered > due.size()) due.push_back(Clock::now() + std::chrono::milliseconds(delayMs));
+      }
+      answered = 0;
+      for (auto& when : due) {
+        if (when != Clock::time_point::max() && Clock::now() >= when) {
+          [[maybe_unused]] const ssize_t n = write(master_, reply.data(), reply.size());
+          when = Clock::time_point::max();
+        }
+      }
+    }
+    return out;
+  }
+
+  // Runs body in a child on the slave side; returns its pid.
+  template <typename Body>
+  pid_t Child(Body body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(master_);  // the test's end only: else the terminal never goes away
+      body();
+      _exit(0);
+    }
+    return pid;
+  }
+
+  void ExpectRestored() {
+    termios after;
+    ASSERT_EQ(tcgetattr(slave_, &after), 0);
+    EXPECT_EQ(after.c_lflag, original_.c_lflag);
+    EXPECT_EQ(after.c_iflag, original_.c_iflag);
+    EXPECT_EQ(after.c_oflag, original_.c_oflag);
+  }
+
+  int master_ = -1, slave_ = -1;
+  termios original_;
+};
+
+void Say(int fd, const std::string& text) {
+  [[maybe_unused]] const ssize_t n = write(fd, text.data(), text.size());
+}
+
+TEST_F(TerminalTest, RawModeIsEnteredAndLeftThroughOnePlace) {
+  Say(master_, "\x1b[?1;2c");  // screen is asked only once, and nothing about pictures
+  std::string error;
+  {
+    auto terminal = Terminal::Open(slave_, slave_, {"screen", nullptr, nullptr, nullptr}, &error);
+    ASSERT_TRUE(terminal) << error;
+    termios raw;
+    tcgetattr(slave_, &raw);
+    EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
+    EXPECT_EQ(raw.c_iflag & (ICRNL | IXON), 0u);
+    EXPECT_EQ(raw.c_oflag & OPOST, 0u);
+    EXPECT_EQ(terminal->Facts().multiplexer, Multiplexer::kOther);
+    EXPECT_FALSE(Terminal::Open(slave_, slave_, kXterm, &error)) << "one terminal at a time";
+    EXPECT_EQ(error, "the terminal is already open");
+    const std::string asked = Play("", 0, "", 50);
+    EXPECT_EQ(asked.find("\x1b_G"), std::string::npos) << "no kitty query inside a multiplexer";
+  }
+  ExpectRestored();
+}
+
+TEST_F(TerminalTest, WhatIsNoFullScreenTerminalIsRefused) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  struct Case {
+    int in, out;
+    TerminalEnvironment env;
+    const char* error;
+  };
+  const Case cases[] = {
+      {fds[0], slave_, kXterm, "input is not a terminal"},
+      {slave_, fds[1], kXterm, "output is not a terminal"},
+      {slave_, slave_, {"dumb", nullptr, nullptr, nullptr}, "the terminal cannot place the cursor (TERM=dumb)"},
+      {slave_, slave_, {nullptr, nullptr, nullptr, nullptr}, "the terminal cannot place the cursor (TERM=)"},
+      {slave_, slave_, {"no-such-terminal", nullptr, nullptr, nullptr},
+       "the terminal type is unknown (TERM=no-such-terminal)"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Terminal::Open(c.in, c.out, c.env, &error));
+    EXPECT_EQ(error, c.error);
+  }
+  EXPECT_EQ(Play("", 0, "", 50), "") << "nothing was sent";
+  ExpectRestored();
+  close(fds[0]);
+  close(fds[1]);
+}
+
+// A slow link: DA1's answer after 300 ms still counts (sixel is found), and
+// keys typed during the questions are kept for the program.
+TEST_F(TerminalTest, TheAnswersAreAwaitedUpToASecond) {
+  const pid_t pid = Child([this] {
+    std::string error;
+    auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+    const bool sixel = terminal && !terminal->Facts().answers.attributes.empty() &&
+                       terminal->Facts().answers.attributes[0].size() > 3;
+    std::string typed;
+    if (terminal) terminal->Read(typed, 0);
+    terminal.reset();
+    Say(slave_, std::string("RESULT ") + (sixel ? "sixel" : "none") + " [" + typed + "]\n");
+  });
+  const std::string out = Play("k\x1b[?63;1;2;4;6c", 300, "]");
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_NE(out.find("RESULT sixel [kk]"), std::string::npos) << out;
+}
+
+// tmux is known by its answer to XTVERSION even where $TMUX is not set
+// (ssh from a pane, sudo): the picture questions go through passthrough,
+// never bare (a bare kitty query would become the pane's title).
+TEST_F(TerminalTest, TmuxIsAskedThroughPassthroughWhateverTheEnvironmentSays) {
+  const pid_t pid = Child([this] {
+    std::string error;
+    auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+    const bool tmux = terminal && terminal->Facts().multiplexer == Multiplexer::kTmux;
+    terminal.reset();
+    Say(slave_, tmux ? "TMUX]" : "NONE]");
+  });
+  const std::string out = Play("\x1bP>|tmux 3.3a\x1b\\\x1b[?1;2c", 0, "]");
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_NE(out.find("TMUX]"), std::string::npos) << out;
+  EXPECT_NE(out.find("\x1bPtmux;\x1b\x1b_G"), std::string::npos);
+  std::size_t bare = 0;
+  for (std::size_t at = 0; (at = out.find("\x1b_G", at)) != std::string::npos; ++at)
+    bare += at == 0 || out[at - 1] != '\x1b';
+  EXPECT_EQ(bare, 0u) << out;
+}
+
+// XTSAVE before metaSendsEscape is set, and at the end the state the
+// terminal reported (or, without a report, XTRESTORE).
+TEST_F(TerminalTest, MetaSendsEscapeIsGivenBackAsItWas) {
+  struct Case {
+    const char* report;
+    const char* end;
+  };
+  const Case cases[] = {{"\x1b[?1036;1$y", "\x1b[?1036h"},
+                        {"\x1b[?1036;2$y", "\x1b[?1036l"},
+                        {"", "\x1b[?1036r"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end);
+    const pid_t pid = Child([this] {
+      std::string error;
+      auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+      if (!terminal) return;
+      terminal->EnterScreen();
+      terminal->LeaveScreen();
+      terminal.reset();
+      Say(slave_, "DONE");
+    });
+    const std::string out = Play(std::string(c.report) + "\x1b[?62c", 0, "DONE");
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_NE(out.find("\x1b[?1036s\x1b[?1049h"), std::string::npos);
+    const std::size_t left = out.find("\x1b[?1049l");
+    ASSERT_NE(left, std::string::npos) << out;
+    EXPECT_EQ(out.substr(left + 8, std::string_view(c.end).size()), c.end) << out;
+  }
+}
+
+// Every signal whose default is to end the process gives the terminal back,
+// then ends it as the signal would; before and after the screen is taken.
+// (SIGSEGV, SIGBUS, SIGFPE and SIGABRT are the sanitizer's in this build:
+// the end-to-end tests crash the real program.)
+TEST_F(TerminalTest, EveryFatalSignalRestoresTheTerminal) {
+  const int signals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,
+                         SIGALRM, SIGPIPE,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+                         SIGIO,   SIGPWR,    SIGSYS,  SIGTRAP, SIGSTKFLT, SIGRTMIN, SIGRTMAX};
+  for (const bool screen : {false, true}) {
+    for (const int sig : signals) {
+      SCOPED_TRACE(std::to_string(sig) + (screen ? " on the screen" : " before"));
+      const pid_t pid = Child([this, screen] {
+        std::string error;
+        auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+        if (!terminal) return;
+        if (screen) terminal->EnterScreen();
+        Say(slave_, "READY");
+        for (;;) pause();
+      });
+      const std::string before = Play("\x1b[?62c", 0, "READY");
+      ASSERT_NE(before.find("READY"), std::string::npos);
+      kill(pid, sig);
+      int status = 0;
+      waitpid(pid, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status));
+      EXPECT_EQ(WTERMSIG(status), sig);
+      ExpectRestored();
+      const std::string after = Play("", 0, "", 30);
+      if (screen) {
+        EXPECT_NE(after.find("\x1b[?1049l\x1b[?1036r"), std::string::npos);
+      }
+    }
+  }
+}
+
+// The terminal going away ends the program as SIGHUP does, also when SIGHUP
+// is ignored (nohup).
+TEST_F(TerminalTest, TheEndOfInputEndsTheProgramAsAHangup) {
+  const pid_t pid = Child([this] {
+    signal(SIGHUP, SIG_IGN);
+    std::string error;
+    auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+    if (!terminal) return;
+    terminal->EnterScreen();
+    Say(slave_, "READY");
+    std::string bytes;
+    for (;;) terminal->Read(bytes, -1);
+  });
+  Play("\x1b[?62c", 0, "READY");
+  close(master_);
+  master_ = -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGHUP);
+}
+
+TEST_F(TerminalTest, PlainConsoleWritesALineAndWaitsForOneWholeKey) {
+  Say(master_, "\x1b[?1;2c");
+  std::string error;
+  auto terminal = Terminal::Open(slave_, slave_, {"screen", nullptr, nullptr, nullptr}, &error);
+  ASSERT_TRUE(terminal) << error;
+  Play("", 0, "", 100);
+  terminal->WriteLine("No pudo cargarse");
+  EXPECT_EQ(Play("", 0, "\n", 1000), "No pudo cargarse\r\n");
+  for (const char* key : {"\x1b[21~", "\x03", "\x1a"}) {  // Ctrl-C and Ctrl-Z are keys here
+    Say(master_, key);
+    terminal->WaitKey();
+    std::string rest;
+    EXPECT_FALSE(terminal->Read(rest, 0)) << "none of the key is left over";
+  }
+}
+
+}  // namespace
+}  // namespace curvana
