@@ -22,7 +22,7 @@
 namespace curvana {
 namespace {
 
-constexpr GraphicsFound kVga{639, 479, 9, 2};
+constexpr GraphicsFound kVga{639, 479, 9, 2, {}};
 
 // Attributes of the help window's text on a colour screen.
 constexpr std::uint8_t kText = 0x30, kLink = 0x3E, kSelected = 0x1E, kHighlight = 0x31,

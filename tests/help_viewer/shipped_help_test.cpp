@@ -29,7 +29,7 @@
 namespace curvana {
 namespace {
 
-constexpr GraphicsFound kVga{639, 479, 9, 2};
+constexpr GraphicsFound kVga{639, 479, 9, 2, {}};
 
 class ShippedHelp : public testing::Test {
  protected:

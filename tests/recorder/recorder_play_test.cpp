@@ -52,7 +52,7 @@ TEST_F(RecorderPlayTest, AHandBuiltFileRunsTheProgramAtItsPace) {
   WriteFile("hand.rec",
             Join({KeyEntry(18, 0x2100), KeyEntry(2, 'a'), KeyEntry(2, 'X'), KeyEntry(2, '^'),
                   KeyEntry(2, '2'), KeyEntry(91, 0x1C0D), QuitEntry(1274)}));
-  TGraphApp app(driver, driver, GraphicsFound{639, 479, 9, 2}, nullptr,
+  TGraphApp app(driver, driver, GraphicsFound{639, 479, 9, 2, {}}, nullptr,
                 {"/R" + PathOf("hand.rec")});
   app.Run();
   ASSERT_EQ(app.FunctionCollection->Count(), 1);
