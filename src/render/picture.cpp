@@ -1,9 +1,9 @@
 #include "render/picture.h"
 
-#include <vector>
-
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <vector>
 
 #include "plot/graphs.h"
 #include "plot/png_writer.h"
@@ -19,6 +19,18 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// The frame with each pixel enlarged to scale x scale pixels.
+std::vector<std::uint8_t> Enlarged(const Framebuffer& frame, int scale) {
+  const std::size_t width = static_cast<std::size_t>(Framebuffer::kWidth) * scale;
+  std::vector<std::uint8_t> pixels(width * Framebuffer::kHeight * scale);
+  for (int y = 0; y < Framebuffer::kHeight * scale; ++y) {
+    const std::uint8_t* source = frame.Pixels() + static_cast<std::size_t>(y / scale) * Framebuffer::kWidth;
+    std::uint8_t* target = pixels.data() + y * width;
+    for (std::size_t x = 0; x < width; ++x) target[x] = source[x / scale];
+  }
+  return pixels;
 }
 
 }  // namespace
@@ -42,22 +54,6 @@ std::vector<int> CurveColors(const RenderJob& job) {
   for (const TFunctionRec& rec : job.formulas)
     if (rec.Data.GraphColor != job.backgroundColor) colors.push_back(rec.Data.GraphColor);
   return colors;
-}
-
-}  // namespace curvana
-
-namespace curvana {
-
-// The frame with each pixel enlarged to scale x scale pixels.
-std::vector<std::uint8_t> Enlarged(const Framebuffer& frame, int scale) {
-  const std::size_t width = static_cast<std::size_t>(Framebuffer::kWidth) * scale;
-  std::vector<std::uint8_t> pixels(width * Framebuffer::kHeight * scale);
-  for (int y = 0; y < Framebuffer::kHeight * scale; ++y) {
-    const std::uint8_t* source = frame.Pixels() + static_cast<std::size_t>(y / scale) * Framebuffer::kWidth;
-    std::uint8_t* target = pixels.data() + y * width;
-    for (std::size_t x = 0; x < width; ++x) target[x] = source[x / scale];
-  }
-  return pixels;
 }
 
 bool WritePicture(const Framebuffer& frame, int scale, const std::string& output) {
