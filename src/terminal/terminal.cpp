@@ -130,13 +130,11 @@ void Terminal::Probe(const TerminalEnvironment& env, const TerminfoEntry& entry)
   } else if (IsSet(env.screen) || StartsWith(env.term, "screen") || StartsWith(env.term, "tmux")) {
     facts_.multiplexer = Multiplexer::kOther;
   }
-  // The picture questions go only where nothing shows them: a bare kitty
-  // query inside a multiplexer would become the pane's title.
-  if (facts_.multiplexer != Multiplexer::kOther) {
-    facts_.answers = Ask(std::string(kKittyQuery) + std::string(kGraphicsGeometryQuery));
-  }
-  facts_.answers.metaSendsEscape = first.metaSendsEscape;
-  facts_.answers.version = first.version;
+  // The picture questions are asked when the first picture is shown
+  // (GraphicsMode), where nothing shows them: a bare kitty query inside a
+  // multiplexer would become the pane's title.
+  facts_.answers = first;
+  facts_.pictureAnswers = false;
 }
 
 TerminalAnswers Terminal::Ask(std::string_view queries) {

@@ -27,6 +27,10 @@ struct TerminalFacts {
   // The answers of the terminal that shows pictures (inside tmux the outer
   // one, through passthrough; none inside another multiplexer).
   TerminalAnswers answers;
+  // Whether answers hold the replies to the picture questions (kitty,
+  // XTSMGRAPHICS). The real terminal leaves them to the first picture, so
+  // that the program's start does not wait for a second round trip.
+  bool pictureAnswers = true;
 };
 
 class TerminalPort {

@@ -142,6 +142,9 @@ void RecordMenuVisits(const std::string& file, int visits, int pauseMs) {
   for (int i = 0; i < visits; ++i) {
     tmux.SendKeys({"M-f"});
     EXPECT_TRUE(tmux.WaitForText("Agregar..."));
+    // The menu stays open a while, so that the playback's watcher, polling
+    // the pane, cannot miss it.
+    tmux.WaitForText("\x01", 500);
     tmux.SendKeys({"Escape"});
     EXPECT_TRUE(tmux.WaitForTextGone("Agregar..."));
     tmux.WaitForText("\x01", pauseMs);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -135,6 +137,37 @@ TEST(GraphicsModeTest, ShowingAGraphKeepsTheOrderOfEffects) {
 // A resize shows the picture again at the new size, asking the sixel
 // terminal its limit again (xterm's grows with the window); with no
 // picture up, or no change, nothing is shown.
+// A real terminal's picture questions wait for the first picture: it asks
+// them once, and its answers choose the presenter (here kitty, through tmux
+// where the terminal is inside it).
+TEST(GraphicsModeTest, TheFirstPictureAsksThePictureQuestions) {
+  for (const bool tmux : {false, true}) {
+    SCOPED_TRACE(tmux ? "in tmux" : "plain");
+    Journal journal;
+    journal.facts.colors = ColorDepth::kTrueColor;
+    journal.facts.multiplexer = tmux ? Multiplexer::kTmux : Multiplexer::kNone;
+    journal.facts.pictureAnswers = false;
+    journal.answers.kitty = true;
+    const GraphicsProbe probe = ProbeGraphics(journal.facts);
+    ASSERT_TRUE(probe.ok);
+    EXPECT_FALSE(probe.caps.decided);
+    GraphicsMode graphics(journal, journal, probe.caps);
+    EXPECT_TRUE(journal.events.empty()) << "nothing asked before the first picture";
+    for (int showing = 0; showing < 2; ++showing) {
+      ASSERT_TRUE(graphics.StartGraphics());
+      graphics.Present();
+      graphics.StopGraphics();
+    }
+    EXPECT_EQ(std::count(journal.events.begin(), journal.events.end(), "ask"), 1);
+    EXPECT_EQ(graphics.Caps().protocol, PictureProtocol::kKitty);
+    const auto count = [&](const char* event) {
+      return std::count(journal.events.begin(), journal.events.end(), event);
+    };
+    EXPECT_GT(count(tmux ? "tmux picture" : "kitty picture"), 0);
+    EXPECT_EQ(count(tmux ? "kitty picture" : "tmux picture"), 0) << "never a bare query in tmux";
+  }
+}
+
 TEST(GraphicsModeTest, AResizeShowsThePictureAgainAtTheNewSize) {
   MemoryTerminal terminal;
   Journal text;

@@ -153,17 +153,20 @@ TEST_F(TerminalTest, TheAnswersAreAwaitedUpToASecond) {
   const std::string out = Play("k\x1b[?63;1;2;4;6c", 300, "]");
   int status = 0;
   waitpid(pid, &status, 0);
-  EXPECT_NE(out.find("RESULT sixel [kk]"), std::string::npos) << out;
+  EXPECT_NE(out.find("RESULT sixel [k]"), std::string::npos) << out;
 }
 
 // tmux is known by its answer to XTVERSION even where $TMUX is not set
-// (ssh from a pane, sudo): the picture questions go through passthrough,
-// never bare (a bare kitty query would become the pane's title).
+// (ssh from a pane, sudo): the picture questions, asked when the first
+// picture is shown, go through passthrough, never bare (a bare kitty query
+// would become the pane's title); none is asked when the terminal is opened.
 TEST_F(TerminalTest, TmuxIsAskedThroughPassthroughWhateverTheEnvironmentSays) {
   const pid_t pid = Child([this] {
     std::string error;
     auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
-    const bool tmux = terminal && terminal->Facts().multiplexer == Multiplexer::kTmux;
+    const bool tmux = terminal && terminal->Facts().multiplexer == Multiplexer::kTmux &&
+                      !terminal->Facts().pictureAnswers;
+    if (terminal) terminal->Ask(std::string(kKittyQuery) + std::string(kGraphicsGeometryQuery));
     terminal.reset();
     Say(slave_, tmux ? "TMUX]" : "NONE]");
   });

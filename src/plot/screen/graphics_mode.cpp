@@ -11,6 +11,10 @@ namespace curvana {
 PictureCaps ChoosePictureCaps(const TerminalFacts& facts) {
   PictureCaps caps;
   caps.colors = facts.colors;
+  if (!facts.pictureAnswers && facts.multiplexer != Multiplexer::kOther) {
+    caps.decided = false;
+    return caps;
+  }
   const TerminalAnswers& answers = facts.answers;
   const bool sixel = std::any_of(answers.attributes.begin(), answers.attributes.end(),
                                  [](const std::vector<int>& values) {
@@ -80,6 +84,7 @@ bool GraphicsMode::StartGraphics() {
 
 void GraphicsMode::Present(const std::vector<int>& preferredColors) {
   if (!active_) return;
+  if (!caps_.decided) Decide();
   presenter_->SetPreferredColors(preferredColors);
   Show();
   shown_ = true;
@@ -88,6 +93,15 @@ void GraphicsMode::Present(const std::vector<int>& preferredColors) {
 void GraphicsMode::FollowSize() {
   if (!active_ || !shown_ || terminal_.Size() == shownSize_) return;
   Show();
+}
+
+void GraphicsMode::Decide() {
+  TerminalFacts facts = terminal_.Facts();
+  facts.answers = terminal_.Ask(std::string(kKittyQuery) + std::string(kGraphicsGeometryQuery));
+  facts.pictureAnswers = true;
+  caps_ = ChoosePictureCaps(facts);
+  presenter_ = MakePresenter(caps_.protocol, caps_.colors);
+  output_.SetThroughTmux(caps_.throughTmux);
 }
 
 void GraphicsMode::Show() {

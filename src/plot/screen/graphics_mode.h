@@ -41,6 +41,9 @@ struct PictureCaps {
   PictureProtocol protocol = PictureProtocol::kCells;
   ColorDepth colors = ColorDepth::kMonochrome;
   bool throughTmux = false;  // pictures are passed through tmux to the outer terminal
+  // False until the terminal has answered the picture questions: the
+  // protocol is then chosen when the first picture is shown.
+  bool decided = true;
   // The graphics test: the graphs need colours.
   bool CanShowColors() const { return colors != ColorDepth::kMonochrome; }
 };
@@ -89,6 +92,8 @@ class GraphicsMode {
 
  private:
   void Show();
+  // Asks the picture questions and chooses the presenter by the answers.
+  void Decide();
 
   TextScreen& textScreen_;
   TerminalPort& terminal_;

@@ -48,6 +48,7 @@ class PictureOutput {
  public:
   PictureOutput(TerminalPort& terminal, bool throughTmux)
       : terminal_(terminal), throughTmux_(throughTmux) {}
+  void SetThroughTmux(bool throughTmux) { throughTmux_ = throughTmux; }
   // Cursor moves, colours and text.
   void Write(std::string_view bytes) { terminal_.Write(bytes); }
   // Puts the cursor at a 0-based cell, where the next picture starts.
