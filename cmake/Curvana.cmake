@@ -26,3 +26,13 @@ function(curvana_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# Links one of the programs as a static position-independent executable when
+# CURVANA_STATIC_LIBS is on: no dynamic loader runs at start-up (mapping the C
+# library, relocating against it). Under the sanitizers the shared runtime
+# their interceptors expect is kept.
+function(curvana_link_static target)
+  if(CURVANA_STATIC_LIBS AND NOT CURVANA_SANITIZE)
+    target_link_options(${target} PRIVATE -static-pie)
+  endif()
+endfunction()

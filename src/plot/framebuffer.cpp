@@ -31,7 +31,7 @@ std::int64_t MinorOffset(std::uint64_t i, std::uint64_t major, std::uint64_t min
 }  // namespace
 
 Framebuffer::Framebuffer(bool adapterPresent)
-    : pixels_(static_cast<std::size_t>(kWidth) * kHeight, 0), adapterPresent_(adapterPresent) {}
+    : pixels_(static_cast<std::size_t>(kWidth) * kHeight), adapterPresent_(adapterPresent) {}
 
 std::uint8_t Framebuffer::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return 0;
@@ -39,7 +39,10 @@ std::uint8_t Framebuffer::At(int x, int y) const {
 }
 
 void Framebuffer::Clear(std::uint8_t color) {
-  std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint8_t>(color & MaxColorIndex()));
+  color &= MaxColorIndex();
+  if (blank_ && color == 0) return;
+  std::fill(pixels_.begin(), pixels_.end(), color);
+  blank_ = color == 0;
 }
 
 void Framebuffer::ResetState() {
@@ -114,6 +117,7 @@ void Framebuffer::SetFillStyle(int pattern, int color) {
 void Framebuffer::Plot(std::int64_t x, std::int64_t y, std::uint8_t color) {
   if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
   pixels_[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] = color;
+  blank_ = false;
 }
 
 void Framebuffer::FillArea(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
@@ -123,6 +127,7 @@ void Framebuffer::FillArea(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
   x2 = std::min<std::int64_t>(x2, kWidth - 1);
   y2 = std::min<std::int64_t>(y2, kHeight - 1);
   if (x1 > x2 || y1 > y2) return;
+  blank_ = false;
   for (std::int64_t y = y1; y <= y2; ++y) {
     auto row = pixels_.begin() + y * kWidth;
     std::fill(row + x1, row + x2 + 1, color);

@@ -8,11 +8,41 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "plot/graph_device.h"
 
 namespace curvana {
+
+// Memory from calloc, whose bytes are already zero: value-initialised
+// elements are left as they come, so a raster not yet drawn on is never
+// touched (start-up builds two, the graphics test's and the graphics
+// mode's, and the kernel gives their pages only when they are drawn).
+template <typename T>
+struct ZeroedAllocator {
+  static_assert(std::is_trivial_v<T>);
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <typename U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) {}
+  T* allocate(std::size_t n) {
+    void* bytes = std::calloc(n, sizeof(T));
+    if (!bytes) throw std::bad_alloc();
+    return static_cast<T*>(bytes);
+  }
+  void deallocate(T* bytes, std::size_t) { std::free(bytes); }
+  template <typename U>
+  void construct(U*) noexcept {}
+  template <typename U, typename... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+  friend bool operator==(ZeroedAllocator, ZeroedAllocator) { return true; }
+};
 
 class Framebuffer : public GraphDevice {
  public:
@@ -67,7 +97,8 @@ class Framebuffer : public GraphDevice {
   void FillArea(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                 std::uint8_t color);
 
-  std::vector<std::uint8_t> pixels_;
+  std::vector<std::uint8_t, ZeroedAllocator<std::uint8_t>> pixels_;
+  bool blank_ = true;  // nothing drawn since the raster was made or cleared to 0
   bool adapterPresent_;
   int result_ = grOk;
   std::uint8_t color_ = MaxColorIndex();

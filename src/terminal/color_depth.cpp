@@ -32,8 +32,8 @@ std::array<int, 16> Nearest256OfVga() {
 
 ColorDepth ChooseColorDepth(const TerminfoEntry& entry, const char* term, const char* colorterm) {
   if (entry.known ? entry.colors < 8 : !IsSet(colorterm)) return ColorDepth::kMonochrome;
-  const bool asks = IsSet(colorterm) &&
-                    (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0);
+  const bool asks = IsSet(colorterm) && (std::strcmp(colorterm, "truecolor") == 0 ||
+                                         std::strcmp(colorterm, "24bit") == 0);
   bool family = false;
   for (const std::string_view name : kDirectColorFamilies)
     family = family || (IsSet(term) && std::string_view(term).starts_with(name));
@@ -61,7 +61,6 @@ int Nearest256(const Rgb& rgb) {
 }
 
 void AppendColorParameter(std::string& out, int color, bool background, ColorDepth depth) {
-  static const std::array<int, 16> kNearest = Nearest256OfVga();
   color &= 15;
   const Rgb& rgb = kEgaPalette[color];
   switch (depth) {
@@ -69,10 +68,12 @@ void AppendColorParameter(std::string& out, int color, bool background, ColorDep
       out += background ? "48;2;" : "38;2;";
       out += std::to_string(rgb.r) + ';' + std::to_string(rgb.g) + ';' + std::to_string(rgb.b);
       return;
-    case ColorDepth::k256:
+    case ColorDepth::k256: {
+      static const std::array<int, 16> kNearest = Nearest256OfVga();
       out += background ? "48;5;" : "38;5;";
       out += std::to_string(kNearest[color]);
       return;
+    }
     case ColorDepth::k16:
     case ColorDepth::kMonochrome:
       break;

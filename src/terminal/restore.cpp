@@ -16,8 +16,8 @@ namespace {
 // The signals whose default action ends the process (the real-time signals
 // are added at arming: their numbers are known only at run time).
 constexpr std::array<int, 22> kFatalSignals = {
-    SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
-    SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+    SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
+    SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
     SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
 // Faults raised by an instruction: returning runs it again, now with the
 // earlier action, so they are not sent again.
@@ -126,8 +126,12 @@ bool Ignored(const struct sigaction& action) {
   return !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_IGN;
 }
 
-void Install(int sig, void (*handler)(int), void (*action)(int, siginfo_t*, void*)) {
-  sigaction(sig, nullptr, &gPrevious[sig]);
+// Puts the handler in place, keeping the earlier action. A signal ignored
+// when the program started stays ignored unless `evenIgnored`: a fatal one
+// ends nothing, an ignored SIGTSTP stops nothing to hand over. Called with
+// every signal held, so none arrives between a change and its undoing.
+void Install(int sig, void (*handler)(int), void (*action)(int, siginfo_t*, void*),
+             bool evenIgnored) {
   struct sigaction ours = {};
   if (action) {
     ours.sa_sigaction = action;
@@ -137,7 +141,11 @@ void Install(int sig, void (*handler)(int), void (*action)(int, siginfo_t*, void
     ours.sa_flags = SA_RESTART;
   }
   sigemptyset(&ours.sa_mask);
-  sigaction(sig, &ours, nullptr);
+  sigaction(sig, &ours, &gPrevious[sig]);
+  if (!evenIgnored && Ignored(gPrevious[sig])) {
+    sigaction(sig, &gPrevious[sig], nullptr);
+    return;
+  }
   gInstalled[sig] = true;
 }
 
@@ -165,21 +173,14 @@ void ArmRestore(int inFd, int outFd, const termios& original, const termios& raw
     gAtExitRegistered = true;
   }
   std::fill(std::begin(gInstalled), std::end(gInstalled), false);
-  const auto fatal = [](int sig) {
-    struct sigaction previous;
-    sigaction(sig, nullptr, &previous);
-    // An ignored signal ends nothing, so nothing is given back for it.
-    if (!Ignored(previous)) Install(sig, nullptr, OnFatal);
-  };
-  for (const int sig : kFatalSignals) fatal(sig);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) fatal(sig);
-  for (const int sig : kFollowSignals) {
-    struct sigaction previous;
-    sigaction(sig, nullptr, &previous);
-    if (sig == SIGTSTP && Ignored(previous)) continue;  // no stop, so no hand-over
-    Install(sig, OnFollow, nullptr);
-  }
+  sigset_t all, before;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &before);
+  for (const int sig : kFatalSignals) Install(sig, nullptr, OnFatal, false);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Install(sig, nullptr, OnFatal, false);
+  for (const int sig : kFollowSignals) Install(sig, OnFollow, nullptr, sig != SIGTSTP);
   gArmed.store(true);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 void SetRestoreBytes(std::string_view reset, std::string_view enter) {

@@ -5,7 +5,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <string>
 
 #include "base/cp437.h"
 #include "plot/font8x8.h"
@@ -300,6 +302,31 @@ TEST(FramebufferModeTest, SecondInitGraphRestoresTheDefaultState) {
   EXPECT_EQ(frame.At(15, 10), 15) << "white";
   frame.Bar3D(100, 100, 110, 110, 0, false);
   EXPECT_EQ(frame.At(105, 105), 15) << "solid white fill";
+}
+
+// The raster skips clearing while nothing is drawn on it: whatever drew
+// last (a pixel, a fill, text, a whole-screen clear in a colour, a copy's
+// drawing), the next InitGraph leaves it blank.
+TEST(FramebufferModeTest, EveryDrawingIsClearedByTheNextInitGraph) {
+  const std::map<std::string, std::function<void(Framebuffer&)>> drawings = {
+      {"pixel", [](Framebuffer& f) { f.PutPixel(3, 4, 9); }},
+      {"bar", [](Framebuffer& f) { f.Bar3D(10, 10, 20, 20, 0, false); }},
+      {"text", [](Framebuffer& f) { f.OutTextXY(5, 5, "A"); }},
+      {"clear in a colour", [](Framebuffer& f) { f.Clear(6); }},
+  };
+  for (const auto& [name, draw] : drawings) {
+    SCOPED_TRACE(name);
+    Framebuffer frame;
+    StartDefault(frame);
+    draw(frame);
+    EXPECT_FALSE(LitPixels(frame).empty());
+    Framebuffer copy = frame;
+    StartDefault(frame);
+    EXPECT_TRUE(LitPixels(frame).empty());
+    EXPECT_FALSE(LitPixels(copy).empty()) << "the copy keeps its pixels";
+    StartDefault(copy);
+    EXPECT_TRUE(LitPixels(copy).empty());
+  }
 }
 
 TEST_F(FramebufferTest, TextHeightIsEightTimesTheSize) {

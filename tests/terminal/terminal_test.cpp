@@ -247,6 +247,35 @@ TEST_F(TerminalTest, EveryFatalSignalRestoresTheTerminal) {
   }
 }
 
+// A signal the program was started ignoring stays ignored while the
+// terminal is open (it ends nothing, and an ignored SIGTSTP stops nothing);
+// the others are caught, and every action is given back at the end.
+TEST_F(TerminalTest, SignalsIgnoredAtTheStartStayIgnored) {
+  const pid_t pid = Child([this] {
+    signal(SIGUSR1, SIG_IGN);
+    signal(SIGTSTP, SIG_IGN);
+    const auto handler = [](int sig) {
+      struct sigaction action;
+      sigaction(sig, nullptr, &action);
+      return action.sa_handler;
+    };
+    std::string error;
+    auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+    raise(SIGUSR1);
+    const bool open = terminal && handler(SIGUSR1) == SIG_IGN && handler(SIGTSTP) == SIG_IGN &&
+                      handler(SIGUSR2) != SIG_DFL && handler(SIGWINCH) != SIG_DFL;
+    terminal.reset();
+    const bool closed = handler(SIGUSR1) == SIG_IGN && handler(SIGTSTP) == SIG_IGN &&
+                        handler(SIGUSR2) == SIG_DFL && handler(SIGWINCH) == SIG_DFL;
+    Say(slave_, open && closed ? "KEPT]" : "LOST]");
+  });
+  const std::string out = Play("\x1b[?62c", 0, "]");
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_NE(out.find("KEPT]"), std::string::npos) << out;
+}
+
 // The terminal going away ends the program as SIGHUP does, also when SIGHUP
 // is ignored (nohup).
 TEST_F(TerminalTest, TheEndOfInputEndsTheProgramAsAHangup) {
