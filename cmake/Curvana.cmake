@@ -27,12 +27,13 @@ function(curvana_test)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
-# Links one of the programs as a static position-independent executable when
-# CURVANA_STATIC_LIBS is on: no dynamic loader runs at start-up (mapping the C
-# library, relocating against it). Under the sanitizers the shared runtime
-# their interceptors expect is kept.
-function(curvana_link_static target)
+# Links one of the programs with the C++ runtime taken in statically when
+# CURVANA_STATIC_LIBS is on: the dynamic loader then maps and relocates only
+# the C library at start-up. The C library stays shared, so that the
+# system's updates of it reach the programs. Under the sanitizers the shared
+# runtime their interceptors expect is kept.
+function(curvana_link_static_runtime target)
   if(CURVANA_STATIC_LIBS AND NOT CURVANA_SANITIZE)
-    target_link_options(${target} PRIVATE -static-pie)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
 endfunction()
