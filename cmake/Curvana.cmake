@@ -37,3 +37,9 @@ function(curvana_link_static_runtime target)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
 endfunction()
+
+# Makes TARGET a libFuzzer program (the fuzz preset builds these with clang).
+function(curvana_fuzzer target)
+  target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+endfunction()
