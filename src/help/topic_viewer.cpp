@@ -13,13 +13,6 @@
 
 namespace curvana {
 
-namespace {
-
-// Inside a span blanks are stored as byte 255, which shows as a blank.
-constexpr char kSpanBlank = '\xFF';
-
-}  // namespace
-
 TTopicViewer::TTopicViewer(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
                            TTopicFile& file, THelpHistory& history)
     : TScroller(bounds, aHScrollBar, aVScrollBar), HelpSource(&file), history_(history) {
