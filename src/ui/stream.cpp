@@ -30,14 +30,13 @@ std::uint8_t TStream::ReadU8() {
 std::uint16_t TStream::ReadU16() {
   std::uint8_t bytes[2];
   Read(bytes, sizeof bytes);
-  return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+  return LoadU16(bytes);
 }
 
 std::uint32_t TStream::ReadU32() {
   std::uint8_t bytes[4];
   Read(bytes, sizeof bytes);
-  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-         static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+  return LoadU32(bytes);
 }
 
 void TStream::WriteU16(std::uint16_t value) {
