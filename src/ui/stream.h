@@ -63,6 +63,8 @@ class TStream : public TObject {
   virtual void Seek(std::int64_t pos) = 0;
   virtual std::int64_t GetPos() = 0;
   virtual std::int64_t GetSize() = 0;
+  // Bytes left between the position and the end.
+  std::int64_t Remaining() { return GetSize() - GetPos(); }
   // Writes out what a buffer holds.
   virtual void Flush() {}
 
