@@ -24,17 +24,14 @@ void ShowHelp(std::uint16_t context) {
     return;
   }
   const std::string title = ReadHelpTitle(app->ProgramPath);
-  std::unique_ptr<TBlockStream> stream = OpenBlock(app->ProgramPath, bkHelpFile);
-  TBlockStream* source = stream.get();
-  std::unique_ptr<TTopicFile> file = OpenTopicFile(std::move(stream));
-  if (source->Status() != stOk) {
+  std::unique_ptr<TTopicFile> file = OpenTopicFile(OpenBlock(app->ProgramPath, bkHelpFile));
+  if (file->Source->Status() != stOk) {
     MessageBox(AppText(AppTextId::kHelpNotOpened), mfError | mfOKButton);
-    CloseTopicFile(*file);
     return;
   }
   const TRect bounds = app->helpHistory.HelpWindowBounds;
-  auto window = std::make_unique<TTopicWindow>(bounds, title, std::move(file), app->helpHistory,
-                                               context);
+  auto window =
+      std::make_unique<TTopicWindow>(bounds, title, std::move(file), app->helpHistory, context);
   window->helpCtx = hcHelpWindow;
   if (TProgram::ValidView(window.get())) app->deskTop->ExecView(window.get());
 }

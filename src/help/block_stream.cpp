@@ -9,17 +9,6 @@ namespace curvana {
 
 namespace {
 
-std::uint16_t Word(const std::uint8_t* bytes) {
-  return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
-std::int32_t Long(const std::uint8_t* bytes) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) |
-                                   static_cast<std::uint32_t>(bytes[1]) << 8 |
-                                   static_cast<std::uint32_t>(bytes[2]) << 16 |
-                                   static_cast<std::uint32_t>(bytes[3]) << 24);
-}
-
 // Walks the chain of stream from offset 0; true with BlockStart on the
 // header of the first block of kind. Every step must move forward and stay
 // inside the file, so the walk ends on any file.
@@ -33,13 +22,13 @@ bool FindBlock(TBlockStream& stream, std::uint16_t kind) {
     stream.Read(header, sizeof header);
     if (stream.Status() != stOk) return false;
     std::int64_t step = 0;
-    if (Word(header) == kDosImageSignature) {
+    if (LoadU16(header) == kDosImageSignature) {
       step = DosImageSize(header);
     } else if (IsElfImage(header, sizeof header)) {
-      step = ElfImageSize(stream);
-    } else if (Word(header) == kBlockSignature) {
-      if (Word(header + 2) == kind) return true;
-      step = static_cast<std::int64_t>(Long(header + 4)) + kBlockHeaderSize;
+      step = ElfImageSize(stream, header);
+    } else if (LoadU16(header) == kBlockSignature) {
+      if (LoadU16(header + 2) == kind) return true;
+      step = std::int64_t{static_cast<std::int32_t>(LoadU32(header + 4))} + kBlockHeaderSize;
     }
     if (step <= 0) return false;
     start += step;

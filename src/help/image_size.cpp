@@ -56,8 +56,8 @@ std::uint64_t End(std::uint64_t offset, std::uint64_t size) {
 }  // namespace
 
 std::int64_t DosImageSize(const std::uint8_t header[8]) {
-  const int lastPage = header[2] | header[3] << 8;
-  const auto pages = static_cast<std::int16_t>(header[4] | header[5] << 8);
+  const int lastPage = LoadU16(header + 2);
+  const auto pages = static_cast<std::int16_t>(LoadU16(header + 4));
   return std::int64_t{pages} * 512 - (512 - lastPage % 512) % 512;
 }
 
@@ -65,13 +65,10 @@ bool IsElfImage(const std::uint8_t* bytes, std::size_t count) {
   return count >= 4 && std::equal(kElfMagic, kElfMagic + 4, bytes);
 }
 
-std::int64_t ElfImageSize(TStream& stream) {
-  std::uint8_t ident[6] = {};
-  stream.Seek(0);
-  stream.Read(ident, sizeof ident);
-  if (stream.Status() != stOk || !IsElfImage(ident, sizeof ident)) return 0;
-  if (ident[4] != kElfClass32 && ident[4] != kElfClass64) return 0;
-  ElfReader elf(stream, ident[4] == kElfClass64, ident[5] == kElfBigEndian);
+std::int64_t ElfImageSize(TStream& stream, const std::uint8_t header[8]) {
+  if (!IsElfImage(header, 8)) return 0;
+  if (header[4] != kElfClass32 && header[4] != kElfClass64) return 0;
+  ElfReader elf(stream, header[4] == kElfClass64, header[5] == kElfBigEndian);
   const std::size_t headerSize = elf.Wide() ? 64 : 52;
   if (!elf.Load(0, headerSize)) return 0;
   const std::uint64_t programTable = elf.Word(32, 28);

@@ -17,11 +17,12 @@ std::int64_t DosImageSize(const std::uint8_t header[8]);
 // True when bytes begins with the ELF magic (7F 'E' 'L' 'F').
 bool IsElfImage(const std::uint8_t* bytes, std::size_t count);
 
-// The size of the ELF file that starts where stream.Seek(0) leads: the end
-// of the section header table or the furthest end of any section or segment
+// The size of the ELF file that starts where stream.Seek(0) leads, whose
+// first 8 bytes are header (already read by the caller): the end of the
+// section header table or the furthest end of any section or segment
 // that occupies file bytes, whichever is larger. Sections without file
 // bytes (.bss) do not count. 0 when the header cannot be read or makes no
 // sense. Leaves the stream's position anywhere.
-std::int64_t ElfImageSize(TStream& stream);
+std::int64_t ElfImageSize(TStream& stream, const std::uint8_t header[8]);
 
 }  // namespace curvana

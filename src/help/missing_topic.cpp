@@ -7,7 +7,7 @@ namespace curvana {
 std::unique_ptr<TTopic> MissingTopic() {
   // A CR first: the sentence comes after an empty line.
   static const std::string kText =
-      "\r" + Cp437(" La información que debía mostrarse aquí no está disponible.");
+      kCr + Cp437(" La información que debía mostrarse aquí no está disponible.");
   auto topic = std::make_unique<TTopic>();
   topic->AppendParagraph(std::make_unique<TTopicParagraph>(0, kText));
   return topic;

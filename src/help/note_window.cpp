@@ -8,17 +8,11 @@ namespace curvana {
 TNoteViewer::TNoteViewer(const TRect& bounds, TScrollBar* aVScrollBar, TTopicFile& file,
                          THelpHistory& history, std::uint16_t target)
     : TTopicViewer(bounds, nullptr, aVScrollBar, file, history) {
-  CurrentTopic = FetchTopic(file, history, target);
-  CurrentTopic->SetWrapWidth(size.x);
-  Selected = 0;
-  CurrentTopic->SelectNextReference(Selected);
+  FetchAndSelect(target);
+  SetLimit(size.x, CurrentTopic->LineCount());
 }
 
 void TNoteViewer::Draw() {
-  if (CurrentTopic) {
-    CurrentTopic->SetWrapWidth(size.x);
-    SetLimit(size.x, CurrentTopic->LineCount());
-  }
   DrawRows(false);
 }
 
@@ -48,22 +42,14 @@ TNoteWindow::TNoteWindow(TPoint mouse, TTopicFile& file, THelpHistory& history,
   ChangeBounds(bounds);
 }
 
-std::uint16_t TNoteWindow::Execute() {
-  do {
-    endState = 0;
-    do {
-      TEvent event;
-      GetEvent(event);
-      if (event.what == evMouseDown && !MouseInView(event.mouse.where)) {
-        PutEvent(event);
-        EndModal(1);
-      } else {
-        HandleEvent(event);
-        if (event.what != evNothing) EventError(event);
-      }
-    } while (endState == 0);
-  } while (!Valid(endState));
-  return endState;
+void TNoteWindow::HandleEvent(TEvent& event) {
+  if (event.what == evMouseDown && !MouseInView(event.mouse.where)) {
+    PutEvent(event);
+    EndModal(1);
+    ClearEvent(event);
+    return;
+  }
+  TWindow::HandleEvent(event);
 }
 
 }  // namespace curvana

@@ -21,8 +21,8 @@ namespace curvana {
 class TNoteViewer : public TTopicViewer {
  public:
   // The note topic of target from file, which stays the help window's.
-  TNoteViewer(const TRect& bounds, TScrollBar* aVScrollBar, TTopicFile& file,
-              THelpHistory& history, std::uint16_t target);
+  TNoteViewer(const TRect& bounds, TScrollBar* aVScrollBar, TTopicFile& file, THelpHistory& history,
+              std::uint16_t target);
 
   void Draw() override;
 };
@@ -35,9 +35,9 @@ class TNoteWindow : public TWindow {
   // mouse: the screen cell that was clicked.
   TNoteWindow(TPoint mouse, TTopicFile& file, THelpHistory& history, std::uint16_t target);
 
-  // The modal run: a press outside the window is put back for the views
-  // below and ends the run with 1.
-  std::uint16_t Execute() override;
+  // A press outside the window is put back for the views below and ends
+  // the modal run with 1.
+  void HandleEvent(TEvent& event) override;
 
   TNoteViewer* viewer = nullptr;
 };

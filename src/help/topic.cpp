@@ -4,15 +4,6 @@ namespace curvana {
 
 TRefWriteHook RefWriteHook = nullptr;
 
-namespace {
-
-// Bytes left between the stream's position and its end.
-std::int64_t Remaining(TStream& stream) {
-  return stream.GetSize() - stream.GetPos();
-}
-
-}  // namespace
-
 TTopicParagraph::~TTopicParagraph() {
   std::unique_ptr<TTopicParagraph> next = std::move(Next);
   while (next) next = std::move(next->Next);
@@ -32,7 +23,7 @@ std::unique_ptr<TTopic> ReadTopic(TStream& stream) {
   for (int i = 0; i < paragraphs && stream.Status() == stOk; ++i) {
     const std::uint16_t size = stream.ReadU16();
     // Nothing is allocated for text that the file cannot hold.
-    if (Remaining(stream) < 1 + std::int64_t{size}) {
+    if (stream.Remaining() < 1 + std::int64_t{size}) {
       stream.Error(stReadError, 0);
       break;
     }
@@ -45,7 +36,7 @@ std::unique_ptr<TTopic> ReadTopic(TStream& stream) {
   }
   const auto references = static_cast<std::int16_t>(stream.ReadU16());
   if (references > 0 && stream.Status() == stOk) {
-    if (Remaining(stream) < std::int64_t{references} * kReferenceSize) {
+    if (stream.Remaining() < std::int64_t{references} * kReferenceSize) {
       stream.Error(stReadError, 0);
     } else {
       topic->Refs.resize(static_cast<std::size_t>(references));

@@ -17,6 +17,10 @@
 
 namespace curvana {
 
+// The bytes of the text conventions above.
+inline constexpr char kCr = 13;
+inline constexpr char kSpanBlank = '\xFF';
+
 struct TTopicParagraph {
   TTopicParagraph() = default;
   TTopicParagraph(std::uint8_t reflow, std::string text) : Reflow(reflow), Text(std::move(text)) {}
@@ -92,8 +96,9 @@ class TTopic : public TObject {
 
  private:
   // The line cache: CacheLine_ is the number of the line that ends at
-  // CacheOffset_ in CacheParagraph_; 32767 when nothing is cached.
-  int CacheLine_ = 32767;
+  // CacheOffset_ in CacheParagraph_; kNoCachedLine when nothing is cached.
+  static constexpr int kNoCachedLine = 32767;
+  int CacheLine_ = kNoCachedLine;
   int CacheOffset_ = 0;
   const TTopicParagraph* CacheParagraph_ = nullptr;
 };

@@ -47,12 +47,7 @@ std::int32_t TTopicFile::TopicPosition(std::uint16_t context) const {
 std::unique_ptr<TTopic> TTopicFile::ReadTopicAt(std::int32_t position) {
   if (!Source || Source->Status() != stOk || position <= 0) return nullptr;
   Source->Seek(position);
-  std::unique_ptr<TObject> object = TStreamRegistry::Default().Get(*Source);
-  std::unique_ptr<TTopic> topic;
-  if (auto* read = dynamic_cast<TTopic*>(object.get())) {
-    object.release();
-    topic.reset(read);
-  }
+  std::unique_ptr<TTopic> topic = TStreamRegistry::Default().Get<TTopic>(*Source);
   // A bad record does not spoil the records after it.
   if (!topic) Source->Reset();
   return topic;
@@ -76,11 +71,8 @@ std::unique_ptr<TTopicFile> OpenTopicFile(std::unique_ptr<TStream> source) {
     stream.Seek(8);
     file->IndexOffset = static_cast<std::int32_t>(stream.ReadU32());
     stream.Seek(file->IndexOffset);
-    std::unique_ptr<TObject> object = TStreamRegistry::Default().Get(stream);
-    if (auto* index = dynamic_cast<TTopicIndex*>(object.get())) {
-      object.release();
-      file->TopicIndex.reset(index);
-    } else if (stream.Status() == stOk) {
+    file->TopicIndex = TStreamRegistry::Default().Get<TTopicIndex>(stream);
+    if (!file->TopicIndex && stream.Status() == stOk) {
       // Another record, or none, where the index should be.
       stream.Error(stGetError, 0);
     }

@@ -31,8 +31,7 @@ std::unique_ptr<TTopicIndex> ReadTopicIndex(TStream& stream) {
   index->UsedCount = stream.ReadU16();
   const std::uint16_t capacity = stream.ReadU16();
   if (stream.Status() != stOk) return nullptr;
-  if (index->UsedCount > capacity ||
-      stream.GetSize() - stream.GetPos() < std::int64_t{capacity} * 6) {
+  if (index->UsedCount > capacity || stream.Remaining() < std::int64_t{capacity} * 6) {
     stream.Error(stReadError, 0);
     return nullptr;
   }

@@ -7,10 +7,8 @@ namespace curvana {
 
 namespace {
 
-constexpr int kNoCachedLine = 32767;
 // The search for the end of a stored line looks this far ahead at most.
 constexpr int kLookAhead = 256;
-constexpr char kCr = 13;
 
 // Blanks for line breaking; byte 255 (inside spans) is not one.
 bool IsBlank(char c) {

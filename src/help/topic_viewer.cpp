@@ -13,13 +13,6 @@
 
 namespace curvana {
 
-namespace {
-
-// Inside a span blanks are stored as byte 255, which shows as a blank.
-constexpr char kSpanBlank = '\xFF';
-
-}  // namespace
-
 TTopicViewer::TTopicViewer(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
                            TTopicFile& file, THelpHistory& history)
     : TScroller(bounds, aHScrollBar, aVScrollBar), HelpSource(&file), history_(history) {
@@ -50,12 +43,9 @@ void TTopicViewer::ShowTopic(std::uint16_t context) {
   }
   if (HelpSource->TopicShown) history_.SavedSelection[history_.HistoryDepth] = Selected;
   if (owner) owner->Lock();
-  CurrentTopic = FetchTopic(*HelpSource, history_, context);
-  CurrentTopic->SetWrapWidth(size.x);
+  FetchAndSelect(context);
   ScrollTo(0, 0);
   SetLimit(ScrollLimit.x, CurrentTopic->LineCount());
-  Selected = 0;
-  CurrentTopic->SelectNextReference(Selected);
   const int saved = history_.SavedSelection[history_.HistoryDepth];
   if (context == BackContext && saved != 0) {
     Selected = saved;
@@ -65,6 +55,13 @@ void TTopicViewer::ShowTopic(std::uint16_t context) {
     DrawView();
   }
   if (owner) owner->Unlock();
+}
+
+void TTopicViewer::FetchAndSelect(std::uint16_t context) {
+  CurrentTopic = FetchTopic(*HelpSource, history_, context);
+  CurrentTopic->SetWrapWidth(size.x);
+  Selected = 0;
+  CurrentTopic->SelectNextReference(Selected);
 }
 
 void TTopicViewer::ScrollToSelection() {

@@ -48,6 +48,9 @@ class TTopicViewer : public TScroller {
   TTopicViewer(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
                TTopicFile& file, THelpHistory& history);
 
+  // Fetches the topic of context from the file (keeping the history), lays
+  // it out to the view's width and selects its first link.
+  void FetchAndSelect(std::uint16_t context);
   // The rows of the view, from line ScrollOffset.y + 1 on, in colour 1;
   // with references, each reference on them in its own colour.
   void DrawRows(bool withReferences);

@@ -30,14 +30,13 @@ std::uint8_t TStream::ReadU8() {
 std::uint16_t TStream::ReadU16() {
   std::uint8_t bytes[2];
   Read(bytes, sizeof bytes);
-  return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+  return LoadU16(bytes);
 }
 
 std::uint32_t TStream::ReadU32() {
   std::uint8_t bytes[4];
   Read(bytes, sizeof bytes);
-  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-         static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+  return LoadU32(bytes);
 }
 
 void TStream::WriteU16(std::uint16_t value) {
@@ -84,6 +83,21 @@ int OpenFlags(std::uint16_t mode) {
   }
 }
 
+// Writes all size bytes at offset, again after an interruption; 0, or the
+// error number (ENOSPC for a write that took nothing). Async-signal-safe:
+// pwrite only, no allocation, no locks.
+int PwriteAll(int fd, const std::uint8_t* bytes, std::size_t size, std::int64_t offset) noexcept {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pwrite(fd, bytes + done, size - done,
+                               static_cast<off_t>(offset) + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : ENOSPC;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
 }  // namespace
 
 TBufStream::TBufStream(const std::string& fileName, std::uint16_t mode, std::size_t bufferSize)
@@ -128,19 +142,9 @@ bool TBufStream::ReadAt(std::int64_t offset, void* buffer, std::size_t count, st
 }
 
 bool TBufStream::WriteAt(std::int64_t offset, const void* buffer, std::size_t count) {
-  std::size_t done = 0;
-  const auto* bytes = static_cast<const std::uint8_t*>(buffer);
-  while (done < count) {
-    const ssize_t n = ::pwrite(handle_, bytes + done, count - done,
-                               static_cast<off_t>(offset) + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      Error(stWriteError, n < 0 ? errno : ENOSPC);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+  const int error = PwriteAll(handle_, static_cast<const std::uint8_t*>(buffer), count, offset);
+  if (error != 0) Error(stWriteError, error);
+  return error == 0;
 }
 
 void TBufStream::Read(void* buffer, std::size_t count) {
@@ -214,15 +218,7 @@ void TBufStream::WriteOutFromSignal() const noexcept {
   const int handle = handle_.load();
   const std::size_t length = writeLength_.load(std::memory_order_acquire);
   const std::int64_t start = bufferStart_.load(std::memory_order_relaxed);
-  if (handle < 0) return;
-  std::size_t done = 0;
-  while (done < length) {
-    const ssize_t n = ::pwrite(handle, buffer_.data() + done, length - done,
-                               static_cast<off_t>(start) + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
+  if (handle >= 0) PwriteAll(handle, buffer_.data(), length, start);
 }
 
 void TBufStream::Seek(std::int64_t pos) {

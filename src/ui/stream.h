@@ -25,6 +25,15 @@ enum : int {
   stPutError = -6,    // an object of an unregistered type was to be written
 };
 
+// Little-endian integers decoded from memory.
+inline std::uint16_t LoadU16(const std::uint8_t* bytes) {
+  return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+}
+inline std::uint32_t LoadU32(const std::uint8_t* bytes) {
+  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+         static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
 // Open modes of TBufStream.
 enum : std::uint16_t {
   stCreate = 0x3C00,     // create, or empty an existing file; read and write
@@ -54,6 +63,8 @@ class TStream : public TObject {
   virtual void Seek(std::int64_t pos) = 0;
   virtual std::int64_t GetPos() = 0;
   virtual std::int64_t GetSize() = 0;
+  // Bytes left between the position and the end.
+  std::int64_t Remaining() { return GetSize() - GetPos(); }
   // Writes out what a buffer holds.
   virtual void Flush() {}
 

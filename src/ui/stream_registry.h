@@ -39,6 +39,14 @@ class TStreamRegistry {
   // stGetError, for an unregistered number. An object whose fields could not
   // be read completely (the stream not ok afterwards) is dropped.
   std::unique_ptr<TObject> Get(TStream& stream) const;
+  // The same for an object of type T: nullptr (the stream still ok) when
+  // the record holds an object of another type.
+  template <class T>
+  std::unique_ptr<T> Get(TStream& stream) const {
+    std::unique_ptr<TObject> object = Get(stream);
+    if (!dynamic_cast<T*>(object.get())) return nullptr;
+    return std::unique_ptr<T>(static_cast<T*>(object.release()));
+  }
   // Writes object as an object record (type 0 for nullptr); an object of an
   // unregistered type puts the stream into stPutError and writes nothing.
   void Put(TStream& stream, const TObject* object) const;

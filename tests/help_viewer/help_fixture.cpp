@@ -4,15 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <utility>
+#include <iterator>
 
 #include "base/cp437.h"
-#include "help/block_stream.h"
-#include "help/topic_index.h"
-#include "help/topic_types.h"
-#include "ui/memory_stream.h"
+#include "help_output.h"
 
 namespace curvana {
 
@@ -41,7 +39,8 @@ std::unique_ptr<TTopic> BuildTopic(const std::vector<FixtureParagraph>& paragrap
       std::string_view span = rest.substr(open + 1, close - open - 1);
       TTopicReference ref;
       if (const std::size_t bar = span.find('|'); bar != std::string_view::npos) {
-        ref.Target = static_cast<std::int16_t>(std::atoi(std::string(span.substr(bar + 1)).c_str()));
+        ref.Target =
+            static_cast<std::int16_t>(std::atoi(std::string(span.substr(bar + 1)).c_str()));
         span = span.substr(0, bar);
       }
       std::string shown = Cp437(span);
@@ -60,48 +59,26 @@ std::unique_ptr<TTopic> BuildTopic(const std::vector<FixtureParagraph>& paragrap
 }
 
 std::vector<std::uint8_t> HelpFileBytes(const std::vector<FixtureTopic>& topics) {
-  TMemoryStream s;
-  s.Write("FBHF", 4);
-  s.WriteU32(0);
-  s.WriteU32(0);
-  std::vector<std::pair<std::uint16_t, std::int32_t>> entries;
-  for (const FixtureTopic& t : topics) {
-    const auto position = static_cast<std::int32_t>(s.GetPos());
-    s.WriteU16(otTopic);
-    WriteTopic(s, *BuildTopic(t.paragraphs));
-    for (std::uint16_t context : t.contexts) entries.emplace_back(context, position);
-  }
-  std::sort(entries.begin(), entries.end());
-  TTopicIndex index;
-  index.UsedCount = static_cast<std::uint16_t>(entries.size());
-  for (const auto& [context, position] : entries) {
-    index.ContextTable.push_back(context);
-    index.PositionTable.push_back(position);
-  }
-  const auto indexOffset = static_cast<std::uint32_t>(s.GetPos());
-  s.WriteU16(otTopicIndex);
-  WriteTopicIndex(s, index);
-  const auto size = static_cast<std::uint32_t>(s.GetSize());
-  s.Seek(4);
-  s.WriteU32(size - 8);
-  s.WriteU32(indexOffset);
-  return s.Bytes();
+  const std::string path = WriteHelpContainer(topics, "");
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  std::remove(path.c_str());
+  return bytes;
 }
 
 std::string WriteHelpContainer(const std::vector<FixtureTopic>& topics, const std::string& title) {
   static int serial = 0;
   const std::string path = testing::TempDir() + "help_fixture_" + std::to_string(getpid()) + "_" +
                            std::to_string(++serial);
-  TMemoryStream s(HelpFileBytes(topics));
-  s.Seek(s.GetSize());
-  const std::string text = Cp437(title);
-  s.Write("FB", 2);
-  s.WriteU16(bkTitle);
-  s.WriteU32(static_cast<std::uint32_t>(text.size() + 1));
-  s.WriteString(text);
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(s.Bytes().data()),
-            static_cast<std::streamsize>(s.Bytes().size()));
+  CompiledHelp help;
+  help.title = Cp437(title);
+  for (const FixtureTopic& t : topics) {
+    help.topics.push_back({t.contexts, BuildTopic(t.paragraphs)});
+    help.capacity += static_cast<int>(t.contexts.size());
+  }
+  std::string error;
+  EXPECT_TRUE(WriteHelpFile(help, path, error)) << error;
   return path;
 }
 

@@ -26,11 +26,12 @@ struct FixtureTopic {
 // The topic that markup describes.
 std::unique_ptr<TTopic> BuildTopic(const std::vector<FixtureParagraph>& paragraphs);
 
-// The bytes of a help file holding topics, in order, and its index.
+// The bytes of a help file holding topics, in order, and its index, written
+// as the help compiler writes one (an empty title block behind it).
 std::vector<std::uint8_t> HelpFileBytes(const std::vector<FixtureTopic>& topics);
 
 // A file that holds the help file block and then a title block, as the
-// executable does; its path.
+// executable does, written by the help compiler's writer; its path.
 std::string WriteHelpContainer(const std::vector<FixtureTopic>& topics, const std::string& title);
 
 }  // namespace curvana

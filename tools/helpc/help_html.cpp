@@ -27,11 +27,20 @@ span.highlight { color: #0000AA; }
 void AppendEscaped(std::string& out, std::string_view utf8) {
   for (char c : utf8) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
 }
@@ -60,7 +69,7 @@ class BodyWriter {
       std::vector<std::string> lines;
       std::string line;
       for (char c : p->Text) {
-        if (c == '\r') {
+        if (c == kCr) {
           Step();
           lines.push_back(std::move(line));
           line.clear();
@@ -96,7 +105,7 @@ class BodyWriter {
       line += OpenReference(topic_.Refs[ref_]);
       spanLeft_ = topic_.Refs[ref_].SpanLength;
     }
-    AppendEscaped(line, c == '\xFF' ? std::string(" ") : Cp437ToUtf8(std::string(1, c)));
+    AppendEscaped(line, c == kSpanBlank ? std::string(" ") : Cp437ToUtf8(std::string(1, c)));
     if (spanLeft_ > 0 && --spanLeft_ == 0) line += CloseReference(topic_.Refs[ref_++]);
   }
   // A span that would run past its paragraph ends with it.
@@ -122,9 +131,10 @@ std::string HtmlAnchor(int context) {
 std::string HelpHtml(const CompiledHelp& help) {
   std::string title;
   AppendEscaped(title, Cp437ToUtf8(help.title.value_or("")));
-  std::string out = "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                    title + "</title>\n<style>\n" + kStyle + "</style>\n</head>\n<body>\n<main>\n<h1>" +
-                    title + "</h1>\n";
+  std::string out =
+      "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
+      "</title>\n<style>\n" + kStyle + "</style>\n</head>\n<body>\n<main>\n<h1>" + title +
+      "</h1>\n";
   for (const CompiledTopic& topic : help.topics) {
     out += "<section";
     for (std::size_t i = 0; i < topic.contexts.size(); ++i) {

@@ -10,8 +10,6 @@ namespace curvana {
 
 namespace {
 
-constexpr char kCr = 13;
-constexpr char kSpanBlank = static_cast<char>(255);
 constexpr int kMaxTextOffset = 32767;
 constexpr int kMaxSpanLength = 255;
 constexpr std::size_t kMaxParagraphSize = 65535;
@@ -126,7 +124,8 @@ CompiledHelp Compiler::Run(std::string_view text) {
   FinishParagraph();
   for (const Link& link : links_) {
     if (!contexts_.contains(link.target))
-      Fail(link.line, "a link to context " + std::to_string(static_cast<std::int16_t>(link.target)) +
+      Fail(link.line, "a link to context " +
+                          std::to_string(static_cast<std::int16_t>(link.target)) +
                           ", which no topic has");
   }
   const int used = static_cast<int>(contexts_.size());
@@ -320,8 +319,8 @@ void Compiler::FinishParagraph() {
       Fail(span.line, "a span beyond the first 32767 bytes of its topic");
       continue;
     }
-    topic.Refs.push_back({span.target, static_cast<std::int16_t>(offset),
-                          static_cast<std::uint8_t>(span.length)});
+    topic.Refs.push_back(
+        {span.target, static_cast<std::int16_t>(offset), static_cast<std::uint8_t>(span.length)});
   }
   topicTextSize_ += static_cast<int>(text.size());
   topic.AppendParagraph(std::make_unique<TTopicParagraph>(reflow_ ? 1 : 0, std::move(text)));
