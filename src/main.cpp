@@ -33,7 +33,7 @@ bool PrintedInformation(int argc, char** argv) {
       return true;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
-      std::puts("curvana 1.2");
+      std::puts("curvana " CURVANA_VERSION);
       return true;
     }
   }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/graph_app.h"
+#include "app/graphics_found.h"
 #include "plot/screen/graphics_mode.h"
 #include "terminal/memory_terminal.h"
 #include "ui/driver/keys.h"
@@ -36,9 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A true-colour terminal that answers nothing: graphs go to text cells.
   MemoryTerminal terminal;
   terminal.facts.colors = ColorDepth::kTrueColor;
-  const GraphicsProbe probe = ProbeGraphics(terminal.facts);
-  const GraphicsFound found{static_cast<std::int16_t>(probe.maxX),
-                            static_cast<std::int16_t>(probe.maxY), 9, 2, probe.caps};
+  const GraphicsFound found = FoundFrom(ProbeGraphics(terminal.facts));
   for (int i = 0; i < kAnswers; ++i)
     driver.WhenIdle([&driver, i] { driver.PushKey(i % 2 ? kbEsc : kbEnter); });
   try {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/graphics_found.h"
 #include "data/function_data.h"
 #include "help/help_history.h"
 #include "plot/screen/graphics_mode.h"
@@ -23,16 +24,6 @@ class TerminalPort;
 class TMainWindow;
 class TMenuBar;
 class TStatusLine;
-
-// What the graphics test found before the application was built; all zero
-// when no graphics mode can be shown.
-struct GraphicsFound {
-  std::int16_t MaxX = 0;
-  std::int16_t MaxY = 0;
-  std::int16_t GraphDriver = 0;
-  std::int16_t GraphMode = 0;
-  PictureCaps Caps;  // how the terminal shows pictures
-};
 
 class TGraphApp : public TRecorderApp {
  public:

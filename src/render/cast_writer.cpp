@@ -3,6 +3,28 @@
 #include <cstdio>
 
 namespace curvana {
+namespace {
+
+// s as a JSON string literal, quotes included.
+std::string JsonString(std::string_view s) {
+  std::string out = "\"";
+  for (char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20 || u == 0x7F) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", u);
+      out += escape;
+    } else {
+      out += c;  // UTF-8 passes as it is
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace
 
 void CastWriter::Output(std::uint64_t ms, std::string_view bytes) {
   if (bytes.empty()) return;
@@ -24,24 +46,6 @@ std::string CastWriter::Text() const {
     out += "[" + std::string(time) + ", \"o\", " + JsonString(e.bytes) + "]\n";
   }
   return out;
-}
-
-std::string JsonString(std::string_view s) {
-  std::string out = "\"";
-  for (char c : s) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20 || u == 0x7F) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", u);
-      out += escape;
-    } else {
-      out += c;  // UTF-8 passes as it is
-    }
-  }
-  return out + "\"";
 }
 
 }  // namespace curvana

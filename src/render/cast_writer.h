@@ -17,7 +17,6 @@ class CastWriter {
   void Output(std::uint64_t ms, std::string_view bytes);
   // The whole file.
   std::string Text() const;
-  bool Empty() const { return events_.empty(); }
 
  private:
   struct Event {
@@ -27,8 +26,5 @@ class CastWriter {
   int width_, height_;
   std::vector<Event> events_;
 };
-
-// s as a JSON string literal, quotes included.
-std::string JsonString(std::string_view s);
 
 }  // namespace curvana

@@ -30,13 +30,6 @@ constexpr std::array<ColorNames, 16> kNames = {{
     {"blanco", "white", ""},
 }};
 
-constexpr std::array<std::string_view, 16> kDisplayNames = {
-    "negro",      "azul",         "verde",       "cian",
-    "rojo",       "magenta",      "marrón",      "gris claro",
-    "gris oscuro", "azul claro",  "verde claro", "cian claro",
-    "rojo claro", "magenta claro", "amarillo",   "blanco",
-};
-
 // Lower case without blanks, hyphens and underscores; the UTF-8 "ó" of
 // "marrón" becomes "o".
 std::string Normalize(std::string_view text) {
@@ -75,10 +68,6 @@ int ParseColor(std::string_view text) {
     if (key == n.spanish || key == n.english || key == n.englishGray) return i;
   }
   return -1;
-}
-
-std::string_view ColorName(int color) {
-  return color >= 0 && color < 16 ? kDisplayNames[color] : std::string_view{};
 }
 
 }  // namespace curvana

@@ -11,7 +11,4 @@ namespace curvana {
 // do not count, nor the accent of "marrón"); -1 for anything else.
 int ParseColor(std::string_view text);
 
-// The Spanish name of colour 0..15.
-std::string_view ColorName(int color);
-
 }  // namespace curvana

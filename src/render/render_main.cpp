@@ -66,8 +66,8 @@ int RunReplay(const RenderJob& job) {
     status = Fail(job.replayFile + ": " + readError + " (la grabación acaba antes de tiempo)",
                   kOutputError);
   if (outcome.unfinished)
-    status = Fail(job.replayFile + ": la grabación acaba sin que el programa termine",
-                  kOutputError);
+    status =
+        Fail(job.replayFile + ": la grabación acaba sin que el programa termine", kOutputError);
   if (!outcome.writeError.empty())
     status = Fail("no pudo escribirse el fichero " + outcome.writeError, kOutputError);
   return status;
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
       std::fputs(RenderUsage().c_str(), stdout);
       return 0;
     case RenderAction::kVersion:
-      std::puts("curvana-render 1.2");
+      std::puts("curvana-render " CURVANA_VERSION);
       return 0;
     case RenderAction::kReplay:
       return RunReplay(parsed.job);

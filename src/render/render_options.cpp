@@ -31,10 +31,6 @@ bool FollowsRule(NumberRule rule, std::string_view text) {
   return false;
 }
 
-std::string Utf8(std::string_view cp437) {
-  return Cp437ToUtf8(cp437);
-}
-
 // Builds the job while the parameters are read in order.
 class Parser {
  public:
@@ -67,6 +63,9 @@ class Parser {
   // Reads count comma-separated numbers under rule into the fields.
   bool Numbers(std::string_view value, NumberRule rule, std::initializer_list<Real*> fields,
                std::string_view shape);
+  // The colour named by value into color; a failure when it names none.
+  bool ReadColor(std::string_view value, int& color);
+  // A colour field of the data that follows.
   bool Color(std::string_view value, std::uint8_t& field);
   void SetOption(std::uint16_t bit, bool on) {
     data_.Options = on ? (data_.Options | bit) : (data_.Options & ~bit);
@@ -77,7 +76,7 @@ class Parser {
   std::string option_;        // the option being applied, as typed
   std::string windowOption_;  // the options that last set the window and the frame
   std::string frameOption_;
-  bool pending_ = false;      // data options given since the last formula
+  bool pending_ = false;  // data options given since the last formula
   std::string pendingOption_;
 };
 
@@ -120,9 +119,7 @@ const std::vector<Parser::Option>& Parser::Options() {
          return p.Numbers(v, NumberRule::kReal, {&p.data_.A, &p.data_.B}, "A,B");
        }},
       {"step", 'p', true,
-       [](P& p, std::string_view v) {
-         return p.Numbers(v, NumberRule::kReal, {&p.data_.P}, "P");
-       }},
+       [](P& p, std::string_view v) { return p.Numbers(v, NumberRule::kReal, {&p.data_.P}, "P"); }},
       {"units", 'u', true,
        [](P& p, std::string_view v) {
          return p.Numbers(v, NumberRule::kPositive, {&p.data_.U, &p.data_.V}, "U,V");
@@ -133,12 +130,7 @@ const std::vector<Parser::Option>& Parser::Options() {
       {"frame-color", 0, true,
        [](P& p, std::string_view v) { return p.Color(v, p.data_.FrameColor); }},
       {"background", 'b', true,
-       [](P& p, std::string_view v) {
-         const int color = ParseColor(v);
-         if (color < 0) return p.Fail("«" + std::string(v) + "» no es un color");
-         p.job.backgroundColor = color;
-         return true;
-       }},
+       [](P& p, std::string_view v) { return p.ReadColor(v, p.job.backgroundColor); }},
       Flag("degrees", foDegrees, true),
       Flag("radians", foDegrees, false),
       Flag("discontinuous", foDiscontinuous, true),
@@ -164,7 +156,8 @@ const std::vector<Parser::Option>& Parser::Options() {
        }},
       {"output-dir", 'd', true,
        [](P& p, std::string_view v) { return p.job.outputDir = std::string(v), true; }},
-      {"cast", 0, true, [](P& p, std::string_view v) { return p.job.castFile = std::string(v), true; }},
+      {"cast", 0, true,
+       [](P& p, std::string_view v) { return p.job.castFile = std::string(v), true; }},
       {"help", 'h', false,
        [](P& p, std::string_view) { return p.job.action = RenderAction::kHelp, true; }},
       {"version", 'V', false,
@@ -187,16 +180,23 @@ bool Parser::Numbers(std::string_view value, NumberRule rule, std::initializer_l
   auto field = fields.begin();
   for (std::string_view part : parts) {
     if (!FollowsRule(rule, part))
-      return Fail("«" + std::string(part) + "»: " + Utf8(ScreenText(kNotANumber)));
+      return Fail("«" + std::string(part) + "»: " + Cp437ToUtf8(ScreenText(kNotANumber)));
     **field++ = TextToReal(part).value;
   }
   pending_ = true;
   return true;
 }
 
+bool Parser::ReadColor(std::string_view value, int& color) {
+  const int parsed = ParseColor(value);
+  if (parsed < 0) return Fail("«" + std::string(value) + "» no es un color");
+  color = parsed;
+  return true;
+}
+
 bool Parser::Color(std::string_view value, std::uint8_t& field) {
-  const int color = ParseColor(value);
-  if (color < 0) return Fail("«" + std::string(value) + "» no es un color");
+  int color = 0;
+  if (!ReadColor(value, color)) return false;
   field = static_cast<std::uint8_t>(color);
   pending_ = true;
   return true;
@@ -227,14 +227,14 @@ bool Parser::AddFormula(std::string_view utf8) {
     // The formula with a caret under the character at fault, as a compiler
     // shows it.
     const std::string caret(static_cast<std::size_t>(std::max(check.position, 1) - 1), ' ');
-    return Fail(Utf8(rec.Formula) + ": " + Utf8(check.message) + "\n  " + Utf8(rec.Formula) +
-                "\n  " + caret + "^");
+    return Fail(Cp437ToUtf8(rec.Formula) + ": " + Cp437ToUtf8(check.message) + "\n  " +
+                Cp437ToUtf8(rec.Formula) + "\n  " + caret + "^");
   }
   rec.Data = data_;
   const int failed = CheckCoordinates(rec.Data, kMaxX, kMaxY);
   if (failed != 0)
     return Fail((failed <= 2 ? windowOption_ : frameOption_) + ": " +
-                Utf8(CoordinateErrorText(failed)));
+                Cp437ToUtf8(CoordinateErrorText(failed)));
   job.formulas.push_back(std::move(rec));
   pending_ = false;
   return true;

@@ -1,21 +1,21 @@
 #include "render/replay.h"
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
 
 #include "app/graph_app.h"
-#include "plot/screen/graphics_mode.h"
-#include "terminal/terminal_port.h"
+#include "app/graphics_found.h"
 #include "base/cp437.h"
 #include "plot/screen/graphics_mode.h"
 #include "recorder/recorder_texts.h"
 #include "recorder/recording_entry.h"
 #include "render/cast_writer.h"
 #include "render/picture.h"
+#include "terminal/terminal_port.h"
 #include "ui/driver/keys.h"
 #include "ui/driver/memory_driver.h"
 #include "ui/driver/terminal_screen.h"
@@ -108,11 +108,12 @@ bool ShowsOnScreen(const MemoryDriver& driver, std::string_view cp437) {
   return false;
 }
 
-}  // namespace
-
+// The PNG of the n-th graph (from 1) in dir.
 std::string GraphFileName(const std::string& dir, int n) {
   return (std::filesystem::path(dir) / ("grafica-" + std::to_string(n) + ".png")).string();
 }
+
+}  // namespace
 
 ReplayOutcome Replay(const RenderJob& job) {
   ReplayOutcome outcome;
@@ -135,9 +136,7 @@ ReplayOutcome Replay(const RenderJob& job) {
     }
     cast.Output(driver.NowMs(), bytes);
   });
-  const GraphicsProbe probe = ProbeGraphics(terminal.Facts());
-  const GraphicsFound found{static_cast<std::int16_t>(probe.maxX),
-                            static_cast<std::int16_t>(probe.maxY), 9, 2, probe.caps};
+  const GraphicsFound found = FoundFrom(ProbeGraphics(terminal.Facts()));
   // Once the recording is over the program takes the keyboard again: a box
   // it shows then (the read error, a field that refuses to quit) is
   // answered with Enter a few times, then the replay gives up.

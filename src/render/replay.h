@@ -11,16 +11,13 @@
 namespace curvana {
 
 struct ReplayOutcome {
-  bool opened = false;     // the recording could be read at all
-  int graphs = 0;          // pictures written
-  bool readError = false;  // the program reported that the recording ends too early
-  int badEntry = 0;        // 1-based number of the first entry no recording can hold; 0: none
-  bool unfinished = false; // the recording ended while the program still waited for input
-  std::string writeError;  // a file that could not be written (UTF-8); empty: none
+  bool opened = false;      // the recording could be read at all
+  int graphs = 0;           // pictures written
+  bool readError = false;   // the program reported that the recording ends too early
+  int badEntry = 0;         // 1-based number of the first entry no recording can hold; 0: none
+  bool unfinished = false;  // the recording ended while the program still waited for input
+  std::string writeError;   // a file that could not be written (UTF-8); empty: none
 };
-
-// The PNG of the n-th graph (from 1) in dir.
-std::string GraphFileName(const std::string& dir, int n);
 
 // Plays job.replayFile; writes the graphs into job.outputDir and, when
 // job.castFile is set, the cast there.

@@ -3,12 +3,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "terminal/env_value.h"
+
 namespace curvana {
 namespace {
-
-bool IsSet(const char* text) {
-  return text != nullptr && *text != '\0';
-}
 
 // Terminal types whose terminals paint SGR 38;2 exactly even where terminfo
 // and COLORTERM are silent (xterm drops COLORTERM from its children).
@@ -36,7 +34,7 @@ ColorDepth ChooseColorDepth(const TerminfoEntry& entry, const char* term, const 
                                          std::strcmp(colorterm, "24bit") == 0);
   bool family = false;
   for (const std::string_view name : kDirectColorFamilies)
-    family = family || (IsSet(term) && std::string_view(term).starts_with(name));
+    family = family || StartsWith(term, name);
   if (asks || entry.directColor || family) return ColorDepth::kTrueColor;
   return entry.colors >= 256 ? ColorDepth::k256 : ColorDepth::k16;
 }

@@ -3,16 +3,17 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 
 #include "base/cp437.h"
+#include "terminal/env_value.h"
 #include "terminal/restore.h"
 
 namespace curvana {
@@ -45,20 +46,13 @@ termios RawMode(termios t) {
   return t;
 }
 
-bool IsSet(const char* text) {
-  return text != nullptr && *text != '\0';
-}
-
-bool StartsWith(const char* text, std::string_view prefix) {
-  return IsSet(text) && std::string_view(text).starts_with(prefix);
-}
-
-// The metaSendsEscape part of the reset: the state the terminal reported,
-// else its own saved state (XTRESTORE).
-std::string MetaSendsEscapeReset(int state) {
-  if (state == 1) return "\x1b[?1036h";
-  if (state == 2) return "\x1b[?1036l";
-  return "\x1b[?1036r";
+// Gives the screen back: kScreenReset, then metaSendsEscape as the terminal
+// reported it, else its own saved state (XTRESTORE).
+std::string ScreenReset(int metaSendsEscape) {
+  const std::string reset(kScreenReset);
+  if (metaSendsEscape == 1) return reset + "\x1b[?1036h";
+  if (metaSendsEscape == 2) return reset + "\x1b[?1036l";
+  return reset + "\x1b[?1036r";
 }
 
 }  // namespace
@@ -70,20 +64,23 @@ TerminalEnvironment TerminalEnvironment::FromProcess() {
 std::unique_ptr<Terminal> Terminal::Open(int inFd, int outFd, const TerminalEnvironment& env,
                                          std::string* error) {
   std::string reason;
-  const TerminfoEntry entry = LookUpTerminfo(env.term);
+  TerminfoEntry entry;
   termios original;
   if (!isatty(inFd) || tcgetattr(inFd, &original) != 0) {
     reason = "input is not a terminal";
   } else if (!isatty(outFd)) {
     reason = "output is not a terminal";
-  } else if (!IsSet(env.term) || std::strcmp(env.term, "dumb") == 0 ||
-             (entry.known && !entry.addressesCursor)) {
-    reason = std::string("the terminal cannot place the cursor (TERM=") +
-             (env.term ? env.term : "") + ")";
-  } else if (!entry.known && !IsSet(env.colorterm)) {
-    reason = std::string("the terminal type is unknown (TERM=") + env.term + ")";
-  } else if (gOpen.exchange(true)) {
-    reason = "the terminal is already open";
+  } else {
+    entry = LookUpTerminfo(env.term);
+    if (!IsSet(env.term) || std::strcmp(env.term, "dumb") == 0 ||
+        (entry.known && !entry.addressesCursor)) {
+      reason = std::string("the terminal cannot place the cursor (TERM=") +
+               (env.term ? env.term : "") + ")";
+    } else if (!entry.known && !IsSet(env.colorterm)) {
+      reason = std::string("the terminal type is unknown (TERM=") + env.term + ")";
+    } else if (gOpen.exchange(true)) {
+      reason = "the terminal is already open";
+    }
   }
   int wake[2];
   if (reason.empty() && pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -94,9 +91,6 @@ std::unique_ptr<Terminal> Terminal::Open(int inFd, int outFd, const TerminalEnvi
     if (error) *error = reason;
     return nullptr;
   }
-  // Glyphs go out as UTF-8; the locale makes the C library agree. Only the
-  // character set: numbers keep their point whatever the user's locale.
-  std::setlocale(LC_CTYPE, "");
   const termios raw = RawMode(original);
   SetRestoreBytes(kPlainReset, "");
   ArmRestore(inFd, outFd, original, raw, wake[1]);
@@ -121,10 +115,10 @@ void Terminal::Probe(const TerminalEnvironment& env, const TerminfoEntry& entry)
   facts_.colors = ChooseColorDepth(entry, env.term, env.colorterm);
   // Questions that no multiplexer shows: the metaSendsEscape state and the
   // terminal's name, which tells tmux even where $TMUX is not set.
-  const TerminalAnswers first = ParseAnswers(
-      Exchange(std::string(kMetaSendsEscapeQuery) + std::string(kVersionQuery) +
-                   std::string(kDeviceAttributesQuery),
-               1, false));
+  const TerminalAnswers first =
+      ParseAnswers(Exchange(std::string(kMetaSendsEscapeQuery) + std::string(kVersionQuery) +
+                                std::string(kDeviceAttributesQuery),
+                            1, false));
   if (IsSet(env.tmux) || first.version.starts_with("tmux")) {
     facts_.multiplexer = Multiplexer::kTmux;
   } else if (IsSet(env.screen) || StartsWith(env.term, "screen") || StartsWith(env.term, "tmux")) {
@@ -141,14 +135,15 @@ TerminalAnswers Terminal::Ask(std::string_view queries) {
   if (facts_.multiplexer == Multiplexer::kTmux) {
     // tmux answers the plain DA1 at once; the outer terminal's replies, if
     // passthrough is allowed, come after it.
-    TerminalAnswers answers = ParseAnswers(Exchange(
-        TmuxPassthrough(std::string(queries) + std::string(kDeviceAttributesQuery)) +
-            std::string(kDeviceAttributesQuery),
-        2, true));
+    TerminalAnswers answers = ParseAnswers(
+        Exchange(TmuxPassthrough(std::string(queries) + std::string(kDeviceAttributesQuery)) +
+                     std::string(kDeviceAttributesQuery),
+                 2, true));
     if (!answers.attributes.empty()) answers.attributes.erase(answers.attributes.begin());
     return answers;
   }
-  return ParseAnswers(Exchange(std::string(queries) + std::string(kDeviceAttributesQuery), 1, false));
+  return ParseAnswers(
+      Exchange(std::string(queries) + std::string(kDeviceAttributesQuery), 1, false));
 }
 
 std::string Terminal::Exchange(std::string_view bytes, int sentinels, bool grace) {
@@ -209,16 +204,14 @@ TerminalSize Terminal::Size() const {
 void Terminal::EnterScreen() {
   if (screenEntered_) return;
   screenEntered_ = true;
-  const std::string reset =
-      std::string(kScreenReset) + MetaSendsEscapeReset(facts_.answers.metaSendsEscape);
-  SetRestoreBytes(reset, kScreenEnter);
+  SetRestoreBytes(ScreenReset(facts_.answers.metaSendsEscape), kScreenEnter);
   Write(kScreenEnter);
 }
 
 void Terminal::LeaveScreen() {
   if (!screenEntered_) return;
   screenEntered_ = false;
-  Write(std::string(kScreenReset) + MetaSendsEscapeReset(facts_.answers.metaSendsEscape));
+  Write(ScreenReset(facts_.answers.metaSendsEscape));
   SetRestoreBytes(kPlainReset, "");
 }
 

@@ -9,8 +9,6 @@
 // metaSendsEscape state restored rather than reset.
 #pragma once
 
-#include <termios.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>

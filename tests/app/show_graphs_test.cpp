@@ -13,6 +13,7 @@
 #include "app/data_pane.h"
 #include "app/function_list.h"
 #include "app/graph_app.h"
+#include "app/graphics_found.h"
 #include "app/main_window.h"
 #include "plot/screen/graphics_mode.h"
 #include "terminal/memory_terminal.h"
@@ -28,8 +29,7 @@ class ShowGraphsTest : public testing::Test {
     terminal.facts.colors = ColorDepth::kTrueColor;
     const GraphicsProbe probe = ProbeGraphics(terminal.facts);
     EXPECT_TRUE(probe.ok);
-    found = {static_cast<std::int16_t>(probe.maxX), static_cast<std::int16_t>(probe.maxY), 9, 2,
-             probe.caps};
+    found = FoundFrom(probe);
     app = std::make_unique<TGraphApp>(driver, driver, found, &terminal);
     mode = app->Graphics();
     app->showHelp = [this](std::uint16_t context) { helpCalls.push_back(context); };

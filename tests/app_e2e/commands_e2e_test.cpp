@@ -25,17 +25,7 @@ int MarkedColor(TmuxSession& tmux) {
   for (int color = 0; color < 16; ++color) {
     const int y = kGridY + color / 4;
     if (y >= static_cast<int>(rows.size())) return -1;
-    // One entry a cell (the row is UTF-8).
-    std::u32string cells;
-    const std::string& row = rows[y];
-    for (std::size_t i = 0; i < row.size();) {
-      const unsigned char c = row[i];
-      const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-      cells.push_back(c < 0x80 ? c : (length == 3 && row.compare(i, 3, "○") == 0) ? U'○' : U'?');
-      i += length;
-    }
-    const std::size_t x = kGridX + (color % 4) * 3 + 1;
-    if (x < cells.size() && cells[x] == U'○') return color;
+    if (Cells(rows[y], kGridX + (color % 4) * 3 + 1, 1) == "○") return color;
   }
   return -1;
 }
@@ -44,7 +34,7 @@ int MarkedColor(TmuxSession& tmux) {
 ::testing::AssertionResult MarkMovesTo(TmuxSession& tmux, int color) {
   for (int i = 0; i < 40; ++i) {
     if (MarkedColor(tmux) == color) return ::testing::AssertionSuccess();
-    tmux.WaitForText("\x01", 50);  // a pause: the text never shows
+    tmux.Pause(50);
   }
   return ::testing::AssertionFailure()
          << "the mark is on " << MarkedColor(tmux) << ", not on " << color << ":\n"
@@ -140,11 +130,11 @@ TEST_F(Commands, NothingTypedBehindTheNoticeActsNowOrLater) {
   tmux.Resize(79, 25);
   ASSERT_TRUE(tmux.WaitForText("Amplíe el terminal"));
   tmux.SendKeys({"DC", "DC", "M-x"});
-  Settle();
+  tmux.Settle();
   EXPECT_FALSE(tmux.Ended());
   tmux.Resize(80, 25);
   ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
-  Settle();
+  tmux.Settle();
   EXPECT_NE(tmux.Screen().find("║   X^2"), std::string::npos) << tmux.Screen();
   EXPECT_NE(tmux.Screen().find("║   X^3"), std::string::npos) << tmux.Screen();
 }

@@ -16,16 +16,12 @@ constexpr int kHeadingRow = 3;
 
 class Help : public ProgramTest {
  protected:
-  std::string Row(int y) {
-    const std::vector<std::string> rows = tmux.Rows();
-    return y < static_cast<int>(rows.size()) ? rows[y] : std::string();
-  }
   // Waits for the help window to show heading as its topic's heading.
   ::testing::AssertionResult ShowsHeading(const std::string& heading) {
     const std::string row = "║   " + heading;
     ::testing::AssertionResult shown = tmux.WaitForText(row);
     if (!shown) return shown;
-    if (Row(kHeadingRow).rfind(row, 0) != 0)
+    if (tmux.Row(kHeadingRow).rfind(row, 0) != 0)
       return ::testing::AssertionFailure() << "heading not on row 3:\n" << tmux.Screen();
     return ::testing::AssertionSuccess();
   }
@@ -37,7 +33,7 @@ class Help : public ProgramTest {
   }
   // Whether a help window is on the screen once the program has settled.
   bool HelpShown() {
-    Settle();
+    tmux.Settle();
     const std::string screen = tmux.Screen();
     return screen.find(" Curvana 1.2 ") != std::string::npos ||
            screen.find("F1 Ayuda") == std::string::npos;
@@ -47,10 +43,10 @@ class Help : public ProgramTest {
 TEST_F(Help, F1OnTheListThenTabEnterAltF1AndEsc) {
   tmux.SendKeys({"F1"});
   ASSERT_TRUE(ShowsHeading("La lista de funciones"));
-  EXPECT_NE(Row(1).find(" Curvana 1.2 "), std::string::npos) << tmux.Screen();
-  EXPECT_EQ(Row(24).rfind(" Alt-F1 Atrás  Esc Cerrar", 0), 0u) << tmux.Screen();
+  EXPECT_NE(tmux.Row(1).find(" Curvana 1.2 "), std::string::npos) << tmux.Screen();
+  EXPECT_EQ(tmux.Row(24).rfind(" Alt-F1 Atrás  Esc Cerrar", 0), 0u) << tmux.Screen();
   tmux.SendKeys({"Tab"});
-  Settle();
+  tmux.Settle();
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(ShowsHeading("La lista de funciones y el ratón"));
   tmux.SendKeys({"M-F1"});
@@ -86,7 +82,7 @@ TEST_F(Help, AltF1ReopensTheHelpAtTheLastTopic) {
   tmux.SendKeys({"F1"});
   ASSERT_TRUE(ShowsHeading("La lista de funciones"));
   tmux.SendKeys({"Tab"});
-  Settle();
+  tmux.Settle();
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(ShowsHeading("La lista de funciones y el ratón"));
   CloseHelp();
@@ -97,7 +93,7 @@ TEST_F(Help, AltF1ReopensTheHelpAtTheLastTopic) {
   tmux.SendKeys({"M-F1"});
   // The menu box covers the start of the heading.
   ASSERT_TRUE(tmux.WaitForText(" Curvana 1.2 "));
-  EXPECT_NE(Row(kHeadingRow).find("y el ratón"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(tmux.Row(kHeadingRow).find("y el ratón"), std::string::npos) << tmux.Screen();
   CloseHelp();
 }
 
@@ -143,7 +139,7 @@ TEST_F(Help, F1OpensTheTopicOfWhatIsFocused) {
     }
     tmux.SendKeys({"F1"});
     ASSERT_TRUE(tmux.WaitForText(c.shown));
-    EXPECT_EQ(Row(c.row).rfind(c.shown, 0), 0u) << tmux.Screen();
+    EXPECT_EQ(tmux.Row(c.row).rfind(c.shown, 0), 0u) << tmux.Screen();
     CloseHelp();
     // Out of the dialog the help was asked in.
     const std::string& dialog = c.waitFor.back();

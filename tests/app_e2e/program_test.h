@@ -6,22 +6,10 @@
 
 #include <string>
 
-#include "program_end.h"
+#include "program_steps.h"
 #include "tmux_session.h"
 
 namespace curvana::e2e {
-
-// Funciones│Agregar..., the text, Enter; the formula then shows in the list.
-inline void AddFormula(TmuxSession& tmux, const std::string& formula) {
-  tmux.SendKeys({"M-f"});
-  ASSERT_TRUE(tmux.WaitForText("Agregar..."));
-  tmux.SendKeys({"a"});
-  ASSERT_TRUE(tmux.WaitForText("Función nueva"));
-  tmux.SendText(formula);
-  tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(tmux.WaitForTextGone("Función nueva"));
-  ASSERT_TRUE(tmux.WaitForText("║   " + formula));
-}
 
 class ProgramTest : public testing::Test {
  protected:
@@ -31,12 +19,9 @@ class ProgramTest : public testing::Test {
   }
   void TearDown() override {
     tmux.SendKeys({"M-x"});
-    EXPECT_TRUE(WaitForEnd(tmux));
+    EXPECT_TRUE(tmux.WaitForExit());
   }
   void AddFormula(const std::string& formula) { e2e::AddFormula(tmux, formula); }
-  // Gives the program 300 ms to act on what was sent, where no text tells
-  // when it is done.
-  void Settle() { tmux.WaitForText("\x01", 300); }
 
   TmuxSession tmux{{CURVANA_PROGRAM}};
 };

@@ -3,7 +3,6 @@
 // click on the panel stops a playback; a recording cut off by a signal plays
 // up to where it ends.
 #include <signal.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <cstring>
@@ -11,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "program_end.h"
 #include "program_test.h"
+#include "temp_folder.h"
 
 namespace curvana::e2e {
 namespace {
@@ -29,14 +28,7 @@ std::string WithoutPanel(const std::vector<std::string>& rows) {
   std::string all;
   for (std::size_t y = 0; y < rows.size() && y < 24; ++y) all += rows[y] + "\n";
   if (rows.size() < 25) return all;
-  const std::string& last = rows[24];
-  int characters = 0;
-  std::size_t cut = 0;
-  for (; cut < last.size(); ++cut) {
-    const bool lead = (static_cast<unsigned char>(last[cut]) & 0xC0) != 0x80;
-    if (lead && characters++ == 59) break;
-  }
-  return all + last.substr(0, cut);
+  return all + Cells(rows[24], 0, 59);
 }
 
 // Polls until the terminal's row holds text, at most timeoutMs.
@@ -45,22 +37,17 @@ bool RowShows(TmuxSession& tmux, std::size_t row, const std::string& text, int t
   do {
     const std::vector<std::string> rows = tmux.Rows();
     if (rows.size() > row && rows[row].find(text) != std::string::npos) return true;
-    tmux.WaitForText("\x01", 50);
+    tmux.Pause(50);
   } while (Clock::now() < end);
   return false;
 }
 
 class Recorder : public testing::Test {
  protected:
-  Recorder() {
-    char pattern[] = "/tmp/curvana-rec-e2e-XXXXXX";
-    folder_ = mkdtemp(pattern);
-  }
-  ~Recorder() override { std::filesystem::remove_all(folder_); }
-  std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+  std::string PathOf(const std::string& name) const { return (folder_.Path() / name).string(); }
 
  private:
-  std::string folder_;
+  const TempFolder folder_;
 };
 
 TEST_F(Recorder, AWrongOptionEndsTheProgramAfterItsBox) {
@@ -69,7 +56,7 @@ TEST_F(Recorder, AWrongOptionEndsTheProgramAfterItsBox) {
   ASSERT_TRUE(tmux.Started()) << tmux.Error();
   ASSERT_TRUE(tmux.WaitForText("No pudo crearse el fichero"));
   tmux.SendKeys({"Enter"});
-  ASSERT_TRUE(WaitForEnd(tmux));
+  ASSERT_TRUE(tmux.WaitForExit());
   EXPECT_EQ(tmux.ExitStatus(), 0);
   EXPECT_FALSE(std::filesystem::exists(file));
 }
@@ -87,7 +74,7 @@ TEST_F(Recorder, APlaybackShowsWhatTheRecordingShowedAtItsPace) {
     AddFormula(tmux, "SEN(X)");
     AddFormula(tmux, "X^2");
     tmux.SendKeys({"Tab", "Space"});  // the first option of the data pane
-    tmux.WaitForText("\x01", 300);
+    tmux.Pause(300);
     tmux.SendKeys({"F2"});
     ASSERT_TRUE(tmux.WaitForTextGone("Alt-X Salir"));
     ASSERT_TRUE(tmux.WaitForText("▄▄▄▄▄▄▄▄▄▄"));
@@ -99,15 +86,15 @@ TEST_F(Recorder, APlaybackShowsWhatTheRecordingShowedAtItsPace) {
     ASSERT_TRUE(tmux.WaitForText("Resultado"));
     tmux.SendText("2*3");
     tmux.SendKeys({"Enter"});
-    tmux.WaitForText("\x01", 500);
+    tmux.Pause(500);
     tmux.SendKeys({"Escape"});
     ASSERT_TRUE(tmux.WaitForTextGone("Resultado"));
     // A second and a half on the final screen, so that the playback shows
     // it long enough to be read.
-    tmux.WaitForText("\x01", 1500);
+    tmux.Pause(1500);
     recorded = WithoutPanel(tmux.Rows());
     tmux.SendKeys({"M-x"});
-    ASSERT_TRUE(WaitForEnd(tmux));
+    ASSERT_TRUE(tmux.WaitForExit());
     recordSeconds = SecondsSince(start);
     EXPECT_EQ(tmux.ExitStatus(), 0);
   }
@@ -122,10 +109,10 @@ TEST_F(Recorder, APlaybackShowsWhatTheRecordingShowedAtItsPace) {
   bool seen = false;
   while (!tmux.Ended() && !seen && SecondsSince(start) < 3 * recordSeconds) {
     seen = WithoutPanel(tmux.Rows()) == recorded;
-    if (!seen) tmux.WaitForText("\x01", 50);
+    if (!seen) tmux.Pause(50);
   }
   EXPECT_TRUE(seen) << "recorded:\n" << recorded << "\nplayed:\n" << tmux.Screen();
-  ASSERT_TRUE(WaitForEnd(tmux, static_cast<int>(3000 * recordSeconds)));
+  ASSERT_TRUE(tmux.WaitForExit(static_cast<int>(3000 * recordSeconds)));
   const double playSeconds = SecondsSince(start);
   RecordProperty("recorded_ms", static_cast<int>(1000 * recordSeconds));
   RecordProperty("played_ms", static_cast<int>(1000 * playSeconds));
@@ -144,13 +131,13 @@ void RecordMenuVisits(const std::string& file, int visits, int pauseMs) {
     EXPECT_TRUE(tmux.WaitForText("Agregar..."));
     // The menu stays open a while, so that the playback's watcher, polling
     // the pane, cannot miss it.
-    tmux.WaitForText("\x01", 500);
+    tmux.Pause(500);
     tmux.SendKeys({"Escape"});
     EXPECT_TRUE(tmux.WaitForTextGone("Agregar..."));
-    tmux.WaitForText("\x01", pauseMs);
+    tmux.Pause(pauseMs);
   }
   tmux.SendKeys({"M-x"});
-  EXPECT_TRUE(WaitForEnd(tmux));
+  EXPECT_TRUE(tmux.WaitForExit());
 }
 
 TEST_F(Recorder, ADoubleClickOnThePanelStopsThePlaybackAndTheKeysWorkAgain) {
@@ -189,7 +176,7 @@ TEST_F(Recorder, ADoubleClickOnThePanelStopsThePlaybackAndTheKeysWorkAgain) {
   tmux.SendKeys({"Escape"});
   EXPECT_TRUE(tmux.WaitForTextGone("Agregar..."));
   tmux.SendKeys({"M-x"});
-  EXPECT_TRUE(WaitForEnd(tmux));
+  EXPECT_TRUE(tmux.WaitForExit());
 }
 
 TEST_F(Recorder, ARecordingCutOffBySignalPlaysUpToItsEndThenSaysSo) {
@@ -203,7 +190,7 @@ TEST_F(Recorder, ARecordingCutOffBySignalPlaysUpToItsEndThenSaysSo) {
       tmux.SendKeys({"M-f"});
       ASSERT_TRUE(tmux.WaitForText("Agregar..."));
       tmux.Signal(sig);
-      ASSERT_TRUE(WaitForEnd(tmux));
+      ASSERT_TRUE(tmux.WaitForExit());
     }
     // Alt-F, and whatever else the program took, is in the file.
     ASSERT_GE(std::filesystem::file_size(file), 12u);
@@ -212,7 +199,7 @@ TEST_F(Recorder, ARecordingCutOffBySignalPlaysUpToItsEndThenSaysSo) {
     ASSERT_TRUE(tmux.WaitForText("Agregar..."));
     ASSERT_TRUE(tmux.WaitForText("Se produjo un error al leer"));
     tmux.SendKeys({"Enter"});
-    EXPECT_TRUE(WaitForEnd(tmux));
+    EXPECT_TRUE(tmux.WaitForExit());
   }
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "main_window_layout.h"
-#include "program_end.h"
 #include "program_test.h"
 #include "screen_colors.h"
 #include "tmux_session.h"
@@ -35,10 +34,6 @@ class Screens : public testing::Test {
     ASSERT_TRUE(tmux.WaitForText("Lista de funciones"));
   }
 
-  std::string Row(int y) {
-    const std::vector<std::string> rows = tmux.Rows();
-    return y < static_cast<int>(rows.size()) ? rows[y] : std::string();
-  }
   std::string ColorRow(int y) {
     const std::string screen = tmux.ScreenWithColors();
     std::size_t start = 0;
@@ -52,35 +47,16 @@ class Screens : public testing::Test {
   std::string Cursor() { return tmux.Format("#{cursor_x},#{cursor_y}"); }
   static std::string At(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 
-  // count screen cells of row y from column x (the row is UTF-8).
-  std::string Cells(int x, int y, int count) {
-    const std::string row = Row(y);
-    std::size_t start = std::string::npos, end = row.size();
-    int column = 0;
-    for (std::size_t i = 0; i <= row.size(); ++i) {
-      if (i < row.size() && (static_cast<unsigned char>(row[i]) & 0xC0) == 0x80) continue;
-      if (column == x) start = i;
-      if (column == x + count) {
-        end = i;
-        break;
-      }
-      ++column;
-    }
-    return start == std::string::npos ? std::string() : row.substr(start, end - start);
-  }
   // A number field's text as shown: the cells of the field after its
   // leading cell, trimmed.
   std::string Field(int x, int y) {
-    std::string text = Cells(x + 1, y, 5);
+    std::string text = Cells(tmux.Row(y), x + 1, 5);
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
   }
   void Tabs(int n) {
     for (int i = 0; i < n; ++i) tmux.SendKeys({"Tab"});
   }
-  // Gives the program 300 ms to act on what was sent, where no text tells
-  // when it is done.
-  void Settle() { tmux.WaitForText("\x01", 300); }
 
   TmuxSession tmux{{kProgram}};
 };
@@ -88,11 +64,11 @@ class Screens : public testing::Test {
 TEST_F(Screens, TheMainWindowAsTheLayoutPlacesIt) {
   int row = kMainWindowFirstRow;
   for (const char* expected : kMainWindowRows) {
-    EXPECT_EQ(Row(row), expected) << "row " << row;
+    EXPECT_EQ(tmux.Row(row), expected) << "row " << row;
     ++row;
   }
-  EXPECT_EQ(Row(1).substr(0, 3), "╔");
-  EXPECT_EQ(Row(23).substr(0, 3), "╚");
+  EXPECT_EQ(tmux.Row(1).substr(0, 3), "╔");
+  EXPECT_EQ(tmux.Row(23).substr(0, 3), "╚");
 }
 
 TEST_F(Screens, AddEditAndDeleteFormulas) {
@@ -105,12 +81,12 @@ TEST_F(Screens, AddEditAndDeleteFormulas) {
   tmux.SendText("SEN(X)");
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("SEN(X)"));
-  EXPECT_EQ(Cells(4, kListRow, 3), "X^2");
-  EXPECT_EQ(Cells(4, kListRow + 1, 6), "SEN(X)");
+  EXPECT_EQ(Cells(tmux.Row(kListRow), 4, 3), "X^2");
+  EXPECT_EQ(Cells(tmux.Row(kListRow + 1), 4, 6), "SEN(X)");
   // Enter on the first formula edits it.
   tmux.SendKeys({"Up", "Enter"});
   ASSERT_TRUE(tmux.WaitForText("Editar función"));
-  EXPECT_NE(Row(kFormulaY).find("X^2"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(tmux.Row(kFormulaY).find("X^2"), std::string::npos) << tmux.Screen();
   tmux.SendKeys({"End"});
   tmux.SendText("+1");
   tmux.SendKeys({"Enter"});
@@ -118,11 +94,11 @@ TEST_F(Screens, AddEditAndDeleteFormulas) {
   // Del on the second one: the focus goes to the formula before it.
   tmux.SendKeys({"Down", "DC"});
   ASSERT_TRUE(tmux.WaitForTextGone("SEN(X)"));
-  EXPECT_EQ(Cells(4, kListRow, 5), "X^2+1");
+  EXPECT_EQ(Cells(tmux.Row(kListRow), 4, 5), "X^2+1");
   // The first formula has the focus: Enter edits it.
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("Editar función"));
-  EXPECT_NE(Row(kFormulaY).find("X^2+1"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(tmux.Row(kFormulaY).find("X^2+1"), std::string::npos) << tmux.Screen();
   tmux.SendKeys({"Escape"});
   ASSERT_TRUE(tmux.WaitForTextGone("Editar función"));
   tmux.SendKeys({"DC"});
@@ -152,7 +128,7 @@ TEST_F(Screens, TheFormulaDialogPutsTheCursorOnTheFault) {
 
   tmux.SendKeys({"End", "BSpace", "Enter"});
   ASSERT_TRUE(tmux.WaitForTextGone("Función nueva"));
-  EXPECT_EQ(Cells(4, kListRow, 7), "X = 1.5");
+  EXPECT_EQ(Cells(tmux.Row(kListRow), 4, 7), "X = 1.5");
 }
 
 // Which control has the focus shows by what a key does there: Space ticks
@@ -164,8 +140,8 @@ TEST_F(Screens, TabAndShiftTabFromTheList) {
   tmux.SendKeys({"BTab"});   // to the frame colour field
   tmux.SendKeys({"Right"});  // cyan (3) to red (4): the mark goes down a row
   ASSERT_TRUE(tmux.WaitForTextGone("██████████○█"));
-  EXPECT_EQ(Cells(54 + 3, 19, 12), "█○██████████");
-  EXPECT_EQ(Cells(41 + 3, 18, 12), "███████○████") << "the axes colour stays";
+  EXPECT_EQ(Cells(tmux.Row(19), 54 + 3, 12), "█○██████████");
+  EXPECT_EQ(Cells(tmux.Row(18), 41 + 3, 12), "███████○████") << "the axes colour stays";
 }
 
 TEST_F(Screens, TheWindowCheckKeepsTheFocusInThePane) {
@@ -218,7 +194,7 @@ TEST_F(Screens, SpreadGivesAllFormulasThePanesValues) {
   ASSERT_TRUE(tmux.WaitForTextGone("Diseminar"));
   for (int row = 0; row < 3; ++row) {
     tmux.Click(10, kListRow + row);
-    Settle();
+    tmux.Settle();
     EXPECT_EQ(Field(30 + 3, kFieldRowP), "0.25") << "formula " << row;
   }
 }
@@ -251,7 +227,7 @@ TEST_F(Screens, AltXIsRefusedWhileANumberFieldHoldsANonNumber) {
   tmux.SendKeys({"End", "BSpace", "BSpace", "BSpace"});
   tmux.SendText("1.2");
   tmux.SendKeys({"M-x"});
-  ASSERT_TRUE(WaitForEnd(tmux));
+  ASSERT_TRUE(tmux.WaitForExit());
   EXPECT_EQ(tmux.ExitStatus(), 0);
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "program_end.h"
 #include "program_test.h"
 #include "screen_colors.h"
 #include "tmux_session.h"
@@ -16,11 +15,6 @@ namespace curvana::e2e {
 namespace {
 
 const char* const kProgram = CURVANA_PROGRAM;
-
-std::string Row(TmuxSession& tmux, int y) {
-  const std::vector<std::string> rows = tmux.Rows();
-  return y < static_cast<int>(rows.size()) ? rows[y] : std::string();
-}
 
 // Starts the program and waits for its first screen.
 class Shell : public testing::Test {
@@ -33,11 +27,11 @@ class Shell : public testing::Test {
 };
 
 TEST_F(Shell, StartsWithTheMenuBarAndTheStatusLine) {
-  EXPECT_EQ(Row(tmux, 0), "  Funciones  Gráficas  Varios  Ayuda");
-  EXPECT_EQ(Row(tmux, 24), " F1 Ayuda  Alt-X Salir");
+  EXPECT_EQ(tmux.Row(0), "  Funciones  Gráficas  Varios  Ayuda");
+  EXPECT_EQ(tmux.Row(24), " F1 Ayuda  Alt-X Salir");
   // The main window fills the desktop.
-  EXPECT_EQ(Row(tmux, 1).substr(0, 9), "╔══");
-  EXPECT_NE(Row(tmux, 2).find("Lista de funciones"), std::string::npos);
+  EXPECT_EQ(tmux.Row(1).substr(0, 9), "╔══");
+  EXPECT_NE(tmux.Row(2).find("Lista de funciones"), std::string::npos);
 }
 
 // A default 80 x 24 terminal shows a working program: the screen without
@@ -58,7 +52,7 @@ TEST(ShellIn24Rows, TheScreenWorksWithoutItsLastDesktopRow) {
   EXPECT_EQ(rows[23], " F1 Ayuda  Alt-X Salir");
   EXPECT_EQ(tmux.Screen().find("Amplíe"), std::string::npos);
   tmux.Click(14, 23);  // "Alt-X Salir" on the status line, screen row 24
-  EXPECT_TRUE(WaitForEnd(tmux));
+  EXPECT_TRUE(tmux.WaitForExit());
 }
 
 TEST_F(Shell, F10AndTheAltKeysOpenTheMenus) {
@@ -123,7 +117,7 @@ TEST_F(Shell, WhileEditarIsHighlightedTheStatusLineOffersBackAndClose) {
   ASSERT_TRUE(tmux.WaitForText("Agregar..."));
   tmux.SendKeys({"Down"});
   ASSERT_TRUE(tmux.WaitForText("Alt-F1 Atrás  Esc Cerrar"));
-  EXPECT_EQ(Row(tmux, 24), " Alt-F1 Atrás  Esc Cerrar");
+  EXPECT_EQ(tmux.Row(24), " Alt-F1 Atrás  Esc Cerrar");
   tmux.SendKeys({"Down"});
   EXPECT_TRUE(tmux.WaitForText("F1 Ayuda  Alt-X Salir"));
 }
@@ -133,8 +127,8 @@ TEST_F(Shell, AyudaAcercaShowsTheAboutBox) {
   ASSERT_TRUE(tmux.WaitForText("Acerca..."));
   tmux.SendKeys({"a"});
   ASSERT_TRUE(tmux.WaitForText("Continuar"));
-  EXPECT_NE(Row(tmux, 8).find("Curvana 1.2"), std::string::npos) << tmux.Screen();
-  EXPECT_NE(Row(tmux, 12).find("del equipo de Curvana"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(tmux.Row(8).find("Curvana 1.2"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(tmux.Row(12).find("del equipo de Curvana"), std::string::npos) << tmux.Screen();
   tmux.SendKeys({"Enter"});
   EXPECT_TRUE(tmux.WaitForTextGone("Continuar"));
 }
@@ -144,7 +138,7 @@ TEST_F(Shell, AltXEndsAtOnceAndGivesTheTerminalBack) {
   EXPECT_TRUE(running.alternateScreen);
   EXPECT_TRUE(running.mouseReporting);
   tmux.SendKeys({"M-x"});
-  ASSERT_TRUE(WaitForEnd(tmux));
+  ASSERT_TRUE(tmux.WaitForExit());
   EXPECT_EQ(tmux.ExitStatus(), 0);
   const TmuxSession::Modes after = tmux.CurrentModes();
   EXPECT_FALSE(after.alternateScreen);
@@ -160,7 +154,7 @@ TEST(ShellSignals, TerminateAndHangUpGiveTheTerminalBack) {
     tmux.SendKeys({"M-g"});  // with a menu open
     ASSERT_TRUE(tmux.WaitForText("Mostrar Todas"));
     tmux.Signal(sig);
-    ASSERT_TRUE(WaitForEnd(tmux)) << sig;
+    ASSERT_TRUE(tmux.WaitForExit()) << sig;
     const TmuxSession::Modes after = tmux.CurrentModes();
     EXPECT_FALSE(after.alternateScreen) << sig;
     EXPECT_FALSE(after.mouseReporting) << sig;
@@ -178,7 +172,7 @@ TEST(ShellWithoutColors, SaysSoWaitsForAKeyAndRunsInMonochrome) {
   EXPECT_FALSE(tmux.WaitForText("Alt-X Salir", 500));
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
-  EXPECT_EQ(Row(tmux, 0), "  Funciones  Gráficas  Varios  Ayuda");
+  EXPECT_EQ(tmux.Row(0), "  Funciones  Gráficas  Varios  Ayuda");
   // No colours anywhere: at most bold, underline and reverse.
   EXPECT_FALSE(UsesColors(tmux.ScreenWithColors())) << tmux.ScreenWithColors();
   // A formula does not enable the show commands without graphics.
@@ -189,7 +183,7 @@ TEST(ShellWithoutColors, SaysSoWaitsForAKeyAndRunsInMonochrome) {
   EXPECT_FALSE(tmux.WaitForTextGone("Alt-X Salir", 500));
   EXPECT_EQ(tmux.Screen(), before);
   tmux.SendKeys({"M-x"});
-  ASSERT_TRUE(WaitForEnd(tmux));
+  ASSERT_TRUE(tmux.WaitForExit());
   EXPECT_EQ(tmux.ExitStatus(), 0);
 }
 

@@ -16,7 +16,7 @@ class ShowGraphs : public ProgramTest {
     tmux.SendKeys({key});
     EXPECT_TRUE(tmux.WaitForTextGone("Alt-X Salir"));
     EXPECT_TRUE(tmux.WaitForText("▄▄▄▄▄▄▄▄▄▄"));  // the frame box's bottom edge
-    Settle();
+    tmux.Settle();
     const std::string picture = tmux.Screen();
     tmux.SendKeys({"Escape"});
     EXPECT_TRUE(tmux.WaitForText("Alt-X Salir"));
@@ -28,7 +28,7 @@ TEST_F(ShowGraphs, AllOrTheFocusedFormulaAndTheSameTextScreenAfterwards) {
   AddFormula("X^2");
   AddFormula("-X^2");
   tmux.SendKeys({"Up"});  // the focus on the first formula
-  Settle();
+  tmux.Settle();
   const std::string textScreen = tmux.Screen();
 
   const std::string all = Picture("F2");
@@ -36,7 +36,7 @@ TEST_F(ShowGraphs, AllOrTheFocusedFormulaAndTheSameTextScreenAfterwards) {
   const std::string first = Picture("M-F2");
   EXPECT_EQ(tmux.Screen(), textScreen);
   tmux.SendKeys({"Down"});
-  Settle();
+  tmux.Settle();
   const std::string second = Picture("M-F2");
 
   // Each showing of one formula differs from the others and from both together.
@@ -56,7 +56,7 @@ TEST_F(ShowGraphs, AWindowErrorInThePaneShowsItsMessageAndNoGraph) {
   EXPECT_TRUE(tmux.WaitForText("Alt-X Salir")) << "the text screen stays";
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForTextGone("Coordenadas horizontales"));
-  Settle();
+  tmux.Settle();
   EXPECT_TRUE(tmux.Screen().find("▄▄▄▄▄▄▄▄▄▄") == std::string::npos) << tmux.Screen();
 }
 
@@ -66,7 +66,7 @@ TEST_F(ShowGraphs, AResizeRedrawsThePictureAndAClickAnywhereEndsIt) {
   AddFormula("X^2");
   tmux.SendKeys({"F2"});
   ASSERT_TRUE(tmux.WaitForText("▄▄▄▄▄▄▄▄▄▄"));
-  Settle();
+  tmux.Settle();
   tmux.Resize(60, 20);
   // The frame box's bottom corners on the last row but one: the whole
   // picture, drawn again within 60 x 19 cells.
@@ -75,7 +75,7 @@ TEST_F(ShowGraphs, AResizeRedrawsThePictureAndAClickAnywhereEndsIt) {
     return rows.size() == 20 && rows[18].find("▙") != std::string::npos &&
            rows[18].find("▟") != std::string::npos;
   };
-  for (int i = 0; i < 20 && !fitted(); ++i) Settle();
+  for (int i = 0; i < 20 && !fitted(); ++i) tmux.Settle();
   EXPECT_TRUE(fitted()) << tmux.Screen();
   tmux.Click(2, 2);  // outside the text screen's place: the notice shows there
   ASSERT_TRUE(tmux.WaitForText("Amplíe el terminal")) << tmux.Screen();

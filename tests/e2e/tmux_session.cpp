@@ -205,6 +205,11 @@ std::vector<std::string> TmuxSession::Rows() {
   return rows;
 }
 
+std::string TmuxSession::Row(int y) {
+  const std::vector<std::string> rows = Rows();
+  return y >= 0 && y < static_cast<int>(rows.size()) ? rows[y] : std::string();
+}
+
 ::testing::AssertionResult TmuxSession::WaitForText(std::string_view text, int timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   std::string screen;
@@ -244,6 +249,10 @@ std::vector<std::string> TmuxSession::Rows() {
                 "#{pane_pid}")
          << "); the screen:\n"
          << Screen();
+}
+
+void TmuxSession::Pause(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 std::string TmuxSession::Format(std::string_view format) {
@@ -299,6 +308,22 @@ void TmuxSession::Resize(int width, int height) {
 void TmuxSession::Signal(int sig) {
   const int pid = std::atoi(Format("#{pane_pid}").c_str());
   if (pid > 0) kill(pid, sig);
+}
+
+std::string Cells(std::string_view row, int x, int count) {
+  std::size_t start = std::string_view::npos, end = row.size();
+  int column = 0;
+  for (std::size_t i = 0; i <= row.size(); ++i) {
+    if (i < row.size() && (static_cast<unsigned char>(row[i]) & 0xC0) == 0x80) continue;
+    if (column == x) start = i;
+    if (column == x + count) {
+      end = i;
+      break;
+    }
+    ++column;
+  }
+  return start == std::string_view::npos ? std::string()
+                                         : std::string(row.substr(start, end - start));
 }
 
 }  // namespace curvana::e2e

@@ -53,6 +53,8 @@ class TmuxSession {
   std::string Screen();
   std::string ScreenWithColors();
   std::vector<std::string> Rows();
+  // Row y of the pane's text, empty when there is no such row.
+  std::string Row(int y);
 
   // Polls the screen until text appears (or is gone), at most timeoutMs; the
   // failure message holds the screen.
@@ -60,6 +62,10 @@ class TmuxSession {
   ::testing::AssertionResult WaitForTextGone(std::string_view text, int timeoutMs = 5000);
   // Waits until the program has ended.
   ::testing::AssertionResult WaitForExit(int timeoutMs = 5000);
+  // Gives the program ms milliseconds to act on what was sent, where no text
+  // tells when it is done; Settle, the usual 300 ms.
+  void Pause(int ms);
+  void Settle() { Pause(300); }
 
   bool Ended();
   // The exit status of an ended program, or the signal that ended it.
@@ -95,5 +101,9 @@ class TmuxSession {
   bool started_ = false;
   std::string error_;
 };
+
+// count screen cells of a UTF-8 row from column x; empty when the row has
+// fewer than x cells.
+std::string Cells(std::string_view row, int x, int count);
 
 }  // namespace curvana::e2e

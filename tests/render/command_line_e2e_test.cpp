@@ -1,38 +1,15 @@
 // The two programs run as a user runs them from the shell: exit codes,
 // messages, and the pictures written.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "shell_run.h"
+#include "temp_folder.h"
+
+namespace curvana {
 namespace {
-
-struct Outcome {
-  int status;
-  std::string out;  // standard output
-  std::string err;  // standard error
-};
-
-// Runs a shell command line with standard input from /dev/null.
-Outcome Shell(const std::string& command) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path();
-  const std::string errPath = (dir / ("render-e2e-err-" + std::to_string(getpid()))).string();
-  FILE* pipe = popen((command + " </dev/null 2>" + errPath).c_str(), "r");
-  Outcome run{};
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(errPath, std::ios::binary);
-  run.err.assign(std::istreambuf_iterator<char>(err), {});
-  std::filesystem::remove(errPath);
-  return run;
-}
 
 std::string Render(const std::string& args) {
   return std::string(CURVANA_RENDER) + " " + args;
@@ -44,20 +21,15 @@ std::pair<int, int> PngSize(const std::string& bytes) {
   auto word = [&](std::size_t at) {
     return (static_cast<unsigned char>(bytes[at]) << 24) |
            (static_cast<unsigned char>(bytes[at + 1]) << 16) |
-           (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) |
+           static_cast<unsigned char>(bytes[at + 3]);
   };
   return {static_cast<int>(word(16)), static_cast<int>(word(20))};
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(CommandLineE2eTest, PicturesToFilesAndToStandardOutput) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("render-e2e-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const e2e::TempFolder folder;
+  const std::filesystem::path& dir = folder.Path();
   const std::string file = (dir / "f.png").string();
   Outcome run = Shell(Render("'SEN(X)*EXP(-X/5)+CUA(X)/10' -o " + file));
   EXPECT_EQ(run.status, 0) << run.err;
@@ -74,16 +46,17 @@ TEST(CommandLineE2eTest, PicturesToFilesAndToStandardOutput) {
   run = Shell(Render("X -o " + (dir / "missing" / "f.png").string()));
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("no pudo escribirse el fichero"), std::string::npos) << run.err;
-  std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLineE2eTest, RefusalsEndWithCode2AndTheMessage) {
   Outcome run = Shell(Render("'SEN(X' -o /dev/null"));
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "curvana-render: SEN(X: Se esperaba un operador o un \")\"\n  SEN(X\n       ^\n");
+  EXPECT_EQ(run.err,
+            "curvana-render: SEN(X: Se esperaba un operador o un \")\"\n  SEN(X\n       ^\n");
   run = Shell(Render("-w 1,1,0,2 X"));
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "curvana-render: -w 1,1,0,2: Coordenadas horizontales erróneas en la ventana. \n");
+  EXPECT_EQ(run.err,
+            "curvana-render: -w 1,1,0,2: Coordenadas horizontales erróneas en la ventana. \n");
   EXPECT_TRUE(run.out.empty());
 }
 
@@ -103,3 +76,4 @@ TEST(CommandLineE2eTest, HelpAndVersionOfBothPrograms) {
 }
 
 }  // namespace
+}  // namespace curvana

@@ -2,38 +2,22 @@
 // curvana-render: the graph it showed as a PNG, and the session as a cast
 // whose last frame is the screen the program ended on.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ansi_screen.h"
+#include "program_steps.h"
+#include "shell_run.h"
+#include "temp_folder.h"
 #include "tmux_session.h"
 
 namespace curvana {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Standard output of a shell command, and its exit code.
-std::pair<std::string, int> Output(const std::string& command) {
-  FILE* pipe = popen((command + " </dev/null 2>/dev/null").c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = pclose(pipe);
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
 
 // The time from the start of a recording to its last entry.
 double RecordedSeconds(const std::string& recording) {
@@ -51,10 +35,8 @@ std::string TrimRight(std::string s) {
 
 class ReplayE2eTest : public testing::Test {
  protected:
-  void SetUp() override { std::filesystem::create_directories(dir_); }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  const std::filesystem::path dir_ =
-      std::filesystem::temp_directory_path() / ("replay-e2e-" + std::to_string(getpid()));
+  const e2e::TempFolder folder_;
+  const std::filesystem::path& dir_ = folder_.Path();
 };
 
 TEST_F(ReplayE2eTest, GraphsAndCastOfARecordedSession) {
@@ -64,13 +46,7 @@ TEST_F(ReplayE2eTest, GraphsAndCastOfARecordedSession) {
     e2e::TmuxSession session({CURVANA, "/G" + recording});
     ASSERT_TRUE(session.Started()) << session.Error();
     ASSERT_TRUE(session.WaitForText("Grabando"));
-    session.SendKeys({"M-f"});
-    ASSERT_TRUE(session.WaitForText("Agregar"));
-    session.SendKeys({"a"});
-    ASSERT_TRUE(session.WaitForText("Función nueva"));
-    session.SendText("SEN(X)");
-    session.SendKeys({"Enter"});
-    ASSERT_TRUE(session.WaitForTextGone("Función nueva"));
+    e2e::AddFormula(session, "SEN(X)");
     session.SendKeys({"F2"});
     ASSERT_TRUE(session.WaitForTextGone("Funciones"));
     session.SendKeys({"Escape"});
@@ -81,14 +57,14 @@ TEST_F(ReplayE2eTest, GraphsAndCastOfARecordedSession) {
   }
 
   const std::string cast = (dir_ / "s.cast").string();
-  const auto [said, status] = Output(std::string(CURVANA_RENDER) + " --replay " + recording +
-                                     " --output-dir " + (dir_ / "out").string() + " --cast " + cast);
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(said, "1 gráfica\n");
+  const Outcome replay = Shell(std::string(CURVANA_RENDER) + " --replay " + recording +
+                               " --output-dir " + (dir_ / "out").string() + " --cast " + cast);
+  EXPECT_EQ(replay.status, 0);
+  EXPECT_EQ(replay.out, "1 gráfica\n");
   // The graph is the one the command line draws for the same formula.
-  const auto [png, drawn] = Output(std::string(CURVANA_RENDER) + " 'SEN(X)' -o -");
-  EXPECT_EQ(drawn, 0);
-  EXPECT_EQ(ReadFile(dir_ / "out" / "grafica-1.png"), png);
+  const Outcome png = Shell(std::string(CURVANA_RENDER) + " 'SEN(X)' -o -");
+  EXPECT_EQ(png.status, 0);
+  EXPECT_EQ(ReadFile(dir_ / "out" / "grafica-1.png"), png.out);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "grafica-2.png"));
 
   // Every line is JSON: the header, then [time, "o", data] in time order.
@@ -120,7 +96,8 @@ TEST_F(ReplayE2eTest, GraphsAndCastOfARecordedSession) {
   for (int row = 0; row < 24; ++row)
     EXPECT_EQ(TrimRight(terminal.RowText(row)), TrimRight(finalRows[row])) << "row " << row;
   const std::string panelRow = TrimRight(terminal.RowText(24));
-  EXPECT_EQ(panelRow.substr(0, panelRow.size() - 13), finalRows[24].substr(0, panelRow.size() - 13));
+  EXPECT_EQ(panelRow.substr(0, panelRow.size() - 13),
+            finalRows[24].substr(0, panelRow.size() - 13));
   EXPECT_EQ(panelRow.substr(panelRow.size() - 13), "Reproduciendo");
 }
 
@@ -129,23 +106,25 @@ TEST_F(ReplayE2eTest, ARecordingCutShortIsReportedAndWhatWasShownKept) {
   const std::string recording = (dir_ / "cut.rec").string();
   std::ofstream(recording, std::ios::binary)
       .write("\x00\x00\x00\x00\x10\x00\x00\x21\x00\x00\x00\x00\x05\x00", 14);
-  const auto [said, status] = Output(std::string(CURVANA_RENDER) + " --replay " + recording +
-                                     " -d " + (dir_ / "out").string());
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(said, "0 gráficas\n");
+  const Outcome cut = Shell(std::string(CURVANA_RENDER) + " --replay " + recording + " -d " +
+                            (dir_ / "out").string());
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_EQ(cut.out, "0 gráficas\n");
   // An event class no recording holds, then Alt-X as the status line makes
   // it (the command cmQuit): played to its end, and reported.
   const std::string strange = (dir_ / "strange.rec").string();
   std::ofstream(strange, std::ios::binary)
-      .write("\x00\x00\x00\x00\x00\x04\x01\x00\x00\x00\x00\x00"
-             "\x01\x00\x00\x00\x00\x01\x01\x00\x00\x00\x00\x00", 24);
-  const auto [strangeSaid, strangeStatus] =
-      Output(std::string(CURVANA_RENDER) + " --replay " + strange + " -d " + (dir_ / "out").string());
-  EXPECT_EQ(strangeStatus, 1);
-  EXPECT_EQ(strangeSaid, "0 gráficas\n");
-  const auto [missing, missingStatus] =
-      Output(std::string(CURVANA_RENDER) + " --replay " + (dir_ / "none.rec").string());
-  EXPECT_EQ(missingStatus, 1);
+      .write(
+          "\x00\x00\x00\x00\x00\x04\x01\x00\x00\x00\x00\x00"
+          "\x01\x00\x00\x00\x00\x01\x01\x00\x00\x00\x00\x00",
+          24);
+  const Outcome played = Shell(std::string(CURVANA_RENDER) + " --replay " + strange + " -d " +
+                               (dir_ / "out").string());
+  EXPECT_EQ(played.status, 1);
+  EXPECT_EQ(played.out, "0 gráficas\n");
+  const Outcome missing =
+      Shell(std::string(CURVANA_RENDER) + " --replay " + (dir_ / "none.rec").string());
+  EXPECT_EQ(missing.status, 1);
 }
 
 }  // namespace

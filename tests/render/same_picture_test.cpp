@@ -10,10 +10,11 @@
 
 #include "app/function_list.h"
 #include "app/graph_app.h"
+#include "app/graphics_found.h"
 #include "plot/screen/graphics_mode.h"
-#include "terminal/memory_terminal.h"
 #include "render/picture.h"
 #include "render/render_options.h"
+#include "terminal/memory_terminal.h"
 #include "ui/driver/keys.h"
 #include "ui/driver/memory_driver.h"
 
@@ -27,9 +28,7 @@ Framebuffer ProgramPicture(const std::vector<std::string>& formulas,
   MemoryDriver driver;
   MemoryTerminal terminal;
   terminal.facts.colors = ColorDepth::kTrueColor;
-  const GraphicsProbe probe = ProbeGraphics(terminal.facts);
-  const GraphicsFound found{static_cast<std::int16_t>(probe.maxX),
-                            static_cast<std::int16_t>(probe.maxY), 9, 2, probe.caps};
+  const GraphicsFound found = FoundFrom(ProbeGraphics(terminal.facts));
   auto app = std::make_unique<TGraphApp>(driver, driver, found, &terminal);
   Framebuffer shown;
   std::int64_t at = 0;
@@ -70,9 +69,9 @@ TEST(SamePictureTest, CommandLineAndProgramDrawTheSamePixels) {
     third.Options |= foTriple;
     app.BackgroundColor = 15;
   });
-  const ParsedCommandLine parsed = ParseRenderCommandLine(
-      {"-b", "blanco", formulas[0], "-w", "-6,6,-3,3", "-c", "azul", "--triple", formulas[1],
-       formulas[2]});
+  const ParsedCommandLine parsed =
+      ParseRenderCommandLine({"-b", "blanco", formulas[0], "-w", "-6,6,-3,3", "-c", "azul",
+                              "--triple", formulas[1], formulas[2]});
   ASSERT_TRUE(parsed.ok) << parsed.error;
   Framebuffer rendered;
   DrawPicture(parsed.job, rendered);

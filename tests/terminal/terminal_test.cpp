@@ -2,10 +2,8 @@
 // master side. What ends the process runs in a child.
 #include "terminal/terminal.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -14,22 +12,19 @@
 #include <chrono>
 #include <string>
 
+#include "pty_test.h"
+
 namespace curvana {
 namespace {
 
 constexpr TerminalEnvironment kXterm{"xterm", nullptr, nullptr, nullptr};
 
-class TerminalTest : public ::testing::Test {
+class TerminalTest : public PtyTest {
  protected:
+  TerminalTest() : PtyTest({25, 80, 800, 400}) {}
   void SetUp() override {
-    winsize size = {25, 80, 800, 400};
-    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
-    fcntl(master_, F_SETFL, O_NONBLOCK);
+    PtyTest::SetUp();
     ASSERT_EQ(tcgetattr(slave_, &original_), 0);
-  }
-  void TearDown() override {
-    if (master_ >= 0) close(master_);
-    close(slave_);
   }
 
   // Plays the terminal until `until` has been written (or timeoutMs): each
@@ -49,7 +44,8 @@ class TerminalTest : public ::testing::Test {
         if (n > 0) out.append(bytes, static_cast<std::size_t>(n));
       }
       for (std::size_t at = 0; (at = out.find("\x1b[c", at)) != std::string::npos; ++at) {
-        if (++answered > due.size()) due.push_back(Clock::now() + std::chrono::milliseconds(delayMs));
+        if (++answered > due.size())
+          due.push_back(Clock::now() + std::chrono::milliseconds(delayMs));
       }
       answered = 0;
       for (auto& when : due) {
@@ -82,13 +78,8 @@ class TerminalTest : public ::testing::Test {
     EXPECT_EQ(after.c_oflag, original_.c_oflag);
   }
 
-  int master_ = -1, slave_ = -1;
-  termios original_;
+  termios original_;  // the slave's modes before the test
 };
-
-void Say(int fd, const std::string& text) {
-  [[maybe_unused]] const ssize_t n = write(fd, text.data(), text.size());
-}
 
 TEST_F(TerminalTest, RawModeIsEnteredAndLeftThroughOnePlace) {
   Say(master_, "\x1b[?1;2c");  // screen is asked only once, and nothing about pictures
@@ -121,9 +112,17 @@ TEST_F(TerminalTest, WhatIsNoFullScreenTerminalIsRefused) {
   const Case cases[] = {
       {fds[0], slave_, kXterm, "input is not a terminal"},
       {slave_, fds[1], kXterm, "output is not a terminal"},
-      {slave_, slave_, {"dumb", nullptr, nullptr, nullptr}, "the terminal cannot place the cursor (TERM=dumb)"},
-      {slave_, slave_, {nullptr, nullptr, nullptr, nullptr}, "the terminal cannot place the cursor (TERM=)"},
-      {slave_, slave_, {"no-such-terminal", nullptr, nullptr, nullptr},
+      {slave_,
+       slave_,
+       {"dumb", nullptr, nullptr, nullptr},
+       "the terminal cannot place the cursor (TERM=dumb)"},
+      {slave_,
+       slave_,
+       {nullptr, nullptr, nullptr, nullptr},
+       "the terminal cannot place the cursor (TERM=)"},
+      {slave_,
+       slave_,
+       {"no-such-terminal", nullptr, nullptr, nullptr},
        "the terminal type is unknown (TERM=no-such-terminal)"},
   };
   for (const Case& c : cases) {
@@ -188,9 +187,8 @@ TEST_F(TerminalTest, MetaSendsEscapeIsGivenBackAsItWas) {
     const char* report;
     const char* end;
   };
-  const Case cases[] = {{"\x1b[?1036;1$y", "\x1b[?1036h"},
-                        {"\x1b[?1036;2$y", "\x1b[?1036l"},
-                        {"", "\x1b[?1036r"}};
+  const Case cases[] = {
+      {"\x1b[?1036;1$y", "\x1b[?1036h"}, {"\x1b[?1036;2$y", "\x1b[?1036l"}, {"", "\x1b[?1036r"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.end);
     const pid_t pid = Child([this] {
@@ -217,9 +215,9 @@ TEST_F(TerminalTest, MetaSendsEscapeIsGivenBackAsItWas) {
 // (SIGSEGV, SIGBUS, SIGFPE and SIGABRT are the sanitizer's in this build:
 // the end-to-end tests crash the real program.)
 TEST_F(TerminalTest, EveryFatalSignalRestoresTheTerminal) {
-  const int signals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,
-                         SIGALRM, SIGPIPE,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
-                         SIGIO,   SIGPWR,    SIGSYS,  SIGTRAP, SIGSTKFLT, SIGRTMIN, SIGRTMAX};
+  const int signals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM,   SIGUSR1, SIGUSR2, SIGALRM,
+                         SIGPIPE, SIGXCPU, SIGXFSZ,   SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,
+                         SIGSYS,  SIGTRAP, SIGSTKFLT, SIGRTMIN,  SIGRTMAX};
   for (const bool screen : {false, true}) {
     for (const int sig : signals) {
       SCOPED_TRACE(std::to_string(sig) + (screen ? " on the screen" : " before"));

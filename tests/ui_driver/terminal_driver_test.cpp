@@ -1,19 +1,14 @@
 #include "ui/driver/terminal_driver.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
-#include <clocale>
-#include <cstdlib>
 #include <string>
-#include <thread>
 
+#include "../terminal/pty_test.h"
 #include "terminal/terminal.h"
 #include "ui/driver/keys.h"
 
@@ -22,18 +17,9 @@ namespace {
 
 // The driver on the slave side of a pseudo-terminal; the test plays the
 // terminal on the master side.
-class TerminalDriverTest : public ::testing::Test {
+class TerminalDriverTest : public PtyTest {
  protected:
-  void SetUp() override {
-    winsize size = {30, 100, 1000, 600};
-    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
-    fcntl(master_, F_SETFL, O_NONBLOCK);
-    ASSERT_EQ(tcgetattr(slave_, &original_), 0);
-  }
-  void TearDown() override {
-    close(master_);
-    close(slave_);
-  }
+  TerminalDriverTest() : PtyTest({30, 100, 1000, 600}) {}
 
   // Everything the driver wrote so far.
   std::string Written() {
@@ -47,9 +33,6 @@ class TerminalDriverTest : public ::testing::Test {
     }
     return out;
   }
-  void Type(std::string_view bytes) {
-    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
-  }
   // The terminal on the slave side, its start-up question answered at once
   // (as screen, which is asked nothing about pictures).
   std::unique_ptr<Terminal> OpenTerminal() {
@@ -60,9 +43,6 @@ class TerminalDriverTest : public ::testing::Test {
     Written();
     return terminal;
   }
-
-  int master_ = -1, slave_ = -1;
-  termios original_;
 };
 
 TEST_F(TerminalDriverTest, TakesTheScreenAndGivesItBack) {
