@@ -143,7 +143,7 @@ std::uint16_t TGraphApp::CurrentHelpContext() const {
 
 void TGraphApp::GetEvent(TEvent& event) {
   TRecorderApp::GetEvent(event);
-  if (event.what != evCommand || !showHelp || showingGraphs_) return;
+  if (event.what != evCommand || !showHelp || Suspended()) return;
   if (event.message.command == cmHelpRequest) {
     showHelp(CurrentHelpContext());
   } else if (event.message.command == cmHelpBack) {
@@ -223,13 +223,11 @@ void TGraphApp::ShowGraphs(bool all) {
 }
 
 void TGraphApp::WaitForKeyOrClick() {
-  showingGraphs_ = true;
   TEvent event;
   do {
     GetEvent(event);
     graphics_->FollowSize();  // a resize shows the picture again, fitted
   } while (event.what != evKeyDown && event.what != evMouseDown);
-  showingGraphs_ = false;
 }
 
 bool TGraphApp::InputStopsDrawing() {
@@ -243,9 +241,7 @@ bool TGraphApp::InputStopsDrawing() {
   // Handed on through the application's own fetch, as every event the
   // program takes; hot keys become commands there and stop nothing.
   PutEvent(event);
-  showingGraphs_ = true;
   GetEvent(event);
-  showingGraphs_ = false;
   return event.what == evKeyDown || event.what == evMouseDown;
 }
 
