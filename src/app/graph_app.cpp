@@ -212,12 +212,7 @@ void TGraphApp::ShowGraphs(bool all) {
   }
   CancelCheck cancel([this] { return InputStopsDrawing(); });
   DrawGraphs(graphics_->Device(), BackgroundColor, MaxX, MaxY, formulas, &cancel);
-  std::vector<int> curveColors;
-  // A curve in the background colour is invisible anyway; preferring it
-  // would let the background win every pooled cell of a reduced picture.
-  for (const TFunctionRec* rec : formulas)
-    if (rec->Data.GraphColor != BackgroundColor) curveColors.push_back(rec->Data.GraphColor);
-  graphics_->Present(curveColors);
+  graphics_->Present(PreferredColors(formulas, BackgroundColor));
   WaitForKeyOrClick();
   graphics_->StopGraphics();
 }
