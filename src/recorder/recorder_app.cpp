@@ -62,7 +62,6 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
   }
   if (Recording) {
     startMs_ = input.NowMs();
-    lastTick_ = 0;
     RecordStream = std::make_unique<TBufStream>(name, stCreate);
     if (RecordStream->Status() != stOk) {
       RecordStream.reset();
@@ -90,7 +89,7 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
 TRecorderApp::~TRecorderApp() {
   RemoveEmergencyHook(&WriteOutRecording);
   gRecording.store(nullptr);
-  RecordStream.reset();
+  // RecordStream, a member, is flushed and closed after this, with the hook gone.
 }
 
 void TRecorderApp::RecorderError(std::string_view text) {
@@ -128,10 +127,7 @@ void TRecorderApp::WriteFailed() {
   writeFailed_ = true;
   Recording = false;
   gRecording.store(nullptr);
-  if (RecorderPanel) {
-    RecorderPanel->Caption = " ";
-    RecorderPanel->DrawView();
-  }
+  if (RecorderPanel) RecorderPanel->Blank();
   MessageBox(RecorderText(RecorderTextId::kWriteError), mfError | mfOKButton);
 }
 
@@ -218,10 +214,7 @@ bool TRecorderApp::AskStop() {
   const std::uint16_t answer = MessageBox(RecorderText(RecorderTextId::kStopQuestion),
                                           mfInformation | mfYesButton | mfNoButton | mfInsertInApp);
   if (answer == cmYes) {
-    if (RecorderPanel) {
-      RecorderPanel->Caption = " ";
-      RecorderPanel->DrawView();
-    }
+    if (RecorderPanel) RecorderPanel->Blank();
     return true;
   }
   Playing = true;
