@@ -143,7 +143,7 @@ std::uint16_t TGraphApp::CurrentHelpContext() const {
 
 void TGraphApp::GetEvent(TEvent& event) {
   TRecorderApp::GetEvent(event);
-  if (event.what != evCommand || !showHelp || showingGraphs_) return;
+  if (event.what != evCommand || !showHelp || Suspended()) return;
   if (event.message.command == cmHelpRequest) {
     showHelp(CurrentHelpContext());
   } else if (event.message.command == cmHelpBack) {
@@ -212,24 +212,17 @@ void TGraphApp::ShowGraphs(bool all) {
   }
   CancelCheck cancel([this] { return InputStopsDrawing(); });
   DrawGraphs(graphics_->Device(), BackgroundColor, MaxX, MaxY, formulas, &cancel);
-  std::vector<int> curveColors;
-  // A curve in the background colour is invisible anyway; preferring it
-  // would let the background win every pooled cell of a reduced picture.
-  for (const TFunctionRec* rec : formulas)
-    if (rec->Data.GraphColor != BackgroundColor) curveColors.push_back(rec->Data.GraphColor);
-  graphics_->Present(curveColors);
+  graphics_->Present(PreferredColors(formulas, BackgroundColor));
   WaitForKeyOrClick();
   graphics_->StopGraphics();
 }
 
 void TGraphApp::WaitForKeyOrClick() {
-  showingGraphs_ = true;
   TEvent event;
   do {
     GetEvent(event);
     graphics_->FollowSize();  // a resize shows the picture again, fitted
   } while (event.what != evKeyDown && event.what != evMouseDown);
-  showingGraphs_ = false;
 }
 
 bool TGraphApp::InputStopsDrawing() {
@@ -243,9 +236,7 @@ bool TGraphApp::InputStopsDrawing() {
   // Handed on through the application's own fetch, as every event the
   // program takes; hot keys become commands there and stop nothing.
   PutEvent(event);
-  showingGraphs_ = true;
   GetEvent(event);
-  showingGraphs_ = false;
   return event.what == evKeyDown || event.what == evMouseDown;
 }
 

@@ -43,7 +43,8 @@ class TGraphApp : public TRecorderApp {
 
   // The next event; a help request (F1) or a request for the previous topic
   // (Alt-F1) is acted on as soon as it is fetched, and then passed on
-  // unchanged.
+  // unchanged. While graphs are shown the text screen is suspended: help
+  // requests are not acted on then.
   void GetEvent(TEvent& event) override;
   // The framework's handling first, then the program's own commands.
   void HandleEvent(TEvent& event) override;
@@ -95,9 +96,6 @@ class TGraphApp : public TRecorderApp {
   class AppTextScreen;
   std::unique_ptr<AppTextScreen> textScreen_;
   std::unique_ptr<GraphicsMode> graphics_;  // null when graphs cannot be shown
-  // While graphs are shown the text screen is suspended: help requests are
-  // not acted on then.
-  bool showingGraphs_ = false;
 };
 
 // The one application object while it exists, nullptr otherwise.

@@ -52,4 +52,12 @@ bool DrawGraphs(GraphDevice& device, int backgroundColor, int maxX, int maxY,
   return true;
 }
 
+std::vector<int> PreferredColors(const std::vector<const TFunctionRec*>& formulas,
+                                 int backgroundColor) {
+  std::vector<int> colors;
+  for (const TFunctionRec* rec : formulas)
+    if (rec->Data.GraphColor != backgroundColor) colors.push_back(rec->Data.GraphColor);
+  return colors;
+}
+
 }  // namespace curvana

@@ -28,6 +28,13 @@ bool DrawGraphs(GraphDevice& device, int backgroundColor, int maxX, int maxY,
                 CancelCheck* cancel = nullptr, std::int64_t budget = kSampleBudget,
                 bool captions = true);
 
+// The colours a reduced picture of the showing keeps visible: the curves'
+// in the order drawn, leaving out those in backgroundColor. A curve in the
+// background colour is invisible anyway; preferring it would let the
+// background win every pooled cell of a reduced picture.
+std::vector<int> PreferredColors(const std::vector<const TFunctionRec*>& formulas,
+                                 int backgroundColor);
+
 // The samples each of the formulas gets out of budget: a formula that wants
 // less than an even share keeps what it wants, and what it leaves is shared
 // evenly among the others. The shares add up to at most budget.

@@ -23,10 +23,6 @@ void WriteOutRecording() {
   if (const TBufStream* stream = gRecording.load()) stream->WriteOutFromSignal();
 }
 
-TEvent QuitEvent() {
-  return CommandEvent(cmQuit);
-}
-
 // Whether a recorded entry is the copy of an event the program has just
 // posted again while replaying: the same class and command, key or mouse
 // action (the information word of a message is an address of the recording
@@ -36,10 +32,6 @@ bool IsCopyOf(const std::array<std::uint8_t, 8>& recorded, const TEvent& posted)
   const std::size_t compared = (posted.what & evMessage) ? 4 : 8;
   return posted.what != evNothing &&
          std::equal(live.begin(), live.begin() + compared, recorded.begin());
-}
-
-bool OnScreen(TPoint p) {
-  return p.x >= 0 && p.x < Display::kWidth && p.y >= 0 && p.y < Display::kHeight;
 }
 
 }  // namespace
@@ -70,7 +62,6 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
   }
   if (Recording) {
     startMs_ = input.NowMs();
-    lastTick_ = 0;
     RecordStream = std::make_unique<TBufStream>(name, stCreate);
     if (RecordStream->Status() != stOk) {
       RecordStream.reset();
@@ -98,13 +89,13 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
 TRecorderApp::~TRecorderApp() {
   RemoveEmergencyHook(&WriteOutRecording);
   gRecording.store(nullptr);
-  RecordStream.reset();
+  // RecordStream, a member, is flushed and closed after this, with the hook gone.
 }
 
 void TRecorderApp::RecorderError(std::string_view text) {
   Playing = false;
   MessageBox(text, mfError | mfOKButton);
-  PutEvent(QuitEvent());
+  PutEvent(CommandEvent(cmQuit));
 }
 
 void TRecorderApp::GetEvent(TEvent& event) {
@@ -136,10 +127,7 @@ void TRecorderApp::WriteFailed() {
   writeFailed_ = true;
   Recording = false;
   gRecording.store(nullptr);
-  if (RecorderPanel) {
-    RecorderPanel->Caption = " ";
-    RecorderPanel->DrawView();
-  }
+  if (RecorderPanel) RecorderPanel->Blank();
   MessageBox(RecorderText(RecorderTextId::kWriteError), mfError | mfOKButton);
 }
 
@@ -158,7 +146,7 @@ void TRecorderApp::Play(TEvent& event) {
     // gives only the pause, so it is delivered once, with its own pointer.
     // A stop during its pause changes nothing: the event is the program's own.
     Entry& next = NextEntry();
-    if (next.ticksOk && next.bodyOk && IsCopyOf(next.body, event)) {
+    if (next.ok && IsCopyOf(next.body, event)) {
       PauseFor(next.ticks);
       ahead_.reset();
     }
@@ -172,9 +160,10 @@ void TRecorderApp::Play(TEvent& event) {
     TApplication::GetEvent(event);
     return;
   }
-  if (!entry.ticksOk || !entry.bodyOk) {
+  if (!entry.ok) {
+    // The error's posted cmQuit is the event handed out.
     RecorderError(RecorderText(RecorderTextId::kReadError));
-    if (!TakePostedEvent(event)) event = QuitEvent();
+    TApplication::GetEvent(event);
     return;
   }
   event = Admit(entry);
@@ -184,9 +173,9 @@ TRecorderApp::Entry& TRecorderApp::NextEntry() {
   if (!ahead_) {
     Entry entry;
     entry.ticks = RecordStream->ReadU32();
-    entry.ticksOk = RecordStream->Status() == stOk;
     RecordStream->Read(entry.body.data(), entry.body.size());
-    entry.bodyOk = RecordStream->Status() == stOk;
+    // A failed read leaves the stream failed: one look covers both fields.
+    entry.ok = RecordStream->Status() == stOk;
     ahead_ = entry;
   }
   return *ahead_;
@@ -225,10 +214,7 @@ bool TRecorderApp::AskStop() {
   const std::uint16_t answer = MessageBox(RecorderText(RecorderTextId::kStopQuestion),
                                           mfInformation | mfYesButton | mfNoButton | mfInsertInApp);
   if (answer == cmYes) {
-    if (RecorderPanel) {
-      RecorderPanel->Caption = " ";
-      RecorderPanel->DrawView();
-    }
+    if (RecorderPanel) RecorderPanel->Blank();
     return true;
   }
   Playing = true;
@@ -241,7 +227,7 @@ TEvent TRecorderApp::Admit(const Entry& entry) {
   switch (event.what) {
     case evMouseDown:
       // Nobody can press outside the screen.
-      if (!OnScreen(event.mouse.where)) event = TEvent{};
+      if (!GetExtent().Contains(event.mouse.where)) event = TEvent{};
       break;
     case evMouseUp:
     case evMouseMove:

@@ -48,8 +48,7 @@ class TRecorderApp : public TApplication {
   struct Entry {
     std::uint32_t ticks = 0;
     std::array<std::uint8_t, 8> body{};
-    bool ticksOk = false;
-    bool bodyOk = false;
+    bool ok = false;
   };
 
   void Record(const TEvent& event);

@@ -20,6 +20,11 @@ void TRecorderPanel::Draw() {
   WriteLine(0, 0, size.x, 1, b);
 }
 
+void TRecorderPanel::Blank() {
+  Caption = " ";
+  DrawView();
+}
+
 const TPalette& TRecorderPanel::GetPalette() const {
   static const TPalette kPalette("\x02\x05");
   return kPalette;

@@ -23,6 +23,8 @@ class TRecorderPanel : public TView {
   TRecorderPanel(const TRect& bounds, std::string_view caption);
   void Draw() override;
   const TPalette& GetPalette() const override;
+  // Shows the single blank of a recording or playback that has ended.
+  void Blank();
 
   std::string Caption;  // CP437
 };

@@ -1,5 +1,7 @@
 #include "recorder/recording_entry.h"
 
+#include <algorithm>
+
 namespace curvana {
 
 EntryBytes MakeEntry(std::uint32_t ticks, const TEvent& event) {
@@ -8,6 +10,12 @@ EntryBytes MakeEntry(std::uint32_t ticks, const TEvent& event) {
   const std::array<std::uint8_t, 8> body = SerializeEvent(event);
   for (std::size_t i = 0; i < body.size(); ++i) entry[4 + i] = body[i];
   return entry;
+}
+
+TEvent EntryEvent(const EntryBytes& entry) {
+  std::array<std::uint8_t, 8> body;
+  std::copy(entry.begin() + 4, entry.end(), body.begin());
+  return DeserializeEvent(body);
 }
 
 std::uint64_t TicksAt(std::uint64_t ms) {

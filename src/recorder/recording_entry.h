@@ -15,6 +15,9 @@ inline constexpr std::size_t kEntrySize = 12;
 using EntryBytes = std::array<std::uint8_t, kEntrySize>;
 
 EntryBytes MakeEntry(std::uint32_t ticks, const TEvent& event);
+// The event an entry holds, its class as written (a class no program gives
+// is kept, for the reader to judge).
+TEvent EntryEvent(const EntryBytes& entry);
 
 // The tick count at ms milliseconds on a clock that started at 0: the timer
 // ticks 18.2 times a second, so a tick lasts about 54.9 ms.

@@ -50,10 +50,9 @@ void DrawPicture(const RenderJob& job, Framebuffer& frame) {
 }
 
 std::vector<int> CurveColors(const RenderJob& job) {
-  std::vector<int> colors;
-  for (const TFunctionRec& rec : job.formulas)
-    if (rec.Data.GraphColor != job.backgroundColor) colors.push_back(rec.Data.GraphColor);
-  return colors;
+  std::vector<const TFunctionRec*> formulas;
+  for (const TFunctionRec& rec : job.formulas) formulas.push_back(&rec);
+  return PreferredColors(formulas, job.backgroundColor);
 }
 
 bool WritePicture(const Framebuffer& frame, int scale, const std::string& output) {

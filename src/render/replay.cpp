@@ -84,16 +84,20 @@ class CastTerminal final : public TerminalPort {
 bool ScanRecording(const std::string& path, int& badEntry) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-  for (std::size_t at = 0; at + kEntrySize <= bytes.size(); at += kEntrySize) {
-    const unsigned what = static_cast<unsigned char>(bytes[at + 4]) |
-                          static_cast<unsigned char>(bytes[at + 5]) << 8;
-    switch (what) {
-      case evMouseDown: case evMouseUp: case evMouseMove: case evMouseAuto:
-      case evKeyDown: case evCommand: case evBroadcast:
+  // A cut last entry is not read: playback ends there with its read error.
+  EntryBytes entry;
+  for (int n = 1; in.read(reinterpret_cast<char*>(entry.data()), kEntrySize); ++n) {
+    switch (EntryEvent(entry).what) {
+      case evMouseDown:
+      case evMouseUp:
+      case evMouseMove:
+      case evMouseAuto:
+      case evKeyDown:
+      case evCommand:
+      case evBroadcast:
         break;
       default:
-        if (badEntry == 0) badEntry = static_cast<int>(at / kEntrySize) + 1;
+        if (badEntry == 0) badEntry = n;
     }
   }
   return true;

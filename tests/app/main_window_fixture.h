@@ -36,11 +36,7 @@ class MainWindowFixture : public ScreensFixture {
     pane = main->DataPane;
     list = main->FunctionList;
     // As at the application's start: the commands that need a formula off.
-    TCommandSet formulaCommands;
-    for (std::uint16_t c : {cmEditFunction, cmDeleteFunction, cmShowOne, cmShowAll}) {
-      formulaCommands.EnableCmd(c);
-    }
-    TView::DisableCommands(formulaCommands);
+    TFunctionList::EnableFormulaCommands(false);
   }
 
   // Sends a command to the main window, as the desktop passes it on.

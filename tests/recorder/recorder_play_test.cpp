@@ -16,28 +16,22 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Entries spelt out from the file layout: ticks, What, then the body.
+// Entries spelt out from the file layout: ticks, What, then the first word
+// of the body (the rest zero).
+Bytes EntryOf(std::uint32_t ticks, std::uint16_t what, std::uint16_t word) {
+  Bytes entry(12, 0);
+  for (int i = 0; i < 4; ++i) entry[i] = static_cast<std::uint8_t>(ticks >> (8 * i));
+  entry[4] = static_cast<std::uint8_t>(what);
+  entry[5] = static_cast<std::uint8_t>(what >> 8);
+  entry[6] = static_cast<std::uint8_t>(word);
+  entry[7] = static_cast<std::uint8_t>(word >> 8);
+  return entry;
+}
 Bytes KeyEntry(std::uint32_t ticks, std::uint16_t key) {
-  return {static_cast<std::uint8_t>(ticks),       static_cast<std::uint8_t>(ticks >> 8),
-          static_cast<std::uint8_t>(ticks >> 16), static_cast<std::uint8_t>(ticks >> 24),
-          0x10,                                   0x00,
-          static_cast<std::uint8_t>(key),         static_cast<std::uint8_t>(key >> 8),
-          0,                                      0,
-          0,                                      0};
+  return EntryOf(ticks, 0x0010, key);
 }
 Bytes QuitEntry(std::uint32_t ticks) {
-  return {static_cast<std::uint8_t>(ticks),
-          static_cast<std::uint8_t>(ticks >> 8),
-          0,
-          0,
-          0x00,
-          0x01,
-          0x01,
-          0x00,
-          0,
-          0,
-          0,
-          0};
+  return EntryOf(ticks, 0x0100, 0x0001);
 }
 Bytes Join(std::initializer_list<Bytes> parts) {
   Bytes all;
