@@ -27,12 +27,14 @@ function(curvana_test)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
-# Links one of the programs with the C++ runtime taken in statically when
-# CURVANA_STATIC_LIBS is on: the dynamic loader then maps and relocates only
-# the C library at start-up. The C library stays shared, so that the
-# system's updates of it reach the programs. Under the sanitizers the shared
-# runtime their interceptors expect is kept.
-function(curvana_link_static_runtime target)
+# What both programs share: --version prints the project's version, and the
+# C++ runtime is linked in statically when CURVANA_STATIC_LIBS is on, so the
+# dynamic loader maps and relocates only the C library at start-up. The C
+# library stays shared, so that the system's updates of it reach the
+# programs. Under the sanitizers the shared runtime their interceptors expect
+# is kept.
+function(curvana_program target)
+  target_compile_definitions(${target} PRIVATE CURVANA_VERSION="${PROJECT_VERSION}")
   if(CURVANA_STATIC_LIBS AND NOT CURVANA_SANITIZE)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
