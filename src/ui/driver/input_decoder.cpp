@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/cp437.h"
+#include "terminal/answers.h"
 #include "ui/driver/keys.h"
 
 namespace curvana {
@@ -228,11 +229,7 @@ InputDecoder::Step InputDecoder::DecodeEscape(std::string_view in) {
   if (second == 'P') {
     // A DCS reply (XTVERSION, DECRQSS) or Alt-P.
     if (in.size() < 3) return {Step::kIncomplete, 0};
-    const char third = in[2];
-    if ((third >= '0' && third <= '9') || third == '>' || third == '|' || third == '$' ||
-        third == '+' || third == '!') {
-      return DecodeString(in);
-    }
+    if (IsDcsReplyStart(in[2])) return DecodeString(in);
   }
   if (second == kEscChar) {
     // The first ESC was the Esc key itself; the second starts afresh.

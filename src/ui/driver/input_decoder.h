@@ -29,8 +29,8 @@ class InputDecoder {
   // Takes bytes that arrived at nowMs and decodes every complete event in them.
   void Feed(std::string_view bytes, std::uint64_t nowMs);
   // Settles an unfinished sequence whose time-out has run out by nowMs: a
-  // lone ESC becomes the Esc key, ESC O becomes Alt-O, anything else is
-  // dropped.
+  // lone ESC becomes the Esc key, ESC O and ESC P become Alt-O and Alt-P,
+  // anything else is dropped.
   void Expire(std::uint64_t nowMs);
   // Milliseconds from nowMs until Expire has something to settle; -1 when
   // no byte is waiting.
