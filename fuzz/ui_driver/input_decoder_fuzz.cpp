@@ -31,10 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (mouse && (event.mouse.where.x < 0 || event.mouse.where.y < 0 || event.mouse.buttons > 3))
         std::abort();
     }
-    std::string reply;
-    while (decoder.NextReply(reply)) {
-      if (reply.empty() || reply.size() > curvana::InputDecoder::kMaxSequence + 2) std::abort();
-    }
   }
   decoder.Expire(now + 5000);
   if (decoder.MsUntilExpiry(now + 5000) != -1) std::abort();

@@ -30,10 +30,6 @@ ReplyScan ScanString(std::string_view bytes) {
   return {ReplyScan::kComplete, end + 2};
 }
 
-bool IsDcsReplyStart(char c) {
-  return (c >= '0' && c <= '9') || c == '>' || c == '|' || c == '$' || c == '+' || c == '!';
-}
-
 }  // namespace
 
 ReplyScan ScanReply(std::string_view bytes) {

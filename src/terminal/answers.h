@@ -20,11 +20,11 @@ inline constexpr std::string_view kMetaSendsEscapeQuery = "\x1b[?1036$p";
 inline constexpr std::string_view kVersionQuery = "\x1b[>0q";
 
 struct TerminalAnswers {
-  bool kitty = false;                        // the kitty query was answered OK
-  std::vector<std::vector<int>> attributes;  // parameters of each DA1 reply, in order
-  int graphicsWidth = 0, graphicsHeight = 0; // XTSMGRAPHICS, 0 when not answered
-  int metaSendsEscape = 0;                   // 1 set, 2 reset, 0 not answered
-  std::string version;                       // XTVERSION's text, empty when not answered
+  bool kitty = false;                         // the kitty query was answered OK
+  std::vector<std::vector<int>> attributes;   // parameters of each DA1 reply, in order
+  int graphicsWidth = 0, graphicsHeight = 0;  // XTSMGRAPHICS, 0 when not answered
+  int metaSendsEscape = 0;                    // 1 set, 2 reset, 0 not answered
+  std::string version;                        // XTVERSION's text, empty when not answered
 };
 
 // Parses whatever replies the bytes hold; incomplete ones are ignored.
@@ -37,6 +37,11 @@ struct ReplyScan {
   std::size_t length = 0;
 };
 ReplyScan ScanReply(std::string_view bytes);
+// Whether the byte after ESC P makes a DCS reply (XTVERSION, DECRQSS...)
+// rather than Alt-P.
+constexpr bool IsDcsReplyStart(char c) {
+  return (c >= '0' && c <= '9') || c == '>' || c == '|' || c == '$' || c == '+' || c == '!';
+}
 
 // The bytes without the complete replies in them: the input that came
 // between them (an unfinished reply at the end is kept).

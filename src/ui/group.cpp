@@ -188,6 +188,11 @@ void TGroup::Unlock() {
   }
 }
 
+bool TGroup::HoldsDrawing() {
+  if (lockCount_ > 0) drawPending_ = true;
+  return lockCount_ > 0;
+}
+
 void TGroup::Redraw() {
   for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) (*it)->DrawView();
 }
@@ -197,10 +202,7 @@ void TGroup::Draw() {
 }
 
 void TGroup::WriteFromChild(const TView* from, int x, int y, int count, const TScreenCell* cells) {
-  if (lockCount_ > 0) {
-    drawPending_ = true;
-    return;
-  }
+  if (HoldsDrawing()) return;
   if (!GetState(sfVisible) || y < 0 || y >= size.y) return;
   int lo = std::max(x, 0), hi = std::min(x + count, size.x);
   if (lo >= hi) return;

@@ -123,6 +123,9 @@ class TGroup : public TView {
   void Detach(TView* p);
   // Drops p from both orders without telling anyone (p is being destroyed).
   void Forget(TView* p);
+  // While locked: notes that the group is to be drawn at the last Unlock,
+  // and returns true (the drawing asked for is held back).
+  bool HoldsDrawing();
   // A row of cells from child `from` at (x, y) of this group, clipped to
   // the group, cut where children in front of `from` cover it, darkened
   // under their shadows, and passed on up to the screen.

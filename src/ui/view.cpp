@@ -217,10 +217,7 @@ void TView::DrawView() {
   if (!GetState(sfVisible) || !GetState(sfExposed)) return;
   // A locked owner would drop every cell; it draws itself when unlocked.
   for (TGroup* g = owner; g; g = g->owner)
-    if (g->lockCount_ > 0) {
-      g->drawPending_ = true;
-      return;
-    }
+    if (g->HoldsDrawing()) return;
   Draw();
   ResetCursor();
 }

@@ -189,18 +189,16 @@ TEST(InputDecoderTest, TerminalBytesGivePcKeysAndMouseEvents) {
   }
 }
 
-TEST(InputDecoderTest, RepliesAreKeptWholeForTheProbe) {
+TEST(InputDecoderTest, RepliesAreConsumedWhole) {
+  // Each reply gives no key, and the key right after each comes through.
   InputDecoder decoder;
-  decoder.Feed("\x1b_Gi=31;OK\x1b\\x\x1b[?62;4c", 0);
-  std::string reply;
-  ASSERT_TRUE(decoder.NextReply(reply));
-  EXPECT_EQ(reply, "\x1b_Gi=31;OK\x1b\\");
-  ASSERT_TRUE(decoder.NextReply(reply));
-  EXPECT_EQ(reply, "\x1b[?62;4c");
-  EXPECT_FALSE(decoder.NextReply(reply));
+  decoder.Feed("\x1b_Gi=31;OK\x1b\\x\x1b[?62;4cx", 0);
   TEvent e;
-  ASSERT_TRUE(decoder.Next(e));
-  EXPECT_EQ(e.keyDown.keyCode, 0x2D78);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(decoder.Next(e));
+    EXPECT_EQ(Describe(e), Key(0x2D78));
+  }
+  EXPECT_FALSE(decoder.Next(e));
 }
 
 TEST(InputDecoderTest, ExpiryDelayFollowsTheLastByte) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/cp437.h"
+#include "terminal/answers.h"
 #include "ui/driver/keys.h"
 
 namespace curvana {
@@ -150,13 +151,6 @@ bool InputDecoder::Next(TEvent& event) {
   return true;
 }
 
-bool InputDecoder::NextReply(std::string& reply) {
-  if (replies_.empty()) return false;
-  reply = std::move(replies_.front());
-  replies_.pop_front();
-  return true;
-}
-
 void InputDecoder::Reset() {
   pending_.clear();
   skippingString_ = false;
@@ -235,11 +229,7 @@ InputDecoder::Step InputDecoder::DecodeEscape(std::string_view in) {
   if (second == 'P') {
     // A DCS reply (XTVERSION, DECRQSS) or Alt-P.
     if (in.size() < 3) return {Step::kIncomplete, 0};
-    const char third = in[2];
-    if ((third >= '0' && third <= '9') || third == '>' || third == '|' || third == '$' ||
-        third == '+' || third == '!') {
-      return DecodeString(in);
-    }
+    if (IsDcsReplyStart(in[2])) return DecodeString(in);
   }
   if (second == kEscChar) {
     // The first ESC was the Esc key itself; the second starts afresh.
@@ -289,14 +279,14 @@ InputDecoder::Step InputDecoder::DecodeCsi(std::string_view in) {
   const std::string_view params = in.substr(2, paramsEnd - 2);
   const bool intermediates = paramsEnd != i;
   const char prefix = params.empty() ? '\0' : params[0];
+  // Answers to queries give no key: device attributes, cursor position
+  // (xterm's modified F3 looks the same and is given up), window and mode
+  // reports.
+  const bool reply = prefix == '?' || prefix == '>' || prefix == '=' || final == 'c' ||
+                     final == 'R' || final == 't' || intermediates;
   if (prefix == '<' && (final == 'M' || final == 'm') && !intermediates) {
     Mouse(params.substr(1), final == 'm');
-  } else if (prefix == '?' || prefix == '>' || prefix == '=' || final == 'c' || final == 'R' ||
-             final == 't' || intermediates) {
-    // Answers to queries: device attributes, cursor position (xterm's
-    // modified F3 looks the same and is given up), window and mode reports.
-    Reply(in.substr(0, length));
-  } else if (prefix != '<') {
+  } else if (!reply && prefix != '<') {
     CsiKey(final, params);
   }
   return {Step::kConsumed, length};
@@ -334,16 +324,13 @@ InputDecoder::Step InputDecoder::DecodeSs3(std::string_view in) {
 }
 
 InputDecoder::Step InputDecoder::DecodeString(std::string_view in) {
-  // APC (ESC _) and OSC (ESC ]) strings end with ST (ESC \); OSC also with BEL.
+  // APC (ESC _), DCS (ESC P) and OSC (ESC ]) replies end with ST (ESC \);
+  // OSC also with BEL. They give no key.
   for (std::size_t i = 2; i < in.size(); ++i) {
-    if (in[i] == '\a' && in[1] == ']') {
-      Reply(in.substr(0, i + 1));
-      return {Step::kConsumed, i + 1};
-    }
+    if (in[i] == '\a' && in[1] == ']') return {Step::kConsumed, i + 1};
     if (in[i] == kEscChar) {
       if (i + 1 >= in.size()) return {Step::kIncomplete, 0};
       if (in[i + 1] != '\\') return {Step::kConsumed, i};  // broken off: drop it
-      Reply(in.substr(0, i + 2));
       return {Step::kConsumed, i + 2};
     }
   }
@@ -472,11 +459,6 @@ void InputDecoder::Key(std::uint16_t code) {
   event.what = evKeyDown;
   event.keyDown.keyCode = code;
   events_.push_back(event);
-}
-
-void InputDecoder::Reply(std::string_view bytes) {
-  if (replies_.size() == kMaxReplies) replies_.pop_front();
-  replies_.emplace_back(bytes);
 }
 
 }  // namespace curvana

@@ -1,6 +1,8 @@
 // Turns the bytes a terminal sends into keyboard and mouse events with PC key
 // codes. Pure: it is given bytes and the time, and never touches a terminal,
 // so every key form can be checked with a table of byte sequences.
+// Terminal replies (device attributes, cursor position, graphics protocol
+// answers) are not input: each is consumed whole and gives no event.
 #pragma once
 
 #include <cstdint>
@@ -23,14 +25,12 @@ class InputDecoder {
   // Longest sequence kept while waiting for its end; longer ones are dropped
   // (a string sequence up to its end).
   static constexpr std::size_t kMaxSequence = 4096;
-  // Terminal replies kept for whoever queried the terminal (newest last).
-  static constexpr std::size_t kMaxReplies = 16;
 
   // Takes bytes that arrived at nowMs and decodes every complete event in them.
   void Feed(std::string_view bytes, std::uint64_t nowMs);
   // Settles an unfinished sequence whose time-out has run out by nowMs: a
-  // lone ESC becomes the Esc key, ESC O becomes Alt-O, anything else is
-  // dropped.
+  // lone ESC becomes the Esc key, ESC O and ESC P become Alt-O and Alt-P,
+  // anything else is dropped.
   void Expire(std::uint64_t nowMs);
   // Milliseconds from nowMs until Expire has something to settle; -1 when
   // no byte is waiting.
@@ -39,10 +39,6 @@ class InputDecoder {
   // Takes the oldest decoded event; false when there is none.
   bool Next(TEvent& event);
   bool HasEvent() const { return !events_.empty(); }
-
-  // Terminal replies (device attributes, cursor position, graphics protocol
-  // answers) are not input: they are kept here, whole, for the graphics probe.
-  bool NextReply(std::string& reply);
 
   // Drops the unfinished sequence and forgets the mouse buttons held.
   void Reset();
@@ -72,14 +68,12 @@ class InputDecoder {
   // + 32 motion + 64 wheel; x and y count cells from 1.
   void MouseReport(int b, int x, int y, bool release);
   void Key(std::uint16_t code);
-  void Reply(std::string_view bytes);
 
   std::string pending_;
   bool skippingString_ = false;  // inside an overlong string that is being dropped
   std::uint64_t lastByteMs_ = 0;
   std::uint8_t buttons_ = 0;
   std::deque<TEvent> events_;
-  std::deque<std::string> replies_;
 };
 
 }  // namespace curvana

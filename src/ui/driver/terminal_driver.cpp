@@ -6,10 +6,7 @@
 namespace curvana {
 
 TerminalDriver::TerminalDriver(Terminal& terminal)
-    : terminal_(terminal),
-      kind_(terminal.Facts().colors == ColorDepth::kMonochrome ? ScreenKind::kMonochrome
-                                                               : ScreenKind::kColor),
-      output_(terminal.Facts().colors) {
+    : terminal_(terminal), output_(terminal.Facts().colors) {
   terminal_.EnterScreen();
   ReadSize();
 }
@@ -50,10 +47,7 @@ bool TerminalDriver::Wait(TEvent& event, int timeoutMs) {
     if (TakeEvent(event)) return true;
     const std::uint64_t now = NowMs();
     const bool timedOut = timeoutMs >= 0 && now >= start + static_cast<std::uint64_t>(timeoutMs);
-    int waitMs = timeoutMs < 0 ? -1 : timedOut ? 0 : static_cast<int>(start + timeoutMs - now);
-    const int expiry = decoder_.MsUntilExpiry(now);
-    if (expiry >= 0 && (waitMs < 0 || expiry < waitMs)) waitMs = expiry;
-    Pump(waitMs);
+    Pump(timeoutMs < 0 ? -1 : timedOut ? 0 : static_cast<int>(start + timeoutMs - now), now);
     decoder_.Expire(NowMs());
     if (TakeEvent(event)) return true;
     if (timedOut) return false;
@@ -67,14 +61,13 @@ void TerminalDriver::Pause(int timeoutMs) {
     const std::uint64_t now = NowMs();
     decoder_.Expire(now);
     if (decoder_.HasEvent() || now >= until) return;
-    int waitMs = static_cast<int>(until - now);
-    const int expiry = decoder_.MsUntilExpiry(now);
-    if (expiry >= 0 && expiry < waitMs) waitMs = expiry;
-    Pump(waitMs);
+    Pump(static_cast<int>(until - now), now);
   }
 }
 
-void TerminalDriver::Pump(int waitMs) {
+void TerminalDriver::Pump(int waitMs, std::uint64_t nowMs) {
+  const int expiry = decoder_.MsUntilExpiry(nowMs);
+  if (expiry >= 0 && (waitMs < 0 || expiry < waitMs)) waitMs = expiry;
   std::string bytes;
   if (terminal_.Read(bytes, waitMs)) decoder_.Feed(bytes, NowMs());
 }

@@ -32,7 +32,10 @@ class TerminalDriver final : public Display, public EventSource {
   // alternate screen in between.
   void Suspend() override;
   void Resume() override;
-  ScreenKind Kind() const override { return kind_; }
+  ScreenKind Kind() const override {
+    return terminal_.Facts().colors == ColorDepth::kMonochrome ? ScreenKind::kMonochrome
+                                                               : ScreenKind::kColor;
+  }
 
   // EventSource. A negative timeoutMs waits for as long as it takes. Mouse
   // cells are cells of the 80 x 25 screen: a press outside it is dropped,
@@ -45,14 +48,14 @@ class TerminalDriver final : public Display, public EventSource {
   void Pause(int timeoutMs) override;
 
  private:
-  // Reads what arrives within waitMs (-1: until something does) and decodes it.
-  void Pump(int waitMs);
+  // Reads what arrives within waitMs of nowMs (-1: until something does;
+  // sooner when the decoder has a sequence to settle) and decodes it.
+  void Pump(int waitMs, std::uint64_t nowMs);
   void FollowSignals();
   void ReadSize();
   bool TakeEvent(TEvent& event);
 
   Terminal& terminal_;
-  ScreenKind kind_;
   TerminalScreen output_;
   InputDecoder decoder_;
   bool suspended_ = false;

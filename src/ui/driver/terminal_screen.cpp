@@ -87,8 +87,8 @@ void TerminalScreen::Invalidate() {
 }
 
 TPoint TerminalScreen::Offset() const {
-  if (!Fits() || Compact()) return {Fits() ? (columns_ - kWidth) / 2 : 0, 0};
-  return {(columns_ - kWidth) / 2, (rows_ - kHeight) / 2};
+  if (!Fits()) return {0, 0};
+  return {(columns_ - kWidth) / 2, Compact() ? 0 : (rows_ - kHeight) / 2};
 }
 
 int TerminalScreen::TerminalRow(int y) const {
@@ -97,19 +97,22 @@ int TerminalScreen::TerminalRow(int y) const {
   return y < kLeftOutRow ? y : y - 1;
 }
 
-std::optional<TPoint> TerminalScreen::ScreenCell(TPoint terminalCell) const {
-  if (!Fits()) return std::nullopt;
+TPoint TerminalScreen::ScreenPoint(TPoint terminalCell) const {
   const TPoint origin = Offset();
   TPoint at = {terminalCell.x - origin.x, terminalCell.y - origin.y};
   if (Compact() && at.y >= kLeftOutRow) ++at.y;
+  return at;
+}
+
+std::optional<TPoint> TerminalScreen::ScreenCell(TPoint terminalCell) const {
+  if (!Fits()) return std::nullopt;
+  const TPoint at = ScreenPoint(terminalCell);
   if (at.x < 0 || at.x >= kWidth || at.y < 0 || at.y >= kHeight) return std::nullopt;
   return at;
 }
 
 TPoint TerminalScreen::NearestScreenCell(TPoint terminalCell) const {
-  const TPoint origin = Offset();
-  TPoint at = {terminalCell.x - origin.x, terminalCell.y - origin.y};
-  if (Compact() && at.y >= kLeftOutRow) ++at.y;
+  const TPoint at = ScreenPoint(terminalCell);
   return {std::clamp(at.x, 0, kWidth - 1), std::clamp(at.y, 0, kHeight - 1)};
 }
 
@@ -202,8 +205,8 @@ void TerminalScreen::MoveTo(std::string& out, int column, int row, int y) {
     bool usable = style_ >= 0;
     for (int c = cursorColumn_; usable && c < column && again.size() < forward.size(); ++c) {
       const TScreenCell& cell = shown_[y][c - origin];
-      const bool blankAlike =
-          depth_ != ColorDepth::kMonochrome && IsBlank(cell.ch) && (style_ >> 4) == (cell.attr >> 4);
+      const bool blankAlike = depth_ != ColorDepth::kMonochrome && IsBlank(cell.ch) &&
+                              (style_ >> 4) == (cell.attr >> 4);
       usable = StyleKey(cell.attr) == style_ || blankAlike;
       Glyph(again, cell.ch);
     }

@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/driver/display.h"
 #include "terminal/color_depth.h"
+#include "ui/driver/display.h"
 
 namespace curvana {
 
@@ -25,7 +25,7 @@ class TerminalScreen {
   static constexpr int kWidth = Display::kWidth;
   static constexpr int kHeight = Display::kHeight;
 
-    // The screen row left out on a terminal of kHeight - 1 rows.
+  // The screen row left out on a terminal of kHeight - 1 rows.
   static constexpr int kLeftOutRow = kHeight - 2;
 
   explicit TerminalScreen(ColorDepth depth) : depth_(depth) {}
@@ -65,6 +65,9 @@ class TerminalScreen {
   void RenderCaret(std::string& out);
   // The terminal row that shows screen row y; -1 when it is not shown.
   int TerminalRow(int y) const;
+  // The screen position of a terminal cell, stepping over kLeftOutRow; it
+  // may lie outside the screen.
+  TPoint ScreenPoint(TPoint terminalCell) const;
 
   using Grid = std::array<std::array<TScreenCell, kWidth>, kHeight>;
 
