@@ -1,10 +1,10 @@
 #include "plot/png_writer.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <array>
-#include <cstdio>
-#include <memory>
 
 #include "base/vga_palette.h"
 
@@ -80,13 +80,24 @@ std::vector<std::uint8_t> EncodePng(const Framebuffer& frame, PngCompression com
   return EncodePng(frame.Pixels(), Framebuffer::kWidth, Framebuffer::kHeight, compression);
 }
 
+bool WriteBytes(const std::vector<std::uint8_t>& bytes, const std::string& path) {
+  const bool toStandardOutput = path == "-";
+  const int fd = toStandardOutput
+                     ? STDOUT_FILENO
+                     : open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool written = true;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    written = n > 0;
+    if (written) done += static_cast<std::size_t>(n);
+  }
+  return (toStandardOutput || close(fd) == 0) && written;
+}
+
 bool WritePng(const Framebuffer& frame, const std::string& path) {
   const std::vector<std::uint8_t> bytes = EncodePng(frame);
-  if (bytes.empty()) return false;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-  if (!file) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-  return std::fclose(file.release()) == 0 && written;
+  return !bytes.empty() && WriteBytes(bytes, path);
 }
 
 }  // namespace curvana
