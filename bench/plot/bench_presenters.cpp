@@ -7,7 +7,9 @@
 // 1920 x 1440) compares, on the same drawn graph and each writing its bytes
 // to /dev/null: SixelEncoder (the presenter's path), the earlier path (the
 // enlarged copy encoded by libsixel) and libsixel's encoder alone on the
-// enlarged picture made beforehand. Run them interleaved:
+// enlarged picture made beforehand. BM_Resample and BM_EncodePngLargest
+// time the picture's resampling and the kitty PNG alone. Run them
+// interleaved:
 //   bench_presenters --benchmark_filter='Factor' --benchmark_enable_random_interleaving=true
 //     --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -22,13 +24,13 @@
 #include <vector>
 
 #include "base/vga_palette.h"
+#include "libsixel_reference.h"
 #include "plot/framebuffer.h"
 #include "plot/png_writer.h"
 #include "plot/screen/cell_presenter.h"
 #include "plot/screen/kitty_presenter.h"
 #include "plot/screen/priority_pool.h"
 #include "plot/screen/sixel_encoder.h"
-#include "libsixel_reference.h"
 #include "plot/screen/sixel_presenter.h"
 #include "terminal/terminal_port.h"
 #include "typical_graph.h"
@@ -156,13 +158,50 @@ void BM_Img2Sixel(benchmark::State& state) {
 BENCHMARK(BM_Img2Sixel)->Unit(benchmark::kMillisecond);
 
 // Median, minimum and maximum over the repetitions.
-void WithSpread(benchmark::internal::Benchmark* b) {
-  b->Unit(benchmark::kMillisecond)->DenseRange(1, 3);
+void Spread(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond);
   b->ComputeStatistics(
       "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
   b->ComputeStatistics(
       "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 }
+
+// The sixel factors 1 to 3.
+void WithSpread(benchmark::internal::Benchmark* b) {
+  Spread(b);
+  b->DenseRange(1, 3);
+}
+
+// The drawn graph resampled for a picture area: enlarged (as kitty pictures
+// filling a large window are) and reduced.
+void BM_Resample(benchmark::State& state) {
+  Framebuffer frame;
+  Draw(frame);
+  const auto width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  for (auto _ : state) {
+    const IndexedImage image = Resample(frame, width, height, {test::kCurveColor});
+    benchmark::DoNotOptimize(image.pixels.data());
+  }
+}
+BENCHMARK(BM_Resample)
+    ->Apply(Spread)
+    ->Args({1280, 960})
+    ->Args({1920, 1440})
+    ->Args({2560, 1920})
+    ->Args({320, 240});
+
+// The PNG of the largest picture, as the kitty presenter makes it.
+void BM_EncodePngLargest(benchmark::State& state) {
+  Framebuffer frame;
+  Draw(frame);
+  const IndexedImage image = Resample(frame, 640 * kMaxPictureScale, 480 * kMaxPictureScale);
+  for (auto _ : state) {
+    const std::vector<std::uint8_t> png =
+        EncodePng(image.pixels.data(), image.width, image.height, PngCompression::kFast);
+    benchmark::DoNotOptimize(png.data());
+  }
+}
+BENCHMARK(BM_EncodePngLargest)->Apply(Spread);
 
 // Holds the graph and /dev/null for one factor case.
 struct FactorCase {

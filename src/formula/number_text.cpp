@@ -8,10 +8,6 @@ namespace curvana {
 
 namespace {
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // Span of the decimal exponent (written exponent minus decimals) within
 // which a number is converted at all.
 constexpr int kMinDecimalExponent = -74;
@@ -21,8 +17,8 @@ constexpr int kMaxWrittenExponent = 63;
 // 10^k; exact up to 10^22, from the table without a library call.
 Real PowerOfTen(int k) {
   static constexpr Real kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   return k <= 22 ? kExact[k] : std::pow(10.0, k);
 }
 

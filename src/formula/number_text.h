@@ -15,6 +15,11 @@ struct TextToRealResult {
   int errorPos;  // 0 on success, else the 1-based position of the fault
 };
 
+// Whether c is one of the digits 0 to 9.
+inline bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
 // Decimal text to Real: leading blanks, an optional sign, digits with an
 // optional point (a lone point reads as 0), an optional exponent of at most
 // 63 in magnitude, and nothing after. On failure the value is 0 and errorPos

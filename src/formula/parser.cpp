@@ -1,5 +1,4 @@
 // The shift-reduce parser of TFormula and the values its reductions compute.
-#include <cstring>
 #include <typeinfo>
 #include <utility>
 
@@ -13,18 +12,18 @@ namespace {
 // The grammar. E is an expression, T a term, F a factor, P a primary; the
 // operand token (a number or X) is a P. The numbers are the tables' own.
 enum Rule : std::uint8_t {
-  kAdd = 1,           // E -> E "+" T
-  kSubtract = 2,      // E -> E "-" T
-  kEFromT = 3,        // E -> T
-  kMultiply = 4,      // T -> T "*" F
-  kDivide = 5,        // T -> T "/" F
-  kTFromF = 6,        // T -> F
-  kPower = 7,         // F -> P "^" F
-  kFFromP = 8,        // F -> P
-  kNegate = 9,        // P -> "-" E
-  kPFromOperand = 10, // P -> operand: never applied, shifting an operand enters kPrimary
-  kParentheses = 11,  // P -> "(" E ")"
-  kCall = 12,         // P -> name "(" E ")"
+  kAdd = 1,            // E -> E "+" T
+  kSubtract = 2,       // E -> E "-" T
+  kEFromT = 3,         // E -> T
+  kMultiply = 4,       // T -> T "*" F
+  kDivide = 5,         // T -> T "/" F
+  kTFromF = 6,         // T -> F
+  kPower = 7,          // F -> P "^" F
+  kFFromP = 8,         // F -> P
+  kNegate = 9,         // P -> "-" E
+  kPFromOperand = 10,  // P -> operand: never applied, shifting an operand enters kPrimary
+  kParentheses = 11,   // P -> "(" E ")"
+  kCall = 12,          // P -> name "(" E ")"
 };
 constexpr int kRuleCount = 13;  // the rules and the unused number 0
 
@@ -85,8 +84,8 @@ constexpr ActionTable MakeActionTable() {
     for (std::uint8_t& a : t.action[state]) a = otherwise;
   };
   // Where an operand may start.
-  for (int state : {kStart, kOpen, kExprPlus, kExprMinus, kTermTimes, kTermSlash, kPrimaryCaret,
-                    kNameOpen}) {
+  for (int state :
+       {kStart, kOpen, kExprPlus, kExprMinus, kTermTimes, kTermSlash, kPrimaryCaret, kNameOpen}) {
     row(state, kErrorAction | feExpressionExpected);
     t.action[state][tkOperand] = kShiftAction | kPrimary;
     t.action[state][tkFunction] = kShiftAction | kName;
@@ -212,7 +211,8 @@ constexpr std::uint16_t MoveOf(int state, int token) {
     case kShiftAction:
       return static_cast<std::uint16_t>(kShiftMove | argument);
     case kReduceAction:
-      return static_cast<std::uint16_t>(kReduceMove | kRuleLength[argument] << kMoveLengthShift | argument);
+      return static_cast<std::uint16_t>(kReduceMove | kRuleLength[argument] << kMoveLengthShift |
+                                        argument);
     case kErrorAction:
       return static_cast<std::uint16_t>(kErrorMove | argument);
     default:

@@ -77,7 +77,7 @@ void TFormula::ScanNumber() {
     if (Text[at] == '.') point = true;
     take(Text[at]);
   }
-  if (at <= length && (Text[at] == 'E' || Text[at] == 'e')) {
+  if (at <= length && Text[at] == 'E') {
     take('E');
     if (at <= length && (Text[at] == '+' || Text[at] == '-')) take(Text[at]);
     for (int digits = 0; digits < 2 && at <= length && IsDigit(Text[at]); ++digits) take(Text[at]);

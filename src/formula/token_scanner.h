@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "formula/formula.h"
+#include "formula/number_text.h"
 
 namespace curvana {
 
@@ -106,10 +107,6 @@ constexpr NameItemTable MakeNameItems() {
 
 inline constexpr NameItemTable kNameItems = MakeNameItems();
 
-inline bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 inline int TFormula::ScanToken() {
   const int length = Length();
   int at = Pos;
@@ -179,7 +176,7 @@ inline bool TFormula::ScanWholeNumber() {
     ++at;
   }
   if (at == Pos) return false;
-  if (at <= length && (Text[at] == '.' || Text[at] == 'E' || Text[at] == 'e')) return false;
+  if (at <= length && (Text[at] == '.' || Text[at] == 'E')) return false;
   Item.value = value;
   TokenLength = static_cast<std::uint16_t>(at - Pos);
   Pos = static_cast<std::uint16_t>(at);

@@ -36,10 +36,6 @@ bool ClipToLimit(PixelPoint& from, PixelPoint& to) {
   return true;
 }
 
-bool WithinLimit(PixelPoint p) {
-  return std::fabs(p.x) <= kPixelLimit && std::fabs(p.y) <= kPixelLimit;
-}
-
 }  // namespace
 
 Pixel MapPoint(const PlotArea& area, Real X, Real Y) {

@@ -2,6 +2,7 @@
 // and the drawing of segments given in either system.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "formula/real.h"
@@ -64,6 +65,12 @@ inline int RoundHeld(Real v) {
 // kPixelLimit. A coordinate that is not a number gives 0.
 inline Pixel ToPixel(PixelPoint p) {
   return {RoundHeld(p.x), RoundHeld(p.y)};
+}
+
+// Whether both coordinates are within kPixelLimit (false for a coordinate
+// that is not a number).
+inline bool WithinLimit(PixelPoint p) {
+  return std::fabs(p.x) <= kPixelLimit && std::fabs(p.y) <= kPixelLimit;
 }
 
 // The pixel of the real point (X, Y).

@@ -52,12 +52,11 @@ std::int64_t SamplesOfStep(const TFunctionData& data) {
 
 // Traces the curve; false when cancel stopped it.
 bool TraceCurve(GraphDevice& device, TFormula& formula, const PlotArea& area,
-                const TFunctionData& data, const Sampling& sampling,
-                CancelCheck* cancel) {
+                const TFunctionData& data, const Sampling& sampling, CancelCheck* cancel) {
   const bool discontinuous = data.Options & foDiscontinuous;
   bool penUp = true;
   PixelPoint previous;
-  int previousRow = 0;
+  Pixel previousPixel;
   Real x = data.A;
   for (std::int64_t samples = 1; samples <= sampling.samples; ++samples) {
     if (cancel && cancel->Poll()) return false;
@@ -72,15 +71,18 @@ bool TraceCurve(GraphDevice& device, TFormula& formula, const PlotArea& area,
       const PixelPoint point = MapPointUnrounded(area, x, y);
       const Pixel pixel = ToPixel(point);
       const bool jump =
-          discontinuous && std::llabs(static_cast<long long>(pixel.y) - previousRow) > 5;
+          discontinuous && std::llabs(static_cast<long long>(pixel.y) - previousPixel.y) > 5;
       if (penUp || jump) {
         device.PutPixel(pixel.x, pixel.y, data.GraphColor);
         device.MoveTo(pixel.x, pixel.y);
+      } else if (WithinLimit(previous) && WithinLimit(point)) {
+        device.Line(previousPixel.x, previousPixel.y, pixel.x, pixel.y);
       } else {
+        // An end beyond the limit: the segment is cut there first.
         DrawPixelLine(device, previous, point);
       }
       previous = point;
-      previousRow = pixel.y;
+      previousPixel = pixel;
       penUp = false;
     }
     Real next = x + sampling.step;

@@ -1,10 +1,10 @@
 #include "plot/png_writer.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <array>
-#include <cstdio>
-#include <memory>
 
 #include "base/vga_palette.h"
 
@@ -37,8 +37,8 @@ bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows,
     png_set_compression_level(png, 1);
   }
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
-               PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   std::array<png_color, kColorCount> palette;
   for (int i = 0; i < kColorCount; ++i) {
     palette[i] = {kEgaPalette[i].r, kEgaPalette[i].g, kEgaPalette[i].b};
@@ -46,7 +46,8 @@ bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows,
   png_set_PLTE(png, info, palette.data(), kColorCount);
   png_write_info(png, info);
   const std::size_t stride = (static_cast<std::size_t>(width) + 1) / 2;
-  for (int y = 0; y < height; ++y) png_write_row(png, rows.data() + static_cast<std::size_t>(y) * stride);
+  for (int y = 0; y < height; ++y)
+    png_write_row(png, rows.data() + static_cast<std::size_t>(y) * stride);
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -62,9 +63,13 @@ std::vector<std::uint8_t> EncodePng(const std::uint8_t* pixels, int width, int h
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* source = pixels + static_cast<std::size_t>(y) * width;
     std::uint8_t* target = rows.data() + static_cast<std::size_t>(y) * stride;
-    for (int x = 0; x < width; ++x) {
-      target[x / 2] |= static_cast<std::uint8_t>((source[x] & 15) << (x % 2 == 0 ? 4 : 0));
+    // Two pixels a byte, the left one in the high half; an odd last pixel
+    // leaves the low half 0.
+    const int pairs = width / 2;
+    for (int i = 0; i < pairs; ++i) {
+      target[i] = static_cast<std::uint8_t>((source[2 * i] & 15) << 4 | (source[2 * i + 1] & 15));
     }
+    if (width % 2 != 0) target[pairs] = static_cast<std::uint8_t>((source[width - 1] & 15) << 4);
   }
   std::vector<std::uint8_t> out;
   if (!EncodeInto(out, rows, width, height, compression)) out.clear();
@@ -75,13 +80,24 @@ std::vector<std::uint8_t> EncodePng(const Framebuffer& frame, PngCompression com
   return EncodePng(frame.Pixels(), Framebuffer::kWidth, Framebuffer::kHeight, compression);
 }
 
+bool WriteBytes(const std::vector<std::uint8_t>& bytes, const std::string& path) {
+  const bool toStandardOutput = path == "-";
+  const int fd = toStandardOutput
+                     ? STDOUT_FILENO
+                     : open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool written = true;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    written = n > 0;
+    if (written) done += static_cast<std::size_t>(n);
+  }
+  return (toStandardOutput || close(fd) == 0) && written;
+}
+
 bool WritePng(const Framebuffer& frame, const std::string& path) {
   const std::vector<std::uint8_t> bytes = EncodePng(frame);
-  if (bytes.empty()) return false;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-  if (!file) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-  return std::fclose(file.release()) == 0 && written;
+  return !bytes.empty() && WriteBytes(bytes, path);
 }
 
 }  // namespace curvana

@@ -21,7 +21,11 @@ std::vector<std::uint8_t> EncodePng(const Framebuffer& frame,
 std::vector<std::uint8_t> EncodePng(const std::uint8_t* pixels, int width, int height,
                                     PngCompression compression);
 
-// Writes the PNG to path; false when the file cannot be written.
+// Writes bytes to the file path, or to standard output for "-"; false when
+// they cannot be written.
+bool WriteBytes(const std::vector<std::uint8_t>& bytes, const std::string& path);
+
+// Writes the PNG to path (as WriteBytes does); false when it cannot be written.
 bool WritePng(const Framebuffer& frame, const std::string& path);
 
 }  // namespace curvana

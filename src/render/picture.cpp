@@ -1,8 +1,5 @@
 #include "render/picture.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <vector>
 
 #include "plot/graphs.h"
@@ -11,22 +8,13 @@
 namespace curvana {
 namespace {
 
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // The frame with each pixel enlarged to scale x scale pixels.
 std::vector<std::uint8_t> Enlarged(const Framebuffer& frame, int scale) {
   const std::size_t width = static_cast<std::size_t>(Framebuffer::kWidth) * scale;
   std::vector<std::uint8_t> pixels(width * Framebuffer::kHeight * scale);
   for (int y = 0; y < Framebuffer::kHeight * scale; ++y) {
-    const std::uint8_t* source = frame.Pixels() + static_cast<std::size_t>(y / scale) * Framebuffer::kWidth;
+    const std::uint8_t* source =
+        frame.Pixels() + static_cast<std::size_t>(y / scale) * Framebuffer::kWidth;
     std::uint8_t* target = pixels.data() + y * width;
     for (std::size_t x = 0; x < width; ++x) target[x] = source[x / scale];
   }
@@ -60,12 +48,7 @@ bool WritePicture(const Framebuffer& frame, int scale, const std::string& output
       scale <= 1 ? EncodePng(frame, PngCompression::kFast)
                  : EncodePng(Enlarged(frame, scale).data(), Framebuffer::kWidth * scale,
                              Framebuffer::kHeight * scale, PngCompression::kFast);
-  if (png.empty()) return false;
-  if (output == "-") return WriteAll(STDOUT_FILENO, png);
-  const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  const bool written = WriteAll(fd, png);
-  return close(fd) == 0 && written;
+  return !png.empty() && WriteBytes(png, output);
 }
 
 }  // namespace curvana

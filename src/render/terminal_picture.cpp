@@ -8,17 +8,6 @@
 #include "terminal/terminal.h"
 
 namespace curvana {
-namespace {
-
-// There is no text screen to give way to the picture: the shell's lines
-// stay as they are until the picture is drawn over them.
-class NoTextScreen final : public TextScreen {
- public:
-  void Suspend() override {}
-  void Resume() override {}
-};
-
-}  // namespace
 
 bool ShowInTerminal(const RenderJob& job, std::string& error) {
   std::unique_ptr<Terminal> terminal =

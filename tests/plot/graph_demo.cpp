@@ -7,13 +7,14 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "base/cp437.h"
 #include "plot/png_writer.h"
 #include "plot/screen/graphics_mode.h"
+#include "plot/screen/text_screen.h"
 #include "terminal/answers.h"
 #include "terminal/terminal.h"
 #include "typical_graph.h"
@@ -30,12 +31,6 @@ void WaitForKey(Terminal& terminal) {
     if (terminal.Read(bytes, -1) && !WithoutReplies(bytes).empty()) return;
   }
 }
-
-// Nothing to suspend: the demo has no text screen.
-struct NoTextScreen : TextScreen {
-  void Suspend() override {}
-  void Resume() override {}
-};
 
 }  // namespace
 

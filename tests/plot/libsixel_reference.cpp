@@ -27,21 +27,24 @@ int AppendSixel(char* data, int size, void* target) {
 
 }  // namespace
 
+IndexedImage Enlarge(const IndexedImage& image, int factor) {
+  IndexedImage large{image.width * factor, image.height * factor, {}};
+  large.pixels.resize(static_cast<std::size_t>(large.width) * large.height);
+  for (int y = 0; y < large.height; ++y) {
+    for (int x = 0; x < large.width; ++x) {
+      large.pixels[static_cast<std::size_t>(y) * large.width + x] =
+          image.At(x / factor, y / factor) & kMaxColor;
+    }
+  }
+  return large;
+}
+
 // The palette holds only the colours the image uses, which keeps the sixel
 // short; the pixels are renumbered to match.
 std::string EncodeSixel(const IndexedImage& source, int factor) {
   factor = std::clamp(factor, 1, kMaxPictureScale);
   IndexedImage enlarged;
-  if (factor > 1) {
-    enlarged = {source.width * factor, source.height * factor, {}};
-    enlarged.pixels.resize(static_cast<std::size_t>(enlarged.width) * enlarged.height);
-    for (int y = 0; y < enlarged.height; ++y) {
-      for (int x = 0; x < enlarged.width; ++x) {
-        enlarged.pixels[static_cast<std::size_t>(y) * enlarged.width + x] =
-            source.At(x / factor, y / factor);
-      }
-    }
-  }
+  if (factor > 1) enlarged = Enlarge(source, factor);
   const IndexedImage& image = factor > 1 ? enlarged : source;
   std::array<int, kColorCount> compact;
   compact.fill(-1);

@@ -12,4 +12,8 @@ namespace curvana::test {
 
 std::string EncodeSixel(const IndexedImage& image, int factor = 1);
 
+// The image enlarged by a whole factor, colour numbers taken modulo 16: what
+// a sixel of it shows.
+IndexedImage Enlarge(const IndexedImage& image, int factor);
+
 }  // namespace curvana::test

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "plot/framebuffer.h"
 #include "base/vga_palette.h"
+#include "libsixel_reference.h"
+#include "plot/framebuffer.h"
 #include "plot/screen/cell_presenter.h"
 #include "plot/screen/kitty_presenter.h"
 #include "plot/screen/priority_pool.h"
-#include "libsixel_reference.h"
 #include "plot/screen/sixel_presenter.h"
 #include "raster_helpers.h"
 #include "sixel_decode.h"
@@ -198,7 +198,8 @@ IndexedImage DecodePng(const std::string& file) {
   out.width = static_cast<int>(image.width);
   out.height = static_cast<int>(image.height);
   for (std::size_t at = 0; at < rgb.size(); at += 3)
-    out.pixels.push_back(static_cast<std::uint8_t>(test::NearestEgaColor(rgb[at], rgb[at + 1], rgb[at + 2])));
+    out.pixels.push_back(
+        static_cast<std::uint8_t>(test::NearestEgaColor(rgb[at], rgb[at + 1], rgb[at + 2])));
   return out;
 }
 
@@ -251,10 +252,11 @@ TEST(KittyPresenterTest, RemoveDeletesThePictureAndTmuxWrapsEverySequence) {
     ++pieces;
   }
   EXPECT_GE(pieces, 3u);
-  const std::string remove = "\x1b_Ga=d,d=I,i=" + std::to_string(KittyPresenter::kImageId) +
-                             ",q=2\x1b\\";
+  const std::string remove =
+      "\x1b_Ga=d,d=I,i=" + std::to_string(KittyPresenter::kImageId) + ",q=2\x1b\\";
   EXPECT_TRUE(text.ends_with(TmuxPassthrough(CursorTo(0, 10) + remove)));
-  EXPECT_TRUE(text.starts_with(std::string(kClearScreen))) << "cursor and clearing go to tmux itself";
+  EXPECT_TRUE(text.starts_with(std::string(kClearScreen)))
+      << "cursor and clearing go to tmux itself";
   std::size_t wrapped = 0, at = 0;
   while ((at = text.find("\x1bPtmux;\x1b\x1b", at)) != std::string::npos) ++wrapped, ++at;
   std::size_t bare = 0;
@@ -326,6 +328,24 @@ TEST(PriorityPoolTest, AveragingWouldLoseWhatPoolingKeeps) {
     const IndexedImage image = Resample(frame, 128, 96);
     EXPECT_EQ(image.At(x / 5, y / 5), 9) << x << ',' << y;
     EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), 9), 1);
+  }
+}
+
+// Enlarged along both sides, each target pixel's block is the one source
+// pixel nearest to it, whatever colours are preferred.
+TEST(PriorityPoolTest, EnlargementTakesTheNearestSourcePixel) {
+  Framebuffer frame = TypicalGraph();
+  for (int c = 0; c < 16; ++c) frame.PutPixel(100 + 7 * c, 5 + c, c);
+  for (const auto& [w, h] : {std::pair{641, 481}, std::pair{640, 997}, std::pair{1333, 480},
+                             std::pair{1920, 1440}, std::pair{2560, 1920}}) {
+    SCOPED_TRACE(::testing::Message() << w << 'x' << h);
+    const IndexedImage image = Resample(frame, w, h, {test::kCurveColor});
+    std::vector<std::uint8_t> nearest;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        nearest.push_back(frame.At(static_cast<long>(x) * 640 / w, static_cast<long>(y) * 480 / h));
+    EXPECT_EQ(image.width, w);
+    EXPECT_TRUE(image.pixels == nearest);
   }
 }
 

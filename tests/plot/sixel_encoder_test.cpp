@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
+#include "libsixel_reference.h"
 #include "plot/framebuffer.h"
 #include "plot/screen/priority_pool.h"
-#include "libsixel_reference.h"
 #include "plot/screen/sixel_presenter.h"
 #include "raster_helpers.h"
 #include "sixel_decode.h"
@@ -15,22 +15,6 @@
 
 namespace curvana {
 namespace {
-
-// The image enlarged by a whole factor, colour numbers taken modulo 16: what
-// the encoder's bytes must show.
-IndexedImage Enlarge(const IndexedImage& image, int factor) {
-  IndexedImage large{image.width * factor, image.height * factor, {}};
-  for (int y = 0; y < large.height; ++y)
-    for (int x = 0; x < large.width; ++x)
-      large.pixels.push_back(image.At(x / factor, y / factor) & kMaxColor);
-  return large;
-}
-
-IndexedImage ImageOf(const Framebuffer& frame) {
-  return {Framebuffer::kWidth, Framebuffer::kHeight,
-          std::vector<std::uint8_t>(frame.Pixels(),
-                                    frame.Pixels() + Framebuffer::kWidth * Framebuffer::kHeight)};
-}
 
 // The DCS introducer and raster attributes, up to the colour table.
 std::string Header(const std::string& sixel) {
@@ -49,7 +33,7 @@ Framebuffer GraphWithEveryColor() {
 
 TEST(SixelEncoderTest, EnlargedFrameDecodesToTodaysPicture) {
   const Framebuffer frame = GraphWithEveryColor();
-  const IndexedImage image = ImageOf(frame);
+  const IndexedImage image = Unscaled(frame);
   SixelEncoder encoder;
   std::string sixel;
   for (int factor = 1; factor <= 4; ++factor) {
@@ -61,7 +45,7 @@ TEST(SixelEncoderTest, EnlargedFrameDecodesToTodaysPicture) {
     ASSERT_EQ(decoded.width, 640 * factor);
     ASSERT_EQ(decoded.height, 480 * factor);
     EXPECT_TRUE(decoded.pixels == test::DecodeSixel(today).pixels);
-    EXPECT_TRUE(decoded.pixels == Enlarge(image, factor).pixels);
+    EXPECT_TRUE(decoded.pixels == test::Enlarge(image, factor).pixels);
   }
 }
 
@@ -87,7 +71,7 @@ TEST(SixelEncoderTest, PicturesOfAnySizeDecodeToThemselves) {
     for (int factor = 1; factor <= 3; ++factor) {
       SCOPED_TRACE(::testing::Message() << size.width << 'x' << size.height << " x" << factor);
       encoder.Encode(unused, &image, factor, sixel);
-      const IndexedImage expected = Enlarge(image, factor);
+      const IndexedImage expected = test::Enlarge(image, factor);
       const IndexedImage decoded = test::DecodeSixel(sixel);
       ASSERT_EQ(decoded.width, expected.width);
       ASSERT_EQ(decoded.height, expected.height);
@@ -109,7 +93,7 @@ TEST(SixelEncoderTest, KeptBuffersDoNotCarryOverBetweenPictures) {
   kept.Encode(frame, &small, 2, keptBytes);
   fresh.Encode(frame, &small, 2, freshBytes);
   EXPECT_EQ(keptBytes, freshBytes);
-  EXPECT_EQ(test::DecodeSixel(keptBytes).pixels, Enlarge(small, 2).pixels);
+  EXPECT_EQ(test::DecodeSixel(keptBytes).pixels, test::Enlarge(small, 2).pixels);
 
   const IndexedImage empty;
   kept.Encode(frame, &empty, 1, keptBytes);

@@ -44,21 +44,21 @@ KittyPlacement PlaceKitty(const Framebuffer& frame, const PictureArea& area,
   int shownW = 0, shownH = 0;
   if (fullW >= kW && fullH >= kH) {
     // Filling the area, enlarged by nearest pixels, which keeps every pixel.
-    const int width = std::min({fullW, fullH * kW / kH, kW * kMaxPictureScale});
+    const int width = FittedWidth(fullW, fullH);
     placement.image = Resample(frame, width, width * kH / kW, preferred);
     shownW = placement.image.width;
     shownH = placement.image.height;
   } else {
     // The largest box of whole cells inside the area nearest to 4:3.
-    const int width = std::max(1, std::min(fullW, fullH * kW / kH));
+    const int width = FittedWidth(fullW, fullH);
     placement.cols = std::clamp(width / cw, 1, areaCols);
     placement.rows = std::clamp(placement.cols * cw * kH / kW / ch, 1, areaRows);
     shownW = placement.cols * cw;
     shownH = placement.rows * ch;
     placement.image = Resample(frame, shownW, shownH, preferred);
   }
-  placement.col = std::max(0, (fullW - shownW) / 2 / cw);
-  placement.row = std::max(0, (fullH - shownH) / 2 / ch);
+  placement.col = CentredCell(fullW, shownW, cw);
+  placement.row = CentredCell(fullH, shownH, ch);
   return placement;
 }
 
@@ -78,7 +78,8 @@ void KittyPresenter::Show(const Framebuffer& frame, const PictureArea& area, Pic
     if (at == 0) {
       chunk += "a=T,i=" + std::to_string(kImageId) + ",f=100,";
       if (placement.cols > 0) {
-        chunk += "c=" + std::to_string(placement.cols) + ",r=" + std::to_string(placement.rows) + ",";
+        chunk +=
+            "c=" + std::to_string(placement.cols) + ",r=" + std::to_string(placement.rows) + ",";
       }
       chunk += "C=1,q=2,";
     }

@@ -10,6 +10,15 @@ std::string CursorTo(int row, int col) {
   return "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(col + 1) + 'H';
 }
 
+int FittedWidth(int width, int height) {
+  constexpr int kW = Framebuffer::kWidth, kH = Framebuffer::kHeight;
+  return std::max(1, std::min({width, height * kW / kH, kW * kMaxPictureScale}));
+}
+
+int CentredCell(int area, int shown, int cell) {
+  return std::max(0, (area - shown) / 2 / cell);
+}
+
 PictureArea AreaOf(const TerminalSize& size, int maxWidth, int maxHeight) {
   PictureArea area;
   area.cols = std::clamp(size.columns, 1, kMaxAreaCells);

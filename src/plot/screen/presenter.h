@@ -77,6 +77,15 @@ class Presenter {
   std::vector<int> preferred_;
 };
 
+// The width of the largest 4:3 picture inside width x height pixels: at
+// least 1, at most kMaxPictureScale times the framebuffer's (a limit that
+// only an enlargement can reach).
+int FittedWidth(int width, int height);
+
+// The first cell, along one side, of a picture of shown pixels centred in an
+// area of area pixels made of cells of cell pixels; 0 when it does not fit.
+int CentredCell(int area, int shown, int cell);
+
 // "ESC [ row ; col H" for a 0-based cell.
 std::string CursorTo(int row, int col);
 // Clears the screen with the default colours and hides the cursor.

@@ -1,6 +1,7 @@
 #include "plot/screen/priority_pool.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 #include "plot/screen/presenter.h"
@@ -49,6 +50,25 @@ std::vector<int> SpanStarts(int source, int target) {
   return starts;
 }
 
+// Enlarging along both sides: each target pixel is its nearest source pixel,
+// so rows that come from the same source row are copies of each other.
+IndexedImage Enlarge(const Framebuffer& frame, int width, int height) {
+  constexpr int kW = Framebuffer::kWidth, kH = Framebuffer::kHeight;
+  const std::vector<int> xs = SpanStarts(kW, width), ys = SpanStarts(kH, height);
+  IndexedImage image{width, height,
+                     std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height)};
+  for (int ty = 0; ty < height; ++ty) {
+    std::uint8_t* target = image.pixels.data() + static_cast<std::size_t>(ty) * width;
+    if (ty > 0 && ys[ty] == ys[ty - 1]) {
+      std::memcpy(target, target - width, static_cast<std::size_t>(width));
+      continue;
+    }
+    const std::uint8_t* row = frame.Pixels() + static_cast<std::size_t>(ys[ty]) * kW;
+    for (int tx = 0; tx < width; ++tx) target[tx] = row[xs[tx]];
+  }
+  return image;
+}
+
 }  // namespace
 
 IndexedImage Resample(const Framebuffer& frame, int width, int height,
@@ -57,12 +77,14 @@ IndexedImage Resample(const Framebuffer& frame, int width, int height,
   width = std::clamp(width, 1, kW * kMaxPictureScale);
   height = std::clamp(height, 1, kH * kMaxPictureScale);
   if (width == kW && height == kH) return Unscaled(frame);
+  if (width >= kW && height >= kH) return Enlarge(frame, width, height);
   const std::array<int, 16> ranks = ColorRanks(frame, preferred);
   std::array<std::uint8_t, 16> byRank{};
   for (int c = 0; c < 16; ++c) byRank[ranks[c]] = static_cast<std::uint8_t>(c);
 
   const std::vector<int> xs = SpanStarts(kW, width), ys = SpanStarts(kH, height);
-  IndexedImage image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height)};
+  IndexedImage image{width, height,
+                     std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height)};
   const std::uint8_t* pixels = frame.Pixels();
   for (int ty = 0; ty < height; ++ty) {
     const int y0 = ys[ty], y1 = std::max(ys[ty + 1], y0 + 1);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace curvana {
 
 SixelPlacement PlaceSixel(const Framebuffer& frame, const PictureArea& area,
@@ -21,7 +20,7 @@ SixelPlacement PlaceSixel(const Framebuffer& frame, const PictureArea& area,
     // Filling the area: the largest whole factor while encoding, and the
     // rest (less than one step of it) by nearest-pixel enlargement, which
     // keeps every pixel.
-    const int width = std::min({areaW, areaH * kW / kH, kW * kMaxPictureScale});
+    const int width = FittedWidth(areaW, areaH);
     const int height = width * kH / kW;
     placement.factor = std::min(width / kW, height / kH);
     const int baseW = width / placement.factor, baseH = height / placement.factor;
@@ -29,13 +28,13 @@ SixelPlacement PlaceSixel(const Framebuffer& frame, const PictureArea& area,
     shownW = (placement.image.pixels.empty() ? kW : placement.image.width) * placement.factor;
     shownH = (placement.image.pixels.empty() ? kH : placement.image.height) * placement.factor;
   } else {
-    const int width = std::max(1, std::min(areaW, areaH * kW / kH));
+    const int width = FittedWidth(areaW, areaH);
     placement.image = Resample(frame, width, std::max(1, width * kH / kW), preferred);
     shownW = placement.image.width;
     shownH = placement.image.height;
   }
-  placement.col = std::max(0, (fullW - shownW) / 2 / area.cellWidth);
-  placement.row = std::max(0, (fullH - shownH) / 2 / area.cellHeight);
+  placement.col = CentredCell(fullW, shownW, area.cellWidth);
+  placement.row = CentredCell(fullH, shownH, area.cellHeight);
   return placement;
 }
 

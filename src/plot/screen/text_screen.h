@@ -14,4 +14,12 @@ class TextScreen {
   virtual void Resume() = 0;
 };
 
+// For a program without a text screen: nothing gives way to the picture,
+// and what the terminal showed stays until the picture is drawn over it.
+class NoTextScreen final : public TextScreen {
+ public:
+  void Suspend() override {}
+  void Resume() override {}
+};
+
 }  // namespace curvana
