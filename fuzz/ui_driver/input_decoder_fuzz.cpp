@@ -1,5 +1,6 @@
 // Arbitrary bytes in arbitrary chunks and time steps through the input
 // decoder: it must never crash, and every event it gives must be sound.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
