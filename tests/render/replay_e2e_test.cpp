@@ -46,7 +46,12 @@ TEST_F(ReplayE2eTest, GraphsAndCastOfARecordedSession) {
     e2e::TmuxSession session({CURVANA, "/G" + recording});
     ASSERT_TRUE(session.Started()) << session.Error();
     ASSERT_TRUE(session.WaitForText("Grabando"));
+    // Held apart, so that the first screen, the formula and the graph come
+    // at different recorded times (steps taken within one 55 ms tick share
+    // one time, and so one piece of the cast).
+    session.Settle();
     e2e::AddFormula(session, "SEN(X)");
+    session.Settle();
     session.SendKeys({"F2"});
     ASSERT_TRUE(session.WaitForTextGone("Funciones"));
     session.SendKeys({"Escape"});

@@ -7,7 +7,8 @@
 namespace curvana {
 namespace {
 
-// Terminal types from ncurses-base, which every Debian system has.
+// Terminal types from ncurses-base, which every Debian system has, and
+// xterm-kitty from kitty-terminfo (a test prerequisite).
 TEST(ColorDepthTest, ChosenForEachTerminalDescription) {
   struct Case {
     const char* term;
