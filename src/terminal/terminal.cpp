@@ -7,6 +7,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -104,6 +105,7 @@ Terminal::Terminal(int inFd, int outFd, int wakeRead, int wakeWrite)
     : inFd_(inFd), outFd_(outFd), wakeRead_(wakeRead), wakeWrite_(wakeWrite) {}
 
 Terminal::~Terminal() {
+  AwaitFirstAnswers();  // else late replies would reach the shell
   LeaveScreen();
   RestoreTerminal();
   close(wakeRead_);
@@ -113,25 +115,51 @@ Terminal::~Terminal() {
 
 void Terminal::Probe(const TerminalEnvironment& env, const TerminfoEntry& entry) {
   facts_.colors = ChooseColorDepth(entry, env.term, env.colorterm);
-  // Questions that no multiplexer shows: the metaSendsEscape state and the
-  // terminal's name, which tells tmux even where $TMUX is not set.
-  const TerminalAnswers first =
-      ParseAnswers(Exchange(std::string(kMetaSendsEscapeQuery) + std::string(kVersionQuery) +
-                                std::string(kDeviceAttributesQuery),
-                            1, false));
-  if (IsSet(env.tmux) || first.version.starts_with("tmux")) {
+  if (IsSet(env.tmux)) {
     facts_.multiplexer = Multiplexer::kTmux;
   } else if (IsSet(env.screen) || StartsWith(env.term, "screen") || StartsWith(env.term, "tmux")) {
-    facts_.multiplexer = Multiplexer::kOther;
+    facts_.multiplexer = Multiplexer::kOther;  // until XTVERSION tells tmux
   }
-  // The picture questions are asked when the first picture is shown
-  // (GraphicsMode), where nothing shows them: a bare kitty query inside a
-  // multiplexer would become the pane's title.
-  facts_.answers = first;
+  // Questions that no multiplexer shows: the metaSendsEscape state and the
+  // terminal's name, which tells tmux even where $TMUX is not set. The first
+  // screen does not wait for them: their replies are picked out of the input
+  // that follows (TakeFirstAnswers). The picture questions are asked when
+  // the first picture is shown (GraphicsMode), where nothing shows them: a
+  // bare kitty query inside a multiplexer would become the pane's title.
+  Write(std::string(kMetaSendsEscapeQuery) + std::string(kVersionQuery) +
+        std::string(kDeviceAttributesQuery));
+  firstAnswersDue_ = true;
+  firstAnswersDeadline_ = NowMs() + kAnswerTimeoutMs;
   facts_.pictureAnswers = false;
 }
 
+void Terminal::ReadFirstAnswers(int waitMs) {
+  const std::uint64_t now = NowMs();
+  const int left = now >= firstAnswersDeadline_ ? 0 : static_cast<int>(firstAnswersDeadline_ - now);
+  if (left > 0 && WaitForInput(waitMs < 0 ? left : std::min(waitMs, left)))
+    ReadSome(firstReplies_, 0);
+  if (ParseAnswers(firstReplies_).attributes.empty() && NowMs() < firstAnswersDeadline_) return;
+  TakeFirstAnswers();
+}
+
+void Terminal::AwaitFirstAnswers() {
+  while (firstAnswersDue_) ReadFirstAnswers(-1);
+}
+
+void Terminal::TakeFirstAnswers() {
+  firstAnswersDue_ = false;
+  facts_.answers = ParseAnswers(firstReplies_);
+  if (facts_.answers.version.starts_with("tmux")) facts_.multiplexer = Multiplexer::kTmux;
+  pending_ += WithoutReplies(firstReplies_);
+  firstReplies_.clear();
+  if (screenEntered_) SetRestoreBytes(ScreenReset(facts_.answers.metaSendsEscape), kScreenEnter);
+}
+
 TerminalAnswers Terminal::Ask(std::string_view queries) {
+  AwaitFirstAnswers();
+  // Inside another multiplexer no terminal that shows pictures is reached,
+  // and the questions would be shown.
+  if (facts_.multiplexer == Multiplexer::kOther) return {};
   if (facts_.multiplexer == Multiplexer::kTmux) {
     // tmux answers the plain DA1 at once; the outer terminal's replies, if
     // passthrough is allowed, come after it.
@@ -210,17 +238,25 @@ void Terminal::EnterScreen() {
 
 void Terminal::LeaveScreen() {
   if (!screenEntered_) return;
+  AwaitFirstAnswers();  // the metaSendsEscape state to give back
   screenEntered_ = false;
   Write(ScreenReset(facts_.answers.metaSendsEscape));
   SetRestoreBytes(kPlainReset, "");
 }
 
 bool Terminal::Read(std::string& bytes, int timeoutMs) {
+  // Until the start's answers are in, what comes is held with them: keys
+  // typed meanwhile come out behind them, in order.
+  if (pending_.empty() && firstAnswersDue_) ReadFirstAnswers(timeoutMs);
   if (!pending_.empty()) {
     bytes += pending_;
     pending_.clear();
     return true;
   }
+  return !firstAnswersDue_ && WaitForInput(timeoutMs) && ReadSome(bytes, 0);
+}
+
+bool Terminal::WaitForInput(int timeoutMs) {
   pollfd fds[2] = {{wakeRead_, POLLIN, 0}, {inFd_, POLLIN, 0}};
   if (poll(fds, 2, timeoutMs) <= 0) return false;
   if (fds[0].revents & POLLIN) {
@@ -228,8 +264,7 @@ bool Terminal::Read(std::string& bytes, int timeoutMs) {
     while (read(wakeRead_, drain, sizeof drain) > 0) {
     }
   }
-  if (!(fds[1].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) return false;
-  return ReadSome(bytes, 0);
+  return fds[1].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL);
 }
 
 bool Terminal::TakeResized() {

@@ -4,7 +4,9 @@
 // Open refuses what is no full-screen terminal, arms the restore (every
 // fatal signal gives the terminal back from the first byte on), puts the
 // tty in raw mode and asks the terminal what it is (with DA1 as the end of
-// each wait). EnterScreen and LeaveScreen take the screen over (alternate
+// each wait); the answers to the first questions are read with the input
+// that follows, so Facts() holds them once Read, Ask or LeaveScreen has
+// taken them. EnterScreen and LeaveScreen take the screen over (alternate
 // screen, mouse, keypad, metaSendsEscape) and give it back, with the user's
 // metaSendsEscape state restored rather than reset.
 #pragma once
@@ -82,11 +84,25 @@ class Terminal final : public TerminalPort {
   std::string Exchange(std::string_view bytes, int sentinels, bool grace);
   // Reads what arrives within waitMs into bytes; false when nothing did.
   bool ReadSome(std::string& bytes, int waitMs);
+  // Waits at most timeoutMs for input; false when none came (a signal's
+  // wake-up is used up).
+  bool WaitForInput(int timeoutMs);
+  // The answers to the questions of the start: ReadFirstAnswers reads what
+  // comes within waitMs (-1: up to their deadline) with them, and takes them
+  // once DA1's reply is in or the deadline has passed; AwaitFirstAnswers
+  // waits until they are taken; TakeFirstAnswers puts them into the facts and
+  // the input that came with them into pending_.
+  void ReadFirstAnswers(int waitMs);
+  void AwaitFirstAnswers();
+  void TakeFirstAnswers();
 
   int inFd_, outFd_;
   int wakeRead_, wakeWrite_;
   TerminalFacts facts_;
   std::string pending_;  // input that came with the answers
+  bool firstAnswersDue_ = false;
+  std::uint64_t firstAnswersDeadline_ = 0;
+  std::string firstReplies_;  // what came since the first questions
   bool screenEntered_ = false;
 };
 

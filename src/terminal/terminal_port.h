@@ -28,8 +28,9 @@ struct TerminalFacts {
   // one, through passthrough; none inside another multiplexer).
   TerminalAnswers answers;
   // Whether answers hold the replies to the picture questions (kitty,
-  // XTSMGRAPHICS). The real terminal leaves them to the first picture, so
-  // that the program's start does not wait for a second round trip.
+  // XTSMGRAPHICS). The real terminal leaves them to the first picture (its
+  // first answers, and with them tmux where only XTVERSION tells it, come
+  // with the input after the first screen): the start waits for no reply.
   bool pictureAnswers = true;
 };
 
@@ -41,7 +42,8 @@ class TerminalPort {
   virtual TerminalSize Size() const = 0;
   // Sends queries to the terminal that shows pictures (inside tmux through
   // passthrough) followed by DA1, and gives the answers that came before
-  // DA1's reply or the time-out.
+  // DA1's reply or the time-out; inside another multiplexer, which reaches
+  // no such terminal, sends nothing and gives no answers.
   virtual TerminalAnswers Ask(std::string_view queries) = 0;
   virtual const TerminalFacts& Facts() const = 0;
 };

@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "pty_test.h"
 
@@ -136,23 +138,56 @@ TEST_F(TerminalTest, WhatIsNoFullScreenTerminalIsRefused) {
   close(fds[1]);
 }
 
-// A slow link: DA1's answer after 300 ms still counts (sixel is found), and
-// keys typed during the questions are kept for the program.
-TEST_F(TerminalTest, TheAnswersAreAwaitedUpToASecond) {
+// The first screen does not wait for the terminal's answers, and a slow
+// link's answers still count when they come (here 300 ms after the program
+// has gone on): sixel is found, and keys typed around the replies are kept
+// for the program, in order, without them.
+TEST_F(TerminalTest, TheAnswersAreReadWithTheInputThatFollows) {
   const pid_t pid = Child([this] {
     std::string error;
     auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
-    const bool sixel = terminal && !terminal->Facts().answers.attributes.empty() &&
-                       terminal->Facts().answers.attributes[0].size() > 3;
+    if (!terminal) return;
+    Say(slave_, "OPENED");
     std::string typed;
-    if (terminal) terminal->Read(typed, 0);
+    while (typed.size() < 2 && terminal->Read(typed, 3000)) {
+    }
+    const std::vector<std::vector<int>>& attributes = terminal->Facts().answers.attributes;
+    const bool sixel = !attributes.empty() && attributes[0].size() > 3;
     terminal.reset();
     Say(slave_, std::string("RESULT ") + (sixel ? "sixel" : "none") + " [" + typed + "]\n");
   });
-  const std::string out = Play("k\x1b[?63;1;2;4;6c", 300, "]");
+  // The terminal answers only once the program has gone on.
+  std::string out = Play("", 0, "OPENED");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Type("k\x1b[?63;1;2;4;6cj");
+  out += Play("", 0, "]");
   int status = 0;
   waitpid(pid, &status, 0);
-  EXPECT_NE(out.find("RESULT sixel [k]"), std::string::npos) << out;
+  EXPECT_NE(out.find("RESULT sixel [kj]"), std::string::npos) << out;
+}
+
+// A program that ends before the terminal has answered still takes the
+// replies, so none is left for the shell to read as typed text.
+TEST_F(TerminalTest, RepliesThatComeLateNeverReachTheShell) {
+  const pid_t pid = Child([this] {
+    std::string error;
+    Terminal::Open(slave_, slave_, kXterm, &error).reset();
+    Say(slave_, "DONE");
+  });
+  std::string out = Play("", 0, "\x1b[c");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  Type("\x1b[?1036;1$y\x1b[?62c");
+  out += Play("", 0, "DONE");
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_NE(out.find("DONE"), std::string::npos) << out;
+  ExpectRestored();
+  termios raw = original_;
+  cfmakeraw(&raw);  // what the shell would read next, line or not
+  tcsetattr(slave_, TCSANOW, &raw);
+  pollfd fd = {slave_, POLLIN, 0};
+  EXPECT_EQ(poll(&fd, 1, 100), 0) << "a reply was left for the shell";
+  tcsetattr(slave_, TCSANOW, &original_);
 }
 
 // tmux is known by its answer to XTVERSION even where $TMUX is not set
@@ -163,9 +198,9 @@ TEST_F(TerminalTest, TmuxIsAskedThroughPassthroughWhateverTheEnvironmentSays) {
   const pid_t pid = Child([this] {
     std::string error;
     auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+    if (terminal) terminal->Ask(std::string(kKittyQuery) + std::string(kGraphicsGeometryQuery));
     const bool tmux = terminal && terminal->Facts().multiplexer == Multiplexer::kTmux &&
                       !terminal->Facts().pictureAnswers;
-    if (terminal) terminal->Ask(std::string(kKittyQuery) + std::string(kGraphicsGeometryQuery));
     terminal.reset();
     Say(slave_, tmux ? "TMUX]" : "NONE]");
   });

@@ -11,7 +11,7 @@ namespace curvana {
 PictureCaps ChoosePictureCaps(const TerminalFacts& facts) {
   PictureCaps caps;
   caps.colors = facts.colors;
-  if (!facts.pictureAnswers && facts.multiplexer != Multiplexer::kOther) {
+  if (!facts.pictureAnswers) {
     caps.decided = false;
     return caps;
   }
@@ -96,8 +96,10 @@ void GraphicsMode::FollowSize() {
 }
 
 void GraphicsMode::Decide() {
-  TerminalFacts facts = terminal_.Facts();
-  facts.answers = terminal_.Ask(std::string(kKittyQuery) + std::string(kGraphicsGeometryQuery));
+  const TerminalAnswers answers =
+      terminal_.Ask(std::string(kKittyQuery) + std::string(kGraphicsGeometryQuery));
+  TerminalFacts facts = terminal_.Facts();  // after Ask: the multiplexer is known then
+  facts.answers = answers;
   facts.pictureAnswers = true;
   caps_ = ChoosePictureCaps(facts);
   presenter_ = MakePresenter(caps_.protocol, caps_.colors);
