@@ -39,5 +39,5 @@ if selected compare_gnuplot; then
 fi
 if selected startup_timing; then
   banner startup_timing
-  python3 bench/app/startup_timing.py build/bench/curvana 30
+  python3 bench/app/startup_timing.py build/bench/curvana 300
 fi
