@@ -342,15 +342,18 @@ void TFormula::Evaluate() {
   }
 }
 
-// One pass over the text with one token of lookahead. The stack height and
-// the top entry's step are kept in locals (StackTop is written back whenever
-// the scanner runs), and after every push the state is settled through the
-// derived tables, so the rules of one entry never take a step of their own;
-// the outcome is the one the parse table gives step by step.
+// One pass over the text with one token of lookahead. The stack height, the
+// lookahead and the top entry's step are kept in locals, and after every push
+// the state is settled through the derived tables, so the rules of one entry
+// never take a step of their own; the outcome is the one the parse table
+// gives step by step. A scanner of a derived class finds StackTop, Token and
+// the pushed states up to date each time it runs; with this class's own
+// scanner, which nothing watches, they are written once, at the end.
 template <bool kOwnScanner>
 void TFormula::Parse() {
   const auto next = [this] {
-    const int token = kOwnScanner ? ScanToken() : NextToken();
+    if constexpr (kOwnScanner) return ScanToken();
+    const int token = NextToken();
     Token = static_cast<std::uint8_t>(token);
     return token;
   };
@@ -367,16 +370,17 @@ void TFormula::Parse() {
     const int move = step & kStepMoveMask;
     if (move < kReduceMove) {
       const int under = step >> kStepStateShift;
-      if (top == kParseStackSize) {
+      const bool full = top == kParseStackSize;
+      if (full) {
         ErrorCode = feTooComplex;
       } else {
-        Stack[top].State = static_cast<std::uint8_t>(move);
+        if constexpr (!kOwnScanner) Stack[top].State = static_cast<std::uint8_t>(move);
         CopyValuePart(Stack[top], Item);
         ++top;
       }
-      StackTop = static_cast<std::uint8_t>(top);
+      if constexpr (!kOwnScanner) StackTop = static_cast<std::uint8_t>(top);
       token = next();
-      if (ErrorCode != feNone) break;
+      if (kOwnScanner ? full : ErrorCode != feNone) break;
       step = move == kPrimary ? kDerived.afterOperand[under][token] : kDerived.steps[move][token];
       Stack[top - 1].State = static_cast<std::uint8_t>(step >> kStepStateShift);
     } else if (move < kErrorMove) {
@@ -398,6 +402,7 @@ void TFormula::Parse() {
     }
   }
   StackTop = static_cast<std::uint8_t>(top);
+  if constexpr (kOwnScanner) Token = static_cast<std::uint8_t>(token);
   if (ErrorCode != feNone) {
     Pos = static_cast<std::uint16_t>(Pos - TokenLength);
   } else if (MathError) {

@@ -16,7 +16,8 @@ namespace curvana {
 inline constexpr int kNumberChar = 16;    // a digit or "."
 inline constexpr int kVariableChar = 17;  // X
 inline constexpr int kLetterChar = 18;    // any other letter A to Z
-inline constexpr int kOtherChar = 19;     // blank, or a character that starts no token
+inline constexpr int kOtherChar = 19;     // a character that starts no token
+inline constexpr int kBlankChar = 20;     // " ", skipped before a token
 
 struct CharKindTable {
   std::uint8_t kind[256];
@@ -30,6 +31,7 @@ constexpr CharKindTable MakeCharKinds() {
     t.kind[static_cast<unsigned char>(c)] = static_cast<std::uint8_t>(kind);
   };
   set('.', kNumberChar);
+  set(' ', kBlankChar);
   for (int c = 'A'; c <= 'Z'; ++c) t.kind[c] = kLetterChar;
   set('X', kVariableChar);
   set('+', tkPlus);
@@ -110,13 +112,16 @@ inline constexpr NameItemTable kNameItems = MakeNameItems();
 inline int TFormula::ScanToken() {
   const int length = Length();
   int at = Pos;
-  while (at <= length && Text[at] == ' ') ++at;
-  if (at > length) {
-    Pos = static_cast<std::uint16_t>(at);
-    TokenLength = 0;
-    return tkEnd;
+  int kind;
+  for (;; ++at) {  // past the blanks
+    if (at > length) {
+      Pos = static_cast<std::uint16_t>(at);
+      TokenLength = 0;
+      return tkEnd;
+    }
+    kind = kCharKinds.kind[static_cast<unsigned char>(Text[at])];
+    if (kind != kBlankChar) break;
   }
-  const int kind = kCharKinds.kind[static_cast<unsigned char>(Text[at])];
   if (kind <= tkRightParen) {  // one of the seven operator characters
     Pos = static_cast<std::uint16_t>(at + 1);
     TokenLength = 1;
