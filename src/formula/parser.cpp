@@ -197,11 +197,15 @@ constexpr std::uint16_t kStepMoveMask = 0x3FF;
 // Tables derived from the two above so that a step costs few dependent
 // loads. Of the states that a shift enters only kPrimary settles further
 // (checked below), and after a rule of several entries the settled state
-// depends on the rule's symbol only; each step comes from one lookup.
+// depends on the rule's symbol only; each step comes from one lookup. Their
+// rows are kTokenRow wide, so that a row is found by a shift.
+constexpr int kTokenRow = 16;
+static_assert(kTokenCount <= kTokenRow);
+
 struct DerivedTables {
-  std::uint16_t steps[kStateCount][kTokenCount];           // [state][token]
-  std::uint16_t afterOperand[kStateCount][kTokenCount];    // [below][token]
-  std::uint16_t afterSymbol[4][kStateCount][kTokenCount];  // [symbol][below][token]
+  std::uint16_t steps[kStateCount][kTokenRow];           // [state][token]
+  std::uint16_t afterOperand[kStateCount][kTokenRow];    // [below][token]
+  std::uint16_t afterSymbol[4][kStateCount][kTokenRow];  // [symbol][below][token]
 };
 
 constexpr std::uint16_t MoveOf(int state, int token) {
@@ -342,11 +346,11 @@ void TFormula::Evaluate() {
   }
 }
 
-// One pass over the text with one token of lookahead. The stack height, the
-// lookahead and the top entry's step are kept in locals, and after every push
-// the state is settled through the derived tables, so the rules of one entry
-// never take a step of their own; the outcome is the one the parse table
-// gives step by step. A scanner of a derived class finds StackTop, Token and
+// One pass over the text with one token of lookahead. The end of the stack,
+// the lookahead and the top entry's step are kept in locals, and after every
+// push the state is settled through the derived tables, so the rules of one
+// entry never take a step of their own; the outcome is the one the parse
+// table gives step by step. A scanner of a derived class finds StackTop, Token and
 // the pushed states up to date each time it runs; with this class's own
 // scanner, which nothing watches, they are written once, at the end.
 template <bool kOwnScanner>
@@ -362,38 +366,38 @@ void TFormula::Parse() {
   ErrorCode = feNone;
   Stack[0].State = kStart;
   Stack[0].value = 0;
-  int top = 1;  // entries on the stack
+  TParseItem* end = Stack + 1;  // past the top entry
   StackTop = 1;
-  int token = next();
-  int step = kDerived.steps[kStart][token];  // of the top entry, settled for the lookahead
+  unsigned token = static_cast<unsigned>(next());
+  unsigned step = kDerived.steps[kStart][token];  // of the top entry, settled for the lookahead
   for (;;) {
-    const int move = step & kStepMoveMask;
+    const unsigned move = step & kStepMoveMask;
     if (move < kReduceMove) {
-      const int under = step >> kStepStateShift;
-      const bool full = top == kParseStackSize;
+      const unsigned under = step >> kStepStateShift;
+      const bool full = end == Stack + kParseStackSize;
       if (full) {
         ErrorCode = feTooComplex;
       } else {
-        if constexpr (!kOwnScanner) Stack[top].State = static_cast<std::uint8_t>(move);
-        CopyValuePart(Stack[top], Item);
-        ++top;
+        if constexpr (!kOwnScanner) end->State = static_cast<std::uint8_t>(move);
+        CopyValuePart(*end, Item);
+        ++end;
       }
-      if constexpr (!kOwnScanner) StackTop = static_cast<std::uint8_t>(top);
-      token = next();
+      if constexpr (!kOwnScanner) StackTop = static_cast<std::uint8_t>(end - Stack);
+      token = static_cast<unsigned>(next());
       if (kOwnScanner ? full : ErrorCode != feNone) break;
       step = move == kPrimary ? kDerived.afterOperand[under][token] : kDerived.steps[move][token];
-      Stack[top - 1].State = static_cast<std::uint8_t>(step >> kStepStateShift);
+      end[-1].State = static_cast<std::uint8_t>(step >> kStepStateShift);
     } else if (move < kErrorMove) {
       // Settled states never ask for a rule of one entry here.
-      const int rule = move & kMoveArgumentMask;
-      top -= (move >> kMoveLengthShift) & kMoveLengthMask;
-      const int below = Stack[top - 1].State;
-      const Real value = Reduce(rule, Stack + top, MathError);
+      const unsigned rule = move & kMoveArgumentMask;
+      end -= (move >> kMoveLengthShift) & kMoveLengthMask;
+      const unsigned below = end[-1].State;
+      const Real value = Reduce(static_cast<int>(rule), end, MathError);
       step = kDerived.afterSymbol[kRuleSymbol[rule]][below][token];
       Item.value = value;
-      Stack[top].State = static_cast<std::uint8_t>(step >> kStepStateShift);
-      Stack[top].value = value;
-      ++top;
+      end->State = static_cast<std::uint8_t>(step >> kStepStateShift);
+      end->value = value;
+      ++end;
     } else if (move == kAcceptMove) {
       break;
     } else {
@@ -401,14 +405,14 @@ void TFormula::Parse() {
       break;
     }
   }
-  StackTop = static_cast<std::uint8_t>(top);
+  StackTop = static_cast<std::uint8_t>(end - Stack);
   if constexpr (kOwnScanner) Token = static_cast<std::uint8_t>(token);
   if (ErrorCode != feNone) {
     Pos = static_cast<std::uint16_t>(Pos - TokenLength);
   } else if (MathError) {
     Result = 0;
   } else {
-    Result = Stack[top - 1].value;
+    Result = end[-1].value;
   }
 }
 
