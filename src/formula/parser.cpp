@@ -273,7 +273,7 @@ static_assert(SettledStatesNeedNoUnitRule());
 // The value of a rule of more than one entry from its popped entries, left
 // to right. Once a math error has been raised no more values are computed
 // (the parse goes on for the syntax), and the value is 0.
-Real Reduce(int rule, const TParseItem* popped, bool& mathError) {
+Real Reduce(int rule, TParseItem* popped, bool& mathError) {
   if (mathError) return 0;
   const Real left = popped[0].value;
   Real value = 0;
@@ -305,9 +305,9 @@ Real Reduce(int rule, const TParseItem* popped, bool& mathError) {
         mathError = true;
         break;
       }
-      value = popped[2].value;
-      kLibraryFunctions[popped[0].name.index](value, mathError);
-      value = FitReal(value, mathError);
+      // On the argument's own entry, which the rule pops: no copy on the way.
+      kLibraryFunctions[popped[0].name.index](popped[2].value, mathError);
+      value = FitReal(popped[2].value, mathError);
       break;
     default:
       break;
