@@ -136,8 +136,12 @@ void Terminal::Probe(const TerminalEnvironment& env, const TerminfoEntry& entry)
 void Terminal::ReadFirstAnswers(int waitMs) {
   const std::uint64_t now = NowMs();
   const int left = now >= firstAnswersDeadline_ ? 0 : static_cast<int>(firstAnswersDeadline_ - now);
-  if (left > 0 && WaitForInput(waitMs < 0 ? left : std::min(waitMs, left)))
-    ReadSome(firstReplies_, 0);
+  // Past the deadline what has come already is still read: a program busy
+  // for a while finds the replies waiting.
+  if (WaitForInput(waitMs < 0 ? left : std::min(waitMs, left))) {
+    while (ReadSome(firstReplies_, 0)) {
+    }
+  }
   if (ParseAnswers(firstReplies_).attributes.empty() && NowMs() < firstAnswersDeadline_) return;
   TakeFirstAnswers();
 }
@@ -247,13 +251,16 @@ void Terminal::LeaveScreen() {
 bool Terminal::Read(std::string& bytes, int timeoutMs) {
   // Until the start's answers are in, what comes is held with them: keys
   // typed meanwhile come out behind them, in order.
-  if (pending_.empty() && firstAnswersDue_) ReadFirstAnswers(timeoutMs);
+  if (pending_.empty() && firstAnswersDue_) {
+    ReadFirstAnswers(timeoutMs);
+    if (pending_.empty()) return false;  // the wait went to the answers
+  }
   if (!pending_.empty()) {
     bytes += pending_;
     pending_.clear();
     return true;
   }
-  return !firstAnswersDue_ && WaitForInput(timeoutMs) && ReadSome(bytes, 0);
+  return WaitForInput(timeoutMs) && ReadSome(bytes, 0);
 }
 
 bool Terminal::WaitForInput(int timeoutMs) {

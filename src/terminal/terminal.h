@@ -62,8 +62,9 @@ class Terminal final : public TerminalPort {
 
   // Waits at most timeoutMs (-1: no limit) for input, returning it in bytes
   // (input set aside by a question first). Returns false when nothing came:
-  // the time ran out, or a signal woke the wait (see TakeResized). The end
-  // of input ends the program as SIGHUP does.
+  // the time ran out, a signal woke the wait (see TakeResized), or what came
+  // is held until the start's answers are in (at most kAnswerTimeoutMs from
+  // the start). The end of input ends the program as SIGHUP does.
   bool Read(std::string& bytes, int timeoutMs);
   bool TakeResized();
   bool TakeContinued();

@@ -167,27 +167,38 @@ TEST_F(TerminalTest, TheAnswersAreReadWithTheInputThatFollows) {
 }
 
 // A program that ends before the terminal has answered still takes the
-// replies, so none is left for the shell to read as typed text.
+// replies, and so does one that was busy past the answers' deadline while
+// they waited: none is left for the shell to read as typed text.
 TEST_F(TerminalTest, RepliesThatComeLateNeverReachTheShell) {
-  const pid_t pid = Child([this] {
-    std::string error;
-    Terminal::Open(slave_, slave_, kXterm, &error).reset();
-    Say(slave_, "DONE");
-  });
-  std::string out = Play("", 0, "\x1b[c");
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  Type("\x1b[?1036;1$y\x1b[?62c");
-  out += Play("", 0, "DONE");
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_NE(out.find("DONE"), std::string::npos) << out;
-  ExpectRestored();
-  termios raw = original_;
-  cfmakeraw(&raw);  // what the shell would read next, line or not
-  tcsetattr(slave_, TCSANOW, &raw);
-  pollfd fd = {slave_, POLLIN, 0};
-  EXPECT_EQ(poll(&fd, 1, 100), 0) << "a reply was left for the shell";
-  tcsetattr(slave_, TCSANOW, &original_);
+  struct Case {
+    const char* name;
+    int replyDelayMs, busyMs;
+  };
+  const Case cases[] = {{"the terminal is slow", 200, 0}, {"the program is busy", 0, 1300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const pid_t pid = Child([this, &c] {
+      std::string error;
+      auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+      std::this_thread::sleep_for(std::chrono::milliseconds(c.busyMs));
+      terminal.reset();
+      Say(slave_, "DONE");
+    });
+    std::string out = Play("", 0, "\x1b[c");
+    std::this_thread::sleep_for(std::chrono::milliseconds(c.replyDelayMs));
+    Type("\x1b[?1036;1$y\x1bP>|xterm(388)\x1b\\\x1b[?62c");
+    out += Play("", 0, "DONE");
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_NE(out.find("DONE"), std::string::npos) << out;
+    ExpectRestored();
+    termios raw = original_;
+    cfmakeraw(&raw);  // what the shell would read next, line or not
+    tcsetattr(slave_, TCSANOW, &raw);
+    pollfd fd = {slave_, POLLIN, 0};
+    EXPECT_EQ(poll(&fd, 1, 100), 0) << "a reply was left for the shell";
+    tcsetattr(slave_, TCSANOW, &original_);
+  }
 }
 
 // tmux is known by its answer to XTVERSION even where $TMUX is not set
@@ -221,15 +232,19 @@ TEST_F(TerminalTest, MetaSendsEscapeIsGivenBackAsItWas) {
   struct Case {
     const char* report;
     const char* end;
+    int busyMs;  // before the screen is taken: the report waits past its deadline
   };
-  const Case cases[] = {
-      {"\x1b[?1036;1$y", "\x1b[?1036h"}, {"\x1b[?1036;2$y", "\x1b[?1036l"}, {"", "\x1b[?1036r"}};
+  const Case cases[] = {{"\x1b[?1036;1$y", "\x1b[?1036h", 0},
+                        {"\x1b[?1036;2$y", "\x1b[?1036l", 0},
+                        {"", "\x1b[?1036r", 0},
+                        {"\x1b[?1036;2$y", "\x1b[?1036l", 1300}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.end);
-    const pid_t pid = Child([this] {
+    SCOPED_TRACE(std::string(c.end) + " " + std::to_string(c.busyMs));
+    const pid_t pid = Child([this, &c] {
       std::string error;
       auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
       if (!terminal) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(c.busyMs));
       terminal->EnterScreen();
       terminal->LeaveScreen();
       terminal.reset();
