@@ -356,10 +356,13 @@ void TFormula::Evaluate() {
 template <bool kOwnScanner>
 void TFormula::Parse() {
   const auto next = [this] {
-    if constexpr (kOwnScanner) return ScanToken();
-    const int token = NextToken();
-    Token = static_cast<std::uint8_t>(token);
-    return token;
+    if constexpr (kOwnScanner) {
+      return ScanToken();
+    } else {
+      const int token = NextToken();
+      Token = static_cast<std::uint8_t>(token);
+      return token;
+    }
   };
   Pos = 1;
   MathError = false;
