@@ -350,9 +350,10 @@ void TFormula::Evaluate() {
 // the lookahead and the top entry's step are kept in locals, and after every
 // push the state is settled through the derived tables, so the rules of one
 // entry never take a step of their own; the outcome is the one the parse
-// table gives step by step. A scanner of a derived class finds StackTop, Token and
-// the pushed states up to date each time it runs; with this class's own
-// scanner, which nothing watches, they are written once, at the end.
+// table gives step by step. A scanner of a derived class finds StackTop,
+// Token and the pushed states up to date each time it runs; with this
+// class's own scanner, which nothing watches, they are written once, at the
+// end.
 template <bool kOwnScanner>
 void TFormula::Parse() {
   const auto next = [this] {
