@@ -23,7 +23,7 @@ banner() {
   echo "== $1 (load average: $(cut -d' ' -f1-3 /proc/loadavg))"
 }
 
-for b in build/bench/bench/*/bench_*; do
+for b in $(find build/bench/bench -type f -name 'bench_*' -perm -u+x | sort); do
   [[ -x "$b" ]] || continue
   name=$(basename "$b")
   # bench_plot_png is no benchmark but the program compare_gnuplot times.
@@ -35,7 +35,7 @@ done
 
 if selected compare_gnuplot; then
   banner compare_gnuplot
-  bench/plotting/compare_gnuplot.sh build/bench 9 101 1000000
+  bench/plot/compare_gnuplot.sh build/bench 9 101 1000000
 fi
 if selected startup_timing; then
   banner startup_timing

@@ -1,4 +1,4 @@
-#include "help_fixture.h"
+#include "viewer_fixture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -10,7 +10,7 @@
 #include "help/help_history.h"
 #include "help/missing_topic.h"
 #include "help/topic_types.h"
-#include "help_fixture.h"
+#include "viewer_fixture.h"
 #include "ui/memory_stream.h"
 #include "ui/view.h"
 

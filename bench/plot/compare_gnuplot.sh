@@ -13,7 +13,7 @@ build=${1:?usage: compare_gnuplot.sh BUILD_DIR [ROUNDS [SAMPLES...]]}
 rounds=${2:-9}
 [ $# -ge 2 ] && shift 2 || shift $#
 [ $# -gt 0 ] || set -- 101 1000000
-program=$build/bench/plotting/bench_plot_png
+program=$build/bench/plot/bench_plot_png
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 

@@ -18,7 +18,7 @@ void Require(bool condition) {
 }
 
 const std::string& FilePath() {
-  static const std::string kPath = "/tmp/fuzz_help_block_walk." + std::to_string(getpid());
+  static const std::string kPath = "/tmp/help_block_walk_fuzz." + std::to_string(getpid());
   return kPath;
 }
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "../terminal/pty_test.h"
+#include "pty_test.h"
 #include "terminal/terminal.h"
 #include "ui/driver/keys.h"
 

@@ -13,7 +13,7 @@
 #include "app/graph_app.h"
 #include "help/note_window.h"
 #include "help/topic_window.h"
-#include "help_fixture.h"
+#include "viewer_fixture.h"
 #include "ui/desktop.h"
 #include "ui/frame.h"
 #include "ui/driver/keys.h"
