@@ -9,7 +9,7 @@
 
 #include "app/graph_app.h"
 #include "app/graphics_found.h"
-#include "terminal/terminal.h"
+#include "terminal/text_terminal.h"
 #include "ui/driver/terminal_driver.h"
 
 namespace {
@@ -46,8 +46,7 @@ int main(int argc, char** argv) {
   using namespace curvana;
   if (PrintedInformation(argc, argv)) return 0;
   std::string error;
-  const std::unique_ptr<Terminal> terminal =
-      Terminal::Open(0, 1, TerminalEnvironment::FromProcess(), &error);
+  const std::unique_ptr<TextTerminal> terminal = OpenTerminal(&error);
   if (!terminal) {
     std::fprintf(stderr, "curvana: %s\n", error.c_str());
     return 1;

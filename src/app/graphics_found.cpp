@@ -1,7 +1,7 @@
 #include "app/graphics_found.h"
 
 #include "app/app_texts.h"
-#include "terminal/terminal.h"
+#include "terminal/text_terminal.h"
 
 namespace curvana {
 
@@ -11,7 +11,7 @@ GraphicsFound FoundFrom(const GraphicsProbe& probe) {
                        static_cast<std::int16_t>(probe.mode), probe.caps};
 }
 
-GraphicsFound RunGraphicsTest(Terminal& terminal) {
+GraphicsFound RunGraphicsTest(TextTerminal& terminal) {
   const GraphicsProbe probe = ProbeGraphics(terminal.Facts());
   if (probe.ok) return FoundFrom(probe);
   terminal.WriteLine(AppText(AppTextId::kGraphicsUnavailable));

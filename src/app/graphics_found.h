@@ -8,7 +8,7 @@
 
 namespace curvana {
 
-class Terminal;
+class TextTerminal;
 
 // What the graphics test found before the application was built; all zero
 // when no graphics mode can be shown.
@@ -26,6 +26,6 @@ GraphicsFound FoundFrom(const GraphicsProbe& probe);
 // The graphics mode the terminal can show. When there is none, writes the
 // message on the plain terminal, waits for one key (or the key wait's end),
 // and returns all zeros.
-GraphicsFound RunGraphicsTest(Terminal& terminal);
+GraphicsFound RunGraphicsTest(TextTerminal& terminal);
 
 }  // namespace curvana

@@ -8,7 +8,7 @@
 #include "recorder/recorder_options.h"
 #include "recorder/recorder_panel.h"
 #include "recorder/recorder_texts.h"
-#include "terminal/restore.h"
+#include "terminal/emergency_hooks.h"
 #include "ui/message_box.h"
 
 namespace curvana {

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "terminal/emergency_hooks.h"
+
 namespace curvana {
 namespace {
 
@@ -46,7 +48,6 @@ volatile sig_atomic_t gContinued = 0;
 struct sigaction gPrevious[NSIG];
 bool gInstalled[NSIG];
 bool gAtExitRegistered = false;
-std::array<std::atomic<void (*)()>, 8> gHooks{};
 
 void WriteAll(int fd, const char* data, std::size_t size) {
   std::size_t done = 0;
@@ -66,11 +67,6 @@ void Wake() {
   [[maybe_unused]] const ssize_t n = write(gWakeFd, &byte, 1);
 }
 
-void RunHooks() {
-  for (auto& slot : gHooks)
-    if (void (*hook)() = slot.load()) hook();
-}
-
 // Reset bytes and original termios; async-signal-safe.
 void PutBack() {
   const Bytes& reset = gResetBytes[gCurrent.load()];
@@ -84,7 +80,7 @@ bool IsFault(int sig) {
 
 void OnFatal(int sig, siginfo_t* info, void*) {
   const int saved = errno;
-  RunHooks();
+  RunEmergencyHooks();
   if (gArmed.exchange(false)) PutBack();
   sigaction(sig, &gPrevious[sig], nullptr);
   if (!IsFault(sig) || info == nullptr || info->si_code <= 0) raise(sig);
@@ -200,24 +196,8 @@ void RestoreTerminal() {
   gWakeFd = -1;
 }
 
-bool AddEmergencyHook(void (*hook)()) {
-  if (hook == nullptr) return false;
-  for (auto& slot : gHooks) {
-    void (*empty)() = nullptr;
-    if (slot.compare_exchange_strong(empty, hook)) return true;
-  }
-  return false;
-}
-
-void RemoveEmergencyHook(void (*hook)()) {
-  for (auto& slot : gHooks) {
-    void (*expected)() = hook;
-    slot.compare_exchange_strong(expected, nullptr);
-  }
-}
-
 void EndAsHangup() {
-  RunHooks();
+  RunEmergencyHooks();
   if (gArmed.exchange(false)) PutBack();
   struct sigaction hangup = {};
   hangup.sa_handler = SIG_DFL;

@@ -1,8 +1,9 @@
 // Giving the terminal back as it was found, on every way out: a normal end,
 // exit(), every signal whose default action ends the process, a crash, and
 // the end of input. Process-wide, because signals are: there is one terminal.
-// The handlers use only async-signal-safe calls: the emergency hooks, then
-// the reset bytes, the original termios, and the signal's own action.
+// The handlers use only async-signal-safe calls: the emergency hooks
+// (emergency_hooks.h), then the reset bytes, the original termios, and the
+// signal's own action.
 #pragma once
 
 #include <termios.h>
@@ -22,13 +23,6 @@ void SetRestoreBytes(std::string_view reset, std::string_view enter);
 // Restores the terminal now (once; later calls do nothing until re-armed)
 // and gives the signals back their earlier actions.
 void RestoreTerminal();
-
-// Adds a function called first on every fatal path (signals, crashes, the
-// end of input), before the terminal is restored; it must be
-// async-signal-safe. At most 8; returns false when full.
-bool AddEmergencyHook(void (*hook)());
-// Takes a hook out again (its owner is going away).
-void RemoveEmergencyHook(void (*hook)());
 
 // The terminal went away or its input ended: ends the process as SIGHUP
 // does (hooks, restore, then death by SIGHUP, even where it was ignored).

@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <cstring>
 
 #include "base/cp437.h"
+#include "terminal/clock.h"
 #include "terminal/env_value.h"
 #include "terminal/restore.h"
 
@@ -57,6 +57,10 @@ std::string ScreenReset(int metaSendsEscape) {
 }
 
 }  // namespace
+
+std::unique_ptr<TextTerminal> OpenTerminal(std::string* error) {
+  return Terminal::Open(STDIN_FILENO, STDOUT_FILENO, TerminalEnvironment::FromProcess(), error);
+}
 
 TerminalEnvironment TerminalEnvironment::FromProcess() {
   return {std::getenv("TERM"), std::getenv("COLORTERM"), std::getenv("TMUX"), std::getenv("STY")};
@@ -296,10 +300,7 @@ void Terminal::WaitKey() {
 }
 
 std::uint64_t Terminal::NowMs() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<std::uint64_t>(t.tv_sec) * 1000 +
-         static_cast<std::uint64_t>(t.tv_nsec) / 1000000;
+  return MonotonicMs();
 }
 
 }  // namespace curvana

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "terminal/terminal_port.h"
+#include "terminal/text_terminal.h"
 
 namespace curvana {
 
@@ -29,7 +29,7 @@ struct TerminalEnvironment {
   static TerminalEnvironment FromProcess();
 };
 
-class Terminal final : public TerminalPort {
+class Terminal final : public TextTerminal {
  public:
   // How long a question waits for DA1's reply, and, inside tmux, for the
   // outer terminal's after tmux's own.
@@ -56,23 +56,23 @@ class Terminal final : public TerminalPort {
   TerminalAnswers Ask(std::string_view queries) override;
   const TerminalFacts& Facts() const override { return facts_; }
 
-  // The full-screen state of the text screen, on and off.
-  void EnterScreen();
-  void LeaveScreen();
+  // --- TextTerminal ---
+  void EnterScreen() override;
+  void LeaveScreen() override;
 
   // Waits at most timeoutMs (-1: no limit) for input, returning it in bytes
   // (input set aside by a question first). Returns false when nothing came:
   // the time ran out, a signal woke the wait (see TakeResized), or what came
   // is held until the start's answers are in (at most kAnswerTimeoutMs from
   // the start). The end of input ends the program as SIGHUP does.
-  bool Read(std::string& bytes, int timeoutMs);
-  bool TakeResized();
-  bool TakeContinued();
+  bool Read(std::string& bytes, int timeoutMs) override;
+  bool TakeResized() override;
+  bool TakeContinued() override;
 
   // The plain console, before the text screen: a CP437 line, and a wait for
   // one key (its escape sequence read whole) that ends after kKeyWaitMs.
-  void WriteLine(std::string_view cp437);
-  void WaitKey();
+  void WriteLine(std::string_view cp437) override;
+  void WaitKey() override;
 
   static std::uint64_t NowMs();
 

@@ -3,10 +3,23 @@
 #include <algorithm>
 
 #include "plot/screen/cell_presenter.h"
-#include "plot/screen/kitty_presenter.h"
 #include "plot/screen/sixel_presenter.h"
+#ifndef CURVANA_NO_PNG
+#include "plot/screen/kitty_presenter.h"
+#endif
 
 namespace curvana {
+namespace {
+
+// Kitty pictures are PNGs; the browser build has no PNG writer, and its
+// terminal (xterm.js) no kitty graphics.
+#ifdef CURVANA_NO_PNG
+constexpr bool kKittyPictures = false;
+#else
+constexpr bool kKittyPictures = true;
+#endif
+
+}  // namespace
 
 PictureCaps ChoosePictureCaps(const TerminalFacts& facts) {
   PictureCaps caps;
@@ -22,7 +35,7 @@ PictureCaps ChoosePictureCaps(const TerminalFacts& facts) {
                                           std::find(values.begin() + 1, values.end(), 4) != values.end();
                                  });
   if (facts.multiplexer != Multiplexer::kOther) {
-    caps.protocol = answers.kitty ? PictureProtocol::kKitty
+    caps.protocol = answers.kitty && kKittyPictures ? PictureProtocol::kKitty
                     : sixel       ? PictureProtocol::kSixel
                                   : PictureProtocol::kCells;
   }
@@ -51,7 +64,11 @@ GraphicsProbe ProbeGraphics(const TerminalFacts& facts) {
 std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth colors) {
   switch (protocol) {
     case PictureProtocol::kKitty:
+#ifndef CURVANA_NO_PNG
       return std::make_unique<KittyPresenter>();
+#else
+      break;  // never chosen without PNG
+#endif
     case PictureProtocol::kSixel:
       return std::make_unique<SixelPresenter>();
     case PictureProtocol::kCells:

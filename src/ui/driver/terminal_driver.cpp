@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "terminal/clock.h"
+
 namespace curvana {
 
-TerminalDriver::TerminalDriver(Terminal& terminal)
+TerminalDriver::TerminalDriver(TextTerminal& terminal)
     : terminal_(terminal), output_(terminal.Facts().colors) {
   terminal_.EnterScreen();
   ReadSize();
@@ -37,6 +39,10 @@ void TerminalDriver::Resume() {
   suspended_ = false;
   ReadSize();
   output_.Invalidate();
+}
+
+std::uint64_t TerminalDriver::NowMs() {
+  return MonotonicMs();
 }
 
 bool TerminalDriver::Wait(TEvent& event, int timeoutMs) {

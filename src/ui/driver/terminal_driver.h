@@ -1,5 +1,6 @@
-// The real terminal as the framework sees it: Display and EventSource over
-// the terminal layer's Terminal, on the alternate screen with mouse
+// The terminal as the framework sees it: Display and EventSource over the
+// terminal layer's TextTerminal (the tty or the browser page's), on the
+// alternate screen with mouse
 // reporting while the driver exists. The 80 x 25 screen is drawn centred
 // (on 24 rows without the last desktop row); in a smaller terminal a notice
 // is shown until it is large enough, and no input acts meanwhile.
@@ -7,7 +8,7 @@
 
 #include <cstdint>
 
-#include "terminal/terminal.h"
+#include "terminal/text_terminal.h"
 #include "ui/driver/display.h"
 #include "ui/driver/event_source.h"
 #include "ui/driver/input_decoder.h"
@@ -18,7 +19,7 @@ namespace curvana {
 class TerminalDriver final : public Display, public EventSource {
  public:
   // Takes the screen of an open terminal, and gives it back when destroyed.
-  explicit TerminalDriver(Terminal& terminal);
+  explicit TerminalDriver(TextTerminal& terminal);
   ~TerminalDriver() override;
   TerminalDriver(const TerminalDriver&) = delete;
   TerminalDriver& operator=(const TerminalDriver&) = delete;
@@ -44,7 +45,7 @@ class TerminalDriver final : public Display, public EventSource {
   // notice shows, every key and mouse event is dropped: none acts on a
   // screen the user cannot see, and none is delivered later.
   bool Wait(TEvent& event, int timeoutMs) override;
-  std::uint64_t NowMs() override { return Terminal::NowMs(); }
+  std::uint64_t NowMs() override;
   void Pause(int timeoutMs) override;
 
  private:
@@ -55,7 +56,7 @@ class TerminalDriver final : public Display, public EventSource {
   void ReadSize();
   bool TakeEvent(TEvent& event);
 
-  Terminal& terminal_;
+  TextTerminal& terminal_;
   TerminalScreen output_;
   InputDecoder decoder_;
   bool suspended_ = false;

@@ -1,0 +1,134 @@
+#include "terminal/browser_terminal.h"
+
+#include <emscripten.h>
+
+#include "base/cp437.h"
+#include "terminal/answers.h"
+#include "terminal/clock.h"
+#include "terminal/color_depth.h"
+
+namespace curvana {
+namespace {
+
+// The page's side, Module.pageTerminal (web/terminal_port.js): write(bytes),
+// the input queue (inputSize, takeInput), waitInput(ms), which resolves on
+// input, on a change of size or after ms (never for -1), size() as
+// [columns, rows, pixel width, pixel height], and takeResized().
+EM_JS(int, PageHasTerminal, (), { return Module.pageTerminal ? 1 : 0; });
+EM_JS(void, PageWrite, (const char* data, int size),
+      { Module.pageTerminal.write(HEAPU8.slice(data, data + size)); });
+EM_JS(int, PageInputSize, (), { return Module.pageTerminal.inputSize(); });
+EM_JS(void, PageTakeInput, (char* data, int size),
+      { HEAPU8.set(Module.pageTerminal.takeInput(size), data); });
+EM_ASYNC_JS(void, PageWaitInput, (int timeoutMs),
+            { await Module.pageTerminal.waitInput(timeoutMs); });
+EM_JS(void, PageSize, (int* out), { HEAP32.set(Module.pageTerminal.size(), out >> 2); });
+EM_JS(int, PageTakeResized, (), { return Module.pageTerminal.takeResized() ? 1 : 0; });
+
+// Takes the screen: alternate screen, mouse press, release and drag in SGR
+// form. xterm.js sends Alt as ESC and has the normal cursor keys already.
+constexpr std::string_view kScreenEnter = "\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+// Gives it back: mouse reporting off, colours reset, caret shown, main screen.
+constexpr std::string_view kScreenReset =
+    "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+
+// What terminfo would say of xterm.js: the xterm family with 24-bit colour.
+constexpr TerminfoEntry kXtermJs = {true, 256, true, true};
+
+}  // namespace
+
+std::unique_ptr<TextTerminal> OpenTerminal(std::string* error) {
+  if (!PageHasTerminal()) {
+    if (error) *error = "the page has no terminal";
+    return nullptr;
+  }
+  return std::make_unique<BrowserTerminal>();
+}
+
+BrowserTerminal::BrowserTerminal() {
+  facts_.colors = ChooseColorDepth(kXtermJs, "xterm-256color", "truecolor");
+  // The picture questions are asked when the first picture is shown, as on
+  // the tty.
+  facts_.pictureAnswers = false;
+}
+
+BrowserTerminal::~BrowserTerminal() {
+  LeaveScreen();
+}
+
+void BrowserTerminal::Write(std::string_view bytes) {
+  if (!bytes.empty()) PageWrite(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+TerminalSize BrowserTerminal::Size() const {
+  int size[4] = {};
+  PageSize(size);
+  if (size[0] <= 0 || size[1] <= 0) return {};
+  return {size[0], size[1], size[2], size[3]};
+}
+
+TerminalAnswers BrowserTerminal::Ask(std::string_view queries) {
+  Write(std::string(queries) + std::string(kDeviceAttributesQuery));
+  const std::uint64_t deadline = MonotonicMs() + kAnswerTimeoutMs;
+  std::string received;
+  for (std::uint64_t now = MonotonicMs(); now < deadline; now = MonotonicMs()) {
+    ReadPage(received, static_cast<int>(deadline - now));
+    if (!ParseAnswers(received).attributes.empty()) break;
+  }
+  // Keys typed meanwhile go to the input.
+  pending_ += WithoutReplies(received);
+  return ParseAnswers(received);
+}
+
+void BrowserTerminal::EnterScreen() {
+  if (screenEntered_) return;
+  screenEntered_ = true;
+  Write(kScreenEnter);
+}
+
+void BrowserTerminal::LeaveScreen() {
+  if (!screenEntered_) return;
+  screenEntered_ = false;
+  Write(kScreenReset);
+}
+
+bool BrowserTerminal::Read(std::string& bytes, int timeoutMs) {
+  if (!pending_.empty()) {
+    bytes += pending_;
+    pending_.clear();
+    return true;
+  }
+  return ReadPage(bytes, timeoutMs);
+}
+
+bool BrowserTerminal::ReadPage(std::string& bytes, int timeoutMs) {
+  // Only a real wait goes to the browser: each one unwinds and rewinds the
+  // program's stack.
+  if (PageInputSize() == 0) {
+    if (timeoutMs == 0) return false;
+    PageWaitInput(timeoutMs);
+  }
+  const int size = PageInputSize();
+  if (size == 0) return false;
+  std::string chunk(static_cast<std::size_t>(size), '\0');
+  PageTakeInput(chunk.data(), size);
+  bytes += chunk;
+  return true;
+}
+
+bool BrowserTerminal::TakeResized() {
+  return PageTakeResized() != 0;
+}
+
+void BrowserTerminal::WriteLine(std::string_view cp437) {
+  Write(Cp437ToUtf8(cp437) + "\r\n");
+}
+
+void BrowserTerminal::WaitKey() {
+  std::string bytes;
+  const std::uint64_t end = MonotonicMs() + kKeyWaitMs;
+  while (bytes.empty() && MonotonicMs() < end)
+    Read(bytes, static_cast<int>(end - MonotonicMs()));
+}
+
+}  // namespace curvana

@@ -1,0 +1,59 @@
+// The terminal of the browser page: an xterm.js terminal that the page's
+// script hands to the program. Bytes out go to the terminal's write, bytes
+// in come from its data events through a queue the page keeps, and the size
+// is its columns and rows with the pixel size of its cells. xterm.js is of
+// the xterm family: 24-bit colour, SGR mouse, the alternate screen, and
+// replies to the questions a terminal is asked (DA1 ends each question).
+//
+// Every wait (Read, the questions) yields to the browser until input, a
+// change of size or the time-out comes, so the page keeps running; the
+// program is built with Asyncify for that.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "terminal/text_terminal.h"
+
+namespace curvana {
+
+class BrowserTerminal final : public TextTerminal {
+ public:
+  // How long a question waits for DA1's reply.
+  static constexpr int kAnswerTimeoutMs = 1000;
+  // How long the plain console waits for a key.
+  static constexpr int kKeyWaitMs = 60000;
+
+  BrowserTerminal();
+  ~BrowserTerminal() override;
+  BrowserTerminal(const BrowserTerminal&) = delete;
+  BrowserTerminal& operator=(const BrowserTerminal&) = delete;
+
+  // --- TerminalPort ---
+  void Write(std::string_view bytes) override;
+  TerminalSize Size() const override;
+  TerminalAnswers Ask(std::string_view queries) override;
+  const TerminalFacts& Facts() const override { return facts_; }
+
+  // --- TextTerminal ---
+  void EnterScreen() override;
+  void LeaveScreen() override;
+  // Input that came with an answer first; false when nothing came within
+  // timeoutMs or a change of size ended the wait.
+  bool Read(std::string& bytes, int timeoutMs) override;
+  bool TakeResized() override;
+  // A page is never stopped and continued.
+  bool TakeContinued() override { return false; }
+  void WriteLine(std::string_view cp437) override;
+  void WaitKey() override;
+
+ private:
+  // Waits at most timeoutMs for input from the page and appends it.
+  bool ReadPage(std::string& bytes, int timeoutMs);
+
+  TerminalFacts facts_;
+  std::string pending_;  // input that came while a question waited
+  bool screenEntered_ = false;
+};
+
+}  // namespace curvana
