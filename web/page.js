@@ -1,0 +1,191 @@
+// Curvana's page: an xterm.js terminal filling the window, the program
+// (curvana.js and curvana.wasm, built with Emscripten) running in it through
+// TerminalPort, and three controls: record, play a recording, the help as a
+// web page. Each run is a new instance of the program; when it ends the page
+// says so and offers to start again (and the recording, if one was made).
+
+import { Terminal } from '@xterm/xterm';
+import { FitAddon } from '@xterm/addon-fit';
+import { ImageAddon } from '@xterm/addon-image';
+import { TerminalPort } from './terminal_port.js';
+import { chooseFontSize, recordingName, safeFileName } from './page_rules.js';
+
+// The 16 VGA colours, for whatever the program paints by palette number
+// (it paints the text screen in exact 24-bit colours).
+const kVga = ['#000000', '#0000aa', '#00aa00', '#00aaaa', '#aa0000', '#aa00aa', '#aa5500', '#aaaaaa',
+  '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff', '#ffff55', '#ffffff'];
+const kAnsiNames = ['black', 'blue', 'green', 'cyan', 'red', 'magenta', 'yellow', 'white'];
+
+// Where the program finds its help (its ProgramPath) and keeps its files.
+const kHome = '/curvana';
+const kHelpFile = 'curvana-ayuda.bin';
+
+function vgaTheme() {
+  // xterm.js names the ANSI colours, whose order swaps blue and red.
+  const ansi = [0, 4, 2, 6, 1, 5, 3, 7];
+  const theme = { background: kVga[0], foreground: kVga[7], cursor: kVga[7], cursorAccent: kVga[0] };
+  kAnsiNames.forEach((name, i) => {
+    theme[name] = kVga[ansi[i]];
+    theme['bright' + name[0].toUpperCase() + name.slice(1)] = kVga[ansi[i] + 8];
+  });
+  return theme;
+}
+
+const screen = document.getElementById('pantalla');
+const term = new Terminal({
+  fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
+  fontSize: chooseFontSize(screen.clientWidth, screen.clientHeight),
+  lineHeight: 1,
+  theme: vgaTheme(),
+  cursorBlink: false,
+  scrollback: 0,
+  allowProposedApi: true,
+  macOptionIsMeta: true,
+});
+const fit = new FitAddon();
+term.loadAddon(fit);
+term.loadAddon(new ImageAddon({ sixelPaletteLimit: 256, enableSizeReports: true }));
+term.open(screen);
+fit.fit();
+
+// The pixel size of one cell, from the laid-out screen of the terminal.
+function cellSize() {
+  const area = screen.querySelector('.xterm-screen');
+  if (!area || term.cols === 0 || term.rows === 0) return [0, 0];
+  const box = area.getBoundingClientRect();
+  return [box.width / term.cols, box.height / term.rows];
+}
+
+function followWindow() {
+  const size = chooseFontSize(screen.clientWidth, screen.clientHeight);
+  if (term.options.fontSize !== size) term.options.fontSize = size;
+  fit.fit();
+}
+new ResizeObserver(followWindow).observe(screen);
+
+const helpChain = fetch(kHelpFile).then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
+
+const end = document.getElementById('fin');
+const endRecording = document.getElementById('fin-grabacion');
+const endLink = document.getElementById('fin-enlace');
+const endText = document.getElementById('fin-texto');
+const status = document.getElementById('estado');
+let current = null;
+
+// Starts a new run of the program with its parameters; files are put into
+// its folder first ({name: bytes}).
+async function start({ args = [], files = {}, recording = null } = {}) {
+  if (current) current.port.close();
+  end.hidden = true;
+  term.reset();
+  const port = new TerminalPort(term, cellSize);
+  const run = { port, recording, exited: false, started: performance.now() };
+  current = run;
+  const help = await helpChain;
+  const module = {
+    arguments: args,
+    pageTerminal: port,
+    preRun: [() => {
+      const fs = module.FS;
+      fs.mkdir(kHome);
+      if (help) fs.writeFile(`${kHome}/${kHelpFile}`, new Uint8Array(help));
+      // The program reads its help from its own file, as on Linux.
+      fs.symlink(`${kHome}/${kHelpFile}`, '/proc/self/exe');
+      fs.chdir(kHome);
+      for (const [name, bytes] of Object.entries(files)) fs.writeFile(name, bytes);
+    }],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onExit: () => finished(run, module, 'Curvana ha terminado.'),
+    onAbort: () => finished(run, module, 'Curvana se ha detenido por un error.'),
+  };
+  run.module = module;
+  status.textContent = recording ? `Grabando en ${recording}` : '';
+  await window.CurvanaModule(module);
+  term.focus();
+}
+
+function finished(run, module, text) {
+  if (run.exited || current !== run) return;
+  run.exited = true;
+  run.port.close();
+  endText.textContent = text;
+  endRecording.hidden = true;
+  if (run.recording) offerRecording(module, run.recording);
+  status.textContent = '';
+  end.hidden = false;
+  document.getElementById('otra-vez').focus();
+}
+
+function offerRecording(module, name) {
+  let bytes;
+  try {
+    bytes = module.FS.readFile(`${kHome}/${name}`);
+  } catch {
+    return;
+  }
+  const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  endLink.href = url;
+  endLink.download = name;
+  endLink.textContent = name;
+  endRecording.hidden = false;
+  endLink.click();
+}
+
+function play(name, bytes) {
+  const file = safeFileName(name);
+  start({ args: [`/R${file}`], files: { [file]: new Uint8Array(bytes) } });
+}
+
+async function playFile(file) {
+  if (file) play(file.name, await file.arrayBuffer());
+}
+
+// A recording named in the address (index.html?r=leccion.rec) beside the
+// page is played at once; one that cannot be had is left to the program's
+// own message.
+async function startFromAddress() {
+  const wanted = new URLSearchParams(location.search).get('r');
+  if (!wanted) return start();
+  const url = new URL(wanted, location.href);
+  const name = safeFileName(url.pathname.split('/').pop());
+  let bytes = null;
+  if (url.origin === location.origin) {
+    try {
+      const response = await fetch(url);
+      if (response.ok) bytes = await response.arrayBuffer();
+    } catch {
+      bytes = null;
+    }
+  }
+  if (bytes) return play(name, bytes);
+  return start({ args: [`/R${name}`] });
+}
+
+document.getElementById('grabar').addEventListener('click', () => {
+  const name = recordingName(new Date());
+  start({ args: [`/G${name}`], recording: name });
+});
+const picker = document.getElementById('fichero');
+document.getElementById('reproducir').addEventListener('click', () => picker.click());
+picker.addEventListener('change', () => {
+  playFile(picker.files[0]);
+  picker.value = '';
+});
+document.getElementById('otra-vez').addEventListener('click', () => start());
+document.addEventListener('dragover', (e) => {
+  e.preventDefault();
+  document.body.classList.add('soltar');
+});
+document.addEventListener('dragleave', () => document.body.classList.remove('soltar'));
+document.addEventListener('drop', (e) => {
+  e.preventDefault();
+  document.body.classList.remove('soltar');
+  playFile(e.dataTransfer.files[0]);
+});
+screen.addEventListener('contextmenu', (e) => e.preventDefault());
+
+// For the page's tests and measures.
+window.curvanaPage = { term, start, get run() { return current; } };
+
+startFromAddress();

@@ -1,0 +1,106 @@
+// The page's side of the program's terminal (BrowserTerminal in
+// src/terminal): the program writes to the xterm.js terminal, and reads what
+// the terminal sends (keys, mouse reports, replies to its questions) from a
+// queue. A wait resolves when input comes, when the terminal's size changes,
+// or when its time runs out; a closed port (its program was left behind for
+// a new one) never wakes its program again.
+
+const encoder = new TextEncoder();
+
+export class TerminalPort {
+  constructor(term, cellSize) {
+    this.term = term;
+    this.cellSize = cellSize;  // () => [width, height] of a cell in pixels
+    this.chunks = [];
+    this.size_ = 0;
+    this.resized = false;
+    this.closed = false;
+    this.wake = null;
+    this.written = 0;  // bytes the program wrote, for the page's measures
+    this.disposers = [
+      term.onData((data) => this.push(encoder.encode(data))),
+      term.onBinary((data) => this.push(Uint8Array.from(data, (c) => c.charCodeAt(0)))),
+      term.onResize(() => {
+        this.resized = true;
+        this.wakeUp();
+      }),
+    ];
+  }
+
+  push(bytes) {
+    if (this.closed || bytes.length === 0) return;
+    this.chunks.push(bytes);
+    this.size_ += bytes.length;
+    this.wakeUp();
+  }
+
+  wakeUp() {
+    const wake = this.wake;
+    this.wake = null;
+    if (wake) wake();
+  }
+
+  // --- what the program calls ---
+  write(bytes) {
+    if (this.closed) return;
+    this.written += bytes.length;
+    this.term.write(bytes);
+  }
+
+  inputSize() {
+    return this.size_;
+  }
+
+  takeInput(count) {
+    const out = new Uint8Array(count);
+    let done = 0;
+    while (done < count) {
+      const chunk = this.chunks[0];
+      const take = Math.min(chunk.length, count - done);
+      out.set(chunk.subarray(0, take), done);
+      done += take;
+      if (take === chunk.length) this.chunks.shift();
+      else this.chunks[0] = chunk.subarray(take);
+    }
+    this.size_ -= count;
+    return out;
+  }
+
+  waitInput(timeoutMs) {
+    return new Promise((resolve) => {
+      if (this.closed) return;  // never again
+      let timer = null;
+      this.wake = () => {
+        if (timer !== null) clearTimeout(timer);
+        if (!this.closed) resolve();
+      };
+      if (timeoutMs >= 0) {
+        timer = setTimeout(() => {
+          this.wake = null;
+          if (!this.closed) resolve();
+        }, timeoutMs);
+      }
+    });
+  }
+
+  size() {
+    const [width, height] = this.cellSize();
+    const { cols, rows } = this.term;
+    return [cols, rows, Math.floor(cols * width), Math.floor(rows * height)];
+  }
+
+  takeResized() {
+    const resized = this.resized;
+    this.resized = false;
+    return resized;
+  }
+
+  // --- the page ---
+  close() {
+    this.closed = true;
+    this.wake = null;
+    this.chunks = [];
+    this.size_ = 0;
+    for (const d of this.disposers) d.dispose();
+  }
+}
