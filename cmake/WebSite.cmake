@@ -8,14 +8,14 @@ set(web ${PROJECT_SOURCE_DIR}/web)
 
 # Every wait of the program yields to the browser (Asyncify): the stack of
 # the nested event loops is unwound into a buffer and rewound later. The page
-# starts a new instance for every run (MODULARIZE), and learns of the end
-# through onExit (EXIT_RUNTIME).
+# starts a new instance for every run (MODULARIZE) and calls main itself
+# (INVOKE_RUN off), as an asynchronous call whose end is the program's.
 set_target_properties(curvana PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
 target_link_options(curvana PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
   -sMODULARIZE -sEXPORT_NAME=CurvanaModule -sENVIRONMENT=web
-  -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
-  "-sEXPORTED_RUNTIME_METHODS=['FS']")
+  -sALLOW_MEMORY_GROWTH -sINVOKE_RUN=0 -sFORCE_FILESYSTEM
+  "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','allocateUTF8']")
 
 set(help_source ${PROJECT_SOURCE_DIR}/src/help/content/topics.txt)
 add_custom_command(OUTPUT ${site}/curvana-ayuda.bin

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Builds Curvana with the sanitizers and runs every test.
+# Builds Curvana with the sanitizers and runs every test, then builds the
+# browser edition and runs its tests in chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/ensure-packages.sh scripts/packages.txt
 scripts/build-quietly.sh test
 ctest --preset test
+
+scripts/ensure-packages.sh scripts/packages-web-test.txt
+scripts/build-web.sh test
+node --test tests/web/*.test.mjs

@@ -44,7 +44,8 @@ const term = new Terminal({
 });
 const fit = new FitAddon();
 term.loadAddon(fit);
-term.loadAddon(new ImageAddon({ sixelPaletteLimit: 256, enableSizeReports: true }));
+const images = new ImageAddon({ sixelPaletteLimit: 256, enableSizeReports: true });
+term.loadAddon(images);
 term.open(screen);
 fit.fit();
 
@@ -83,7 +84,6 @@ async function start({ args = [], files = {}, recording = null } = {}) {
   current = run;
   const help = await helpChain;
   const module = {
-    arguments: args,
     pageTerminal: port,
     preRun: [() => {
       const fs = module.FS;
@@ -96,13 +96,19 @@ async function start({ args = [], files = {}, recording = null } = {}) {
     }],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    onExit: () => finished(run, module, 'Curvana ha terminado.'),
     onAbort: () => finished(run, module, 'Curvana se ha detenido por un error.'),
   };
   run.module = module;
   status.textContent = recording ? `Grabando en ${recording}` : '';
   await window.CurvanaModule(module);
   term.focus();
+  // main(argc, argv) as an asynchronous call: it ends when the program does.
+  const argv = ['curvana', ...args].map((arg) => module.allocateUTF8(arg));
+  const pointers = module.allocateUTF8(''.padEnd(4 * (argv.length + 1)));
+  argv.forEach((pointer, i) => module.HEAP32.set([pointer], (pointers >> 2) + i));
+  module.HEAP32.set([0], (pointers >> 2) + argv.length);
+  await module.ccall('main', 'number', ['number', 'number'], [argv.length, pointers], { async: true });
+  finished(run, module, 'Curvana ha terminado.');
 }
 
 function finished(run, module, text) {
@@ -186,6 +192,6 @@ document.addEventListener('drop', (e) => {
 screen.addEventListener('contextmenu', (e) => e.preventDefault());
 
 // For the page's tests and measures.
-window.curvanaPage = { term, start, get run() { return current; } };
+window.curvanaPage = { term, images, start, cellSize, get run() { return current; } };
 
 startFromAddress();

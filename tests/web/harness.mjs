@@ -1,0 +1,162 @@
+// What the page's tests share: the site served from a folder of its own
+// (the built site's files, and whatever recordings a test puts beside
+// them), Debian's chromium driven by playwright-core, and reading the
+// program's screen out of xterm.js's buffer.
+import { spawn, execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import readline from 'node:readline';
+
+const require = createRequire(new URL('../../web/package.json', import.meta.url));
+const { chromium } = require('playwright-core');
+
+export const root = path.resolve(new URL('../..', import.meta.url).pathname);
+export const site = path.join(root, 'build/web/site');
+export const nativeBuild = process.env.CURVANA_NATIVE_BUILD || path.join(root, 'build/test');
+
+// The site in a new folder (links to the built files), served on a free
+// port of localhost.
+export async function serveSite() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'curvana-site-'));
+  for (const name of fs.readdirSync(site)) fs.symlinkSync(path.join(site, name), path.join(dir, name));
+  const server = spawn('python3', [path.join(root, 'scripts/serve_site.py'), dir, '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  const line = await new Promise((resolve, reject) => {
+    readline.createInterface({ input: server.stdout }).once('line', resolve);
+    server.once('exit', (code) => reject(new Error(`the server ended (${code})`)));
+  });
+  return {
+    url: line.trim(),
+    dir,
+    close() {
+      server.kill();
+      fs.rmSync(dir, { recursive: true, force: true });
+    },
+  };
+}
+
+function chromiumPath() {
+  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+export async function launch() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--enable-precise-memory-info'],
+  });
+}
+
+// A page of a new context (a new empty profile) that records every request
+// that leaves the site's origin (data: and blob: stay in the page).
+export async function openPage(browser, server, { query = '', width = 1000, height = 700, scale = 1 } = {}) {
+  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale,
+    acceptDownloads: true });
+  const page = await context.newPage();
+  const origin = new URL(server.url).origin;
+  page.outside = [];
+  page.errors = [];
+  context.on('request', (request) => {
+    const url = request.url();
+    if (url.startsWith('data:') || url.startsWith('blob:')) return;
+    if (new URL(url).origin !== origin) page.outside.push(url);
+  });
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  await page.goto(server.url + 'index.html' + query);
+  return page;
+}
+
+// The terminal's rows as text.
+export function screenText(page) {
+  return page.evaluate(() => {
+    const { term } = window.curvanaPage;
+    const buffer = term.buffer.active;
+    const rows = [];
+    for (let y = 0; y < term.rows; ++y) rows.push(buffer.getLine(buffer.viewportY + y).translateToString(true));
+    return rows.join('\n');
+  });
+}
+
+export async function waitForText(page, text, timeout = 10000) {
+  await page.waitForFunction((wanted) => {
+    const term = window.curvanaPage?.term;
+    if (!term) return false;
+    const buffer = term.buffer.active;
+    for (let y = 0; y < term.rows; ++y)
+      if (buffer.getLine(buffer.viewportY + y)?.translateToString(true).includes(wanted)) return true;
+    return false;
+  }, text, { timeout, polling: 10 });
+}
+
+// The first screen of the program: the menu bar is drawn.
+export const waitForFirstScreen = (page) => waitForText(page, 'Funciones  Gráficas');
+
+// The program's own files: a native build's programs.
+export function nativeProgram(name) {
+  const candidates = {
+    'curvana': [path.join(nativeBuild, 'curvana')],
+    'curvana-render': [path.join(nativeBuild, 'src/render/curvana-render')],
+    'first_screen': [path.join(nativeBuild, 'tests/web/first_screen')],
+  }[name];
+  const found = candidates.find((p) => fs.existsSync(p));
+  if (!found) throw new Error(`${name} is not built in ${nativeBuild}`);
+  return found;
+}
+
+// The first pixel, along one side of a picture enlarged from 640 (or 480)
+// to shown pixels, that shows source pixel i: an enlargement by nearest
+// pixels gives target t the source floor(t * source / shown), so every
+// source pixel is shown, the first time at ceil(i * shown / source).
+export const firstShown = (i, source, shown) => Math.floor((i * shown + source - 1) / source);
+
+// A picture shown by the image addon: its canvas's pixels as 0xRRGGBB
+// numbers, one for each of the framebuffer's 640 x 480 pixels (at
+// firstShown), with the cell of its top left corner and its size.
+export function shownPicture(page) {
+  return page.evaluate((firstShownText) => {
+    const firstShown = eval(firstShownText);
+    const { term, images } = window.curvanaPage;
+    for (let y = 0; y < term.rows; ++y) {
+      for (let x = 0; x < term.cols; ++x) {
+        const canvas = images.getImageAtBufferCell(x, term.buffer.active.viewportY + y);
+        if (!canvas) continue;
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        const pixels = [];
+        for (let fy = 0; fy < 480; ++fy) {
+          const sy = firstShown(fy, 480, canvas.height);
+          for (let fx = 0; fx < 640; ++fx) {
+            const sx = firstShown(fx, 640, canvas.width);
+            const i = (sy * canvas.width + sx) * 4;
+            pixels.push((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+          }
+        }
+        return { col: x, row: y, width: canvas.width, height: canvas.height, pixels };
+      }
+    }
+    return null;
+  }, firstShown.toString());
+}
+
+// A PNG's pixels as 0xRRGGBB numbers, decoded by the browser.
+export function pngPixels(page, file) {
+  const data = fs.readFileSync(file).toString('base64');
+  return page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const rgba = context.getImageData(0, 0, image.width, image.height).data;
+    const pixels = [];
+    for (let i = 0; i < rgba.length; i += 4) pixels.push((rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]);
+    return { width: image.width, height: image.height, pixels };
+  }, data);
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

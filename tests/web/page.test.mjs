@@ -1,0 +1,260 @@
+// The browser edition in Debian's chromium: the page against the native
+// program (the in-memory driver's first screen, curvana-render's pictures,
+// recordings both ways), the controls, resizing, the end and the restart.
+// Every page must stay within its site: a request elsewhere fails the test.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, afterEach, before, describe, test } from 'node:test';
+import {
+  firstShown, launch, openPage, pngPixels, screenText, serveSite, shownPicture, sleep, waitForFirstScreen, waitForText,
+} from './harness.mjs';
+import { firstScreen, recordNatively, renderPicture, replayPictures } from './native.mjs';
+
+const kVga = [0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
+  0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff];
+const kFormula = 'SEN(X)*EXP(-X/5)';
+
+// The VGA colour an RGB value of a picture shows, or -1. Sixel gives its
+// colours in whole percent, and the image addon turns 67 % into 0xAB and
+// 33 % into 0x54: a picture's colour is the VGA colour within 2 levels of it.
+function vgaOf(rgb) {
+  const near = (a, b) => [16, 8, 0].every((s) => Math.abs(((a >> s) & 255) - ((b >> s) & 255)) <= 2);
+  return kVga.findIndex((v) => near(v, rgb));
+}
+
+let browser;
+let server;
+let work;
+const pages = [];
+
+before(async () => {
+  server = await serveSite();
+  browser = await launch();
+  work = fs.mkdtempSync(path.join(os.tmpdir(), 'curvana-web-'));
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+  if (work) fs.rmSync(work, { recursive: true, force: true });
+});
+afterEach(async () => {
+  for (const page of pages.splice(0)) {
+    assert.deepEqual(page.outside, [], 'requests outside the site');
+    assert.deepEqual(page.errors, [], 'errors in the page');
+    await page.context().close();
+  }
+});
+
+async function open(options) {
+  const page = await openPage(browser, server, options);
+  pages.push(page);
+  return page;
+}
+
+// Adds a formula through Funciones|Agregar.
+async function addFormula(page, formula) {
+  await page.keyboard.press('Alt+f');
+  await waitForText(page, 'Agregar');
+  await page.keyboard.press('a');
+  await waitForText(page, 'Fórmula');
+  await page.keyboard.type(formula);
+  await page.keyboard.press('Enter');
+  await waitForText(page, `   ${formula}`);
+}
+
+async function waitForPicture(page) {
+  await page.waitForFunction(() => {
+    const { term, images } = window.curvanaPage;
+    for (let y = 0; y < term.rows; ++y)
+      for (let x = 0; x < term.cols; ++x)
+        if (images.getImageAtBufferCell(x, term.buffer.active.viewportY + y)) return true;
+    return false;
+  }, null, { timeout: 10000, polling: 20 });
+}
+
+const ended = (page) => page.waitForSelector('#fin:not([hidden])', { timeout: 20000 });
+
+describe('the page', () => {
+  test('shows the first screen of the in-memory driver, cell by cell and in its colours', async () => {
+    for (const [width, height] of [[1000, 700], [700, 420]]) {
+      const page = await open({ width, height });
+      await waitForFirstScreen(page);
+      const shown = await page.evaluate(() => {
+        const { term } = window.curvanaPage;
+        const buffer = term.buffer.active;
+        const rows = [];
+        for (let y = 0; y < term.rows; ++y) {
+          const line = buffer.getLine(buffer.viewportY + y);
+          const cells = [];
+          for (let x = 0; x < term.cols; ++x) {
+            const cell = line.getCell(x);
+            cells.push([cell.getChars() || ' ', cell.isFgRGB() ? cell.getFgColor() : -1,
+              cell.isBgRGB() ? cell.getBgColor() : -1]);
+          }
+          rows.push(cells);
+        }
+        return { cols: term.cols, rows: term.rows, cells: rows };
+      });
+      const expected = firstScreen(shown.cols, shown.rows);
+      let differences = 0;
+      for (let y = 0; y < 25; ++y) {
+        if (expected.compact && y === 23) continue;
+        const row = expected.y + (expected.compact && y === 24 ? 23 : y);
+        for (let x = 0; x < 80; ++x) {
+          const [ch, fg, bg] = shown.cells[row][expected.x + x];
+          const attr = expected.attrs[y][x];
+          const same = ch === expected.text[y][x] && bg === kVga[attr >> 4] &&
+            (ch === ' ' || fg === kVga[attr & 15]);
+          if (!same && differences++ < 5)
+            console.log(`cell ${x},${y}: shown ${ch} ${fg} ${bg}, expected ${expected.text[y][x]} ${attr}`);
+        }
+      }
+      assert.equal(differences, 0, `${width} x ${height}: ${shown.cols} x ${shown.rows} cells`);
+    }
+  });
+
+  test('F2 shows the graph as the framebuffer has it; a key returns; F1 opens the help', async () => {
+    const page = await open();
+    await waitForFirstScreen(page);
+    await addFormula(page, kFormula);
+    await page.keyboard.press('F2');
+    await waitForPicture(page);
+    const picture = await shownPicture(page);
+    const where = await page.evaluate(({ col, row }) => {
+      const box = document.querySelector('.xterm-screen').getBoundingClientRect();
+      const [w, h] = window.curvanaPage.cellSize();
+      return { left: box.left + col * w, top: box.top + row * h };
+    }, picture);
+    const shot = path.join(work, 'graph-shot.png');
+    await page.screenshot({ path: shot });
+    const screen = await pngPixels(page, shot);
+    const frame = await pngPixels(page, renderPicture(path.join(work, 'graph.png'), kFormula));
+    const curve = 12;  // the default colour of a graph
+    let curvePixels = 0;
+    let wrong = 0;
+    for (let fy = 0; fy < 480; ++fy) {
+      for (let fx = 0; fx < 640; ++fx) {
+        const x = Math.floor(where.left) + firstShown(fx, 640, picture.width);
+        const y = Math.floor(where.top) + firstShown(fy, 480, picture.height);
+        const want = vgaOf(frame.pixels[fy * 640 + fx]);
+        const got = vgaOf(screen.pixels[y * screen.width + x]);
+        if (want === curve) ++curvePixels;
+        if ((want === curve || want === 0) && got !== want) ++wrong;
+      }
+    }
+    assert.ok(curvePixels > 500, `${curvePixels} pixels of the curve`);
+    assert.equal(wrong, 0, 'pixels of the curve or the background that the page shows otherwise');
+
+    await page.keyboard.press('Space');
+    await waitForText(page, 'Lista de funciones');
+    await page.keyboard.press('F1');
+    await waitForText(page, 'Curvana 1.2');
+    await waitForText(page, 'La lista de funciones');
+  });
+
+  test('a recording made on the page replays natively to the pictures the page showed', async () => {
+    const page = await open();
+    await waitForFirstScreen(page);
+    await page.click('#grabar');
+    await waitForText(page, 'Grabando');
+    await addFormula(page, kFormula);
+    await page.keyboard.press('F2');
+    await waitForPicture(page);
+    const shown = await shownPicture(page);
+    await page.keyboard.press('Space');
+    await waitForText(page, 'Lista de funciones');
+    const download = page.waitForEvent('download');
+    await page.keyboard.press('Alt+x');
+    const file = await download;
+    assert.match(file.suggestedFilename(), /^curvana-\d{8}-\d{4}\.rec$/);
+    const recording = path.join(work, file.suggestedFilename());
+    await file.saveAs(recording);
+    assert.equal(fs.statSync(recording).size % 12, 0);
+
+    const pictures = replayPictures(recording, fs.mkdtempSync(path.join(work, 'replay-')));
+    assert.equal(pictures.length, 1);
+    const replayed = await pngPixels(page, pictures[0]);
+    assert.deepEqual([replayed.width, replayed.height], [640, 480]);
+    const differing = replayed.pixels.filter((p, i) => vgaOf(p) !== vgaOf(shown.pixels[i])).length;
+    assert.equal(differing, 0, 'pixels that differ between the page and curvana-render --replay');
+  });
+
+  test('a native recording plays on the page to its recorded end, from the address', async () => {
+    const recording = path.join(server.dir, 'native.rec');
+    await recordNatively(recording, [
+      [['M-f'], 400], [['a'], 400], [['-l', kFormula], 200], [['Enter'], 400], [['F2'], 1200],
+      [['Space'], 600], [['M-x'], 200],
+    ]);
+    const page = await open({ query: '?r=native.rec' });
+    await waitForText(page, 'Reproduciendo');
+    await waitForPicture(page);
+    await ended(page);
+    assert.equal(await page.textContent('#fin-texto'), 'Curvana ha terminado.');
+  });
+
+  test('a damaged recording gives the program\'s message; a random one leaves the page working', async () => {
+    const whole = path.join(work, 'whole.rec');
+    await recordNatively(whole, [[['M-f'], 300], [['Escape'], 300], [['M-x'], 200]]);
+    const bytes = fs.readFileSync(whole);
+    const page = await open();
+    await waitForFirstScreen(page);
+    await page.setInputFiles('#fichero', { name: 'cortada.rec', mimeType: 'application/octet-stream',
+      buffer: bytes.subarray(0, 12 + 7) });  // the first entry and a piece of the next
+    await waitForText(page, 'Se produjo un error al leer la');  // the box wraps the line
+
+    let seed = 23;
+    const random = Buffer.alloc(600, 0).map(() => (seed = (seed * 1103515245 + 12345) & 0x7fffffff) >> 16);
+    await page.setInputFiles('#fichero', { name: 'azar.rec', mimeType: 'application/octet-stream',
+      buffer: random });
+    // Its first pause is long (years, at random ticks): the page must keep
+    // answering, and a double click on the panel offers to stop.
+    await waitForText(page, 'Reproduciendo');
+    await sleep(500);
+    const started = Date.now();
+    await page.evaluate(() => 1);
+    assert.ok(Date.now() - started < 1000, 'the page answers');
+    const panel = await page.evaluate(() => {
+      const { term, cellSize } = window.curvanaPage;
+      const box = document.querySelector('.xterm-screen').getBoundingClientRect();
+      const [w, h] = cellSize();
+      // The panel's cell at the bottom right of the centred 80 x 25 screen.
+      const x = Math.floor((term.cols - 80) / 2) + 75;
+      const y = Math.floor((term.rows - 25) / 2) + 24;
+      return { x: box.left + (x + 0.5) * w, y: box.top + (y + 0.5) * h };
+    });
+    await page.mouse.dblclick(panel.x, panel.y);
+    await waitForText(page, '¿Desea terminar la reproducción?');
+  });
+
+  test('resizing the window lays the screen out again; a small one shows the notice', async () => {
+    const page = await open({ width: 1000, height: 700 });
+    await waitForFirstScreen(page);
+    const size = () => page.evaluate(() => [window.curvanaPage.term.cols, window.curvanaPage.term.rows]);
+    const before = await size();
+    await page.setViewportSize({ width: 420, height: 260 });
+    await waitForText(page, 'Amplíe el terminal');
+    await page.setViewportSize({ width: 1300, height: 600 });
+    await waitForFirstScreen(page);
+    const after = await size();
+    assert.notDeepEqual(after, before);
+    const expected = firstScreen(after[0], after[1]);
+    const rows = (await screenText(page)).split('\n');
+    assert.ok(rows[expected.y].startsWith(' '.repeat(expected.x) + expected.text[0].join('').trimEnd()),
+      `the menu bar at column ${expected.x} of row ${expected.y}: ${rows[expected.y]}`);
+  });
+
+  test('Alt-X ends the program with the page\'s notice, and the program starts again', async () => {
+    const page = await open();
+    await waitForFirstScreen(page);
+    await page.keyboard.press('Alt+x');
+    await ended(page);
+    assert.equal(await page.textContent('#fin-texto'), 'Curvana ha terminado.');
+    await page.click('#otra-vez');
+    await waitForFirstScreen(page);
+    assert.ok(await page.isHidden('#fin'));
+    await page.keyboard.press('F1');
+    await waitForText(page, 'Curvana 1.2');
+  });
+});
