@@ -40,3 +40,6 @@ add_custom_command(OUTPUT ${site}/page.js ${site}/page.css ${site}/index.html
 add_custom_target(site ALL DEPENDS ${site}/curvana-ayuda.bin ${site}/curvana-ayuda.html
   ${site}/page.js ${site}/page.css ${site}/index.html)
 add_dependencies(site curvana)
+
+# The evaluator's timing page (cmake --build --preset web --target formula_timing).
+add_subdirectory(bench/web)

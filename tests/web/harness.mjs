@@ -13,7 +13,7 @@ const require = createRequire(new URL('../../web/package.json', import.meta.url)
 const { chromium } = require('playwright-core');
 
 export const root = path.resolve(new URL('../..', import.meta.url).pathname);
-export const site = path.join(root, 'build/web/site');
+export const site = process.env.CURVANA_WEB_SITE || path.join(root, 'build/web/site');
 export const nativeBuild = process.env.CURVANA_NATIVE_BUILD || path.join(root, 'build/test');
 
 // The site in a new folder (links to the built files), served on a free
