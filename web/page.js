@@ -49,6 +49,18 @@ term.loadAddon(images);
 term.open(screen);
 fit.fit();
 
+// Esc goes to the program as CSI 27 u (the kitty keyboard protocol's Esc),
+// which it takes at once, where a lone ESC waits to be told from the start
+// of a sequence.
+const kEscKey = new TextEncoder().encode('\x1b[27u');
+term.attachCustomKeyEventHandler((event) => {
+  const lone = event.key === 'Escape' && !event.altKey && !event.ctrlKey && !event.metaKey &&
+    !event.shiftKey;
+  if (!lone) return true;
+  if (event.type === 'keydown' && current) current.port.push(kEscKey);
+  return false;
+});
+
 // The pixel size of one cell, from the laid-out screen of the terminal.
 function cellSize() {
   const area = screen.querySelector('.xterm-screen');

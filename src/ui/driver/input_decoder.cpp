@@ -376,6 +376,11 @@ void InputDecoder::CsiKey(char final, std::string_view params) {
     case 'Q':
     case 'S':
       return Key(FunctionKey(final - 'P' + 1, mod));
+    case 'u':
+      // The kitty keyboard protocol's Esc: unlike a lone ESC, it needs no
+      // time-out to tell it from the start of a sequence.
+      if (p[0] == 27) Key(kbEsc);
+      return;
     case '~':
       break;
     default:

@@ -128,6 +128,9 @@ TEST(InputDecoderTest, TerminalBytesGivePcKeysAndMouseEvents) {
       // Esc alone, decided by the time-out.
       {"Esc after time-out", {{"\x1b", 0}}, 25, {Key(kbEsc)}},
       {"Esc not yet", {{"\x1b", 0}}, 24, {}},
+      // CSI 27 u (the kitty keyboard protocol's Esc, which the page's
+      // terminal sends) is the key at once.
+      {"Esc as CSI 27 u without a time-out", {{"\x1b[27u", 0}}, 0, {Key(kbEsc)}},
       {"Esc then a late letter", {{"\x1b", 0}, {"x", 30}}, 1000, {Key(kbEsc), Key(0x2D78)}},
       One("Esc Esc", "\x1b\x1b", {Key(kbEsc), Key(kbEsc)}),
       One("Esc before a key sequence", "\x1b\x1b[A", {Key(kbEsc), Key(kbUp)}),
