@@ -10,9 +10,13 @@ set(web ${PROJECT_SOURCE_DIR}/web)
 # the nested event loops is unwound into a buffer and rewound later. The page
 # starts a new instance for every run (MODULARIZE) and calls main itself
 # (INVOKE_RUN off), as an asynchronous call whose end is the program's.
+# Asyncify instruments every function from which a call, indirect calls
+# included, could lead to a wait; the formula evaluator never waits, and
+# instrumented it was 15 % slower (bench/web/formula_timing).
+set(curvana_asyncify -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
+  "-sASYNCIFY_REMOVE=['curvana::TFormula::*','curvana::(anonymous namespace)::Reduce*']")
 set_target_properties(curvana PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
-target_link_options(curvana PRIVATE
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
+target_link_options(curvana PRIVATE ${curvana_asyncify}
   -sMODULARIZE -sEXPORT_NAME=CurvanaModule -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH -sINVOKE_RUN=0 -sFORCE_FILESYSTEM
   "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','allocateUTF8']")
