@@ -10,4 +10,4 @@ ctest --preset test
 
 scripts/ensure-packages.sh scripts/packages-web-test.txt
 scripts/build-web.sh test
-node --test tests/web/*.test.mjs
+node --test --test-concurrency=1 tests/web/*.test.mjs

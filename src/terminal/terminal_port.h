@@ -1,6 +1,7 @@
 // What the picture side needs of the terminal: write bytes, its size, ask it
-// a question, and the facts found when it was opened. The real terminal
-// (Terminal) and the in-memory one for tests (MemoryTerminal) implement it.
+// a question, and the facts found when it was opened. The terminals of the
+// text screen (text_terminal.h: the tty, the browser page's) and the
+// in-memory one for tests (MemoryTerminal) implement it.
 #pragma once
 
 #include <string_view>
