@@ -1,8 +1,9 @@
 // The terminal as the framework sees it: Display and EventSource over the
 // terminal layer's TextTerminal (the tty or the browser page's), on the
-// alternate screen with mouse reporting while the driver exists. The 80 x 25 screen is drawn centred
-// (on 24 rows without the last desktop row); in a smaller terminal a notice
-// is shown until it is large enough, and no input acts meanwhile.
+// alternate screen with mouse reporting while the driver exists. The 80 x 25
+// screen is drawn centred (on 24 rows without the last desktop row); in a
+// smaller terminal a notice is shown until it is large enough, and no input
+// acts meanwhile.
 #pragma once
 
 #include <cstdint>
