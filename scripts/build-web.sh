@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser edition into build/web/site: installs what it lacks
-# (Debian's emscripten and node; the page's npm packages from the lock
-# file), builds the two build-time tools natively, then the web preset.
+# (Debian's emscripten, npm where the machine's node has none, the page's
+# npm packages from the lock file), builds the two build-time tools
+# natively, then the web preset.
 # Usage: build-web.sh [NATIVE_PRESET]: the native build whose tools are run
 # (release by default; the tests pass their own, which has them already).
 set -euo pipefail
