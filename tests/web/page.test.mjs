@@ -181,7 +181,7 @@ describe('the page', () => {
     assert.equal(differing, 0, 'pixels that differ between the page and curvana-render --replay');
   });
 
-  test('a native recording plays on the page to its recorded end, from the address', async () => {
+  test('a native recording plays on the page to its recorded end, from the address and dropped', async () => {
     const recording = path.join(server.dir, 'native.rec');
     await recordNatively(recording, [
       [['M-f'], 400], [['a'], 400], [['-l', kFormula], 200], [['Enter'], 400], [['F2'], 1200],
@@ -192,6 +192,17 @@ describe('the page', () => {
     await waitForPicture(page);
     await ended(page);
     assert.equal(await page.textContent('#fin-texto'), 'Curvana ha terminado.');
+
+    // The same file dropped on the page plays too.
+    const dropped = await page.evaluateHandle((bytes) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([new Uint8Array(bytes)], 'soltada.rec'));
+      return transfer;
+    }, [...fs.readFileSync(recording)]);
+    await page.dispatchEvent('body', 'drop', { dataTransfer: dropped });
+    await waitForText(page, 'Reproduciendo');
+    await waitForPicture(page);
+    await ended(page);
   });
 
   test('a damaged recording gives the program\'s message; a random one leaves the page working', async () => {
