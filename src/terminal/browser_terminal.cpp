@@ -102,11 +102,12 @@ bool BrowserTerminal::Read(std::string& bytes, int timeoutMs) {
 }
 
 bool BrowserTerminal::ReadPage(std::string& bytes, int timeoutMs) {
-  // Only a real wait goes to the browser: each one unwinds and rewinds the
-  // program's stack.
+  // Only a real wait, or a look now and then, goes to the browser: each one
+  // unwinds and rewinds the program's stack.
   if (PageInputSize() == 0) {
-    if (timeoutMs == 0) return false;
+    if (timeoutMs == 0 && MonotonicMs() < lastYieldMs_ + kPollYieldMs) return false;
     PageWaitInput(timeoutMs);
+    lastYieldMs_ = MonotonicMs();
   }
   const int size = PageInputSize();
   if (size == 0) return false;

@@ -10,6 +10,7 @@
 // program is built with Asyncify for that.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ class BrowserTerminal final : public TextTerminal {
   static constexpr int kAnswerTimeoutMs = 1000;
   // How long the plain console waits for a key.
   static constexpr int kKeyWaitMs = 60000;
+  // How often a read that may not wait (a long drawing's look for the key
+  // that stops it) still lets the page run: else the page would freeze
+  // meanwhile and the key never come.
+  static constexpr std::uint64_t kPollYieldMs = 50;
 
   BrowserTerminal();
   ~BrowserTerminal() override;
@@ -53,6 +58,7 @@ class BrowserTerminal final : public TextTerminal {
 
   TerminalFacts facts_;
   std::string pending_;  // input that came while a question waited
+  std::uint64_t lastYieldMs_ = 0;  // when the page last ran
   bool screenEntered_ = false;
 };
 

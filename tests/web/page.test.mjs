@@ -154,6 +154,40 @@ describe('the page', () => {
     await waitForText(page, 'La lista de funciones');
   });
 
+  test('a key stops a long drawing, as in a terminal', async () => {
+    const page = await open();
+    await waitForFirstScreen(page);
+    await addFormula(page, kFormula);
+    // The step P of 0.000005 takes the whole budget of samples: a drawing
+    // of some tenths of a second.
+    const p = await page.evaluate(() => {
+      const { term, cellSize } = window.curvanaPage;
+      const box = document.querySelector('.xterm-screen').getBoundingClientRect();
+      const [w, h] = cellSize();
+      // The field P of the data pane.
+      const x = Math.floor((term.cols - 80) / 2) + 35;
+      const y = Math.floor((term.rows - 25) / 2) + 11;
+      return { x: box.left + (x + 0.5) * w, y: box.top + (y + 0.5) * h };
+    });
+    await page.mouse.click(p.x, p.y);
+    await page.keyboard.press('End');
+    for (let i = 0; i < 4; ++i) await page.keyboard.press('Backspace');
+    await page.keyboard.type('0.000005');
+    await waitForText(page, 'P: ◄0005');  // the field scrolls its text
+    await page.keyboard.press('F2');
+    await page.keyboard.press('Escape');
+    // The stopped drawing is shown, and waits for a key (the Esc stopped it).
+    await waitForPicture(page);
+    await sleep(1000);
+    const shown = await shownPicture(page);
+    assert.ok(shown, 'the stopped picture is still shown');
+    const full = await pngPixels(page, renderPicture(path.join(work, 'full.png'), '-p', '0.000005', kFormula));
+    const curve = (pixels) => pixels.filter((rgb) => vgaOf(rgb) === 12).length;
+    assert.ok(curve(shown.pixels) < curve(full.pixels), 'the curve is cut short');
+    await page.keyboard.press('Space');
+    await waitForText(page, 'Lista de funciones');
+  });
+
   test('a recording made on the page replays natively to the pictures the page showed', async () => {
     const page = await open();
     await waitForFirstScreen(page);
