@@ -92,7 +92,7 @@ async function start({ args = [], files = {}, recording = null } = {}) {
   end.hidden = true;
   term.reset();
   const port = new TerminalPort(term, cellSize);
-  const run = { port, recording, exited: false, started: performance.now() };
+  const run = { port, recording, exited: false };
   current = run;
   const help = await helpChain;
   const module = {
@@ -116,7 +116,7 @@ async function start({ args = [], files = {}, recording = null } = {}) {
   term.focus();
   // main(argc, argv) as an asynchronous call: it ends when the program does.
   const argv = ['curvana', ...args].map((arg) => module.allocateUTF8(arg));
-  const pointers = module.allocateUTF8(''.padEnd(4 * (argv.length + 1)));
+  const pointers = module._malloc(4 * (argv.length + 1));
   argv.forEach((pointer, i) => module.HEAP32.set([pointer], (pointers >> 2) + i));
   module.HEAP32.set([0], (pointers >> 2) + argv.length);
   await module.ccall('main', 'number', ['number', 'number'], [argv.length, pointers], { async: true });
