@@ -14,14 +14,16 @@ import { chooseFontSize, recordingName, safeFileName } from './page_rules.js';
 // (it paints the text screen in exact 24-bit colours).
 const kVga = ['#000000', '#0000aa', '#00aa00', '#00aaaa', '#aa0000', '#aa00aa', '#aa5500', '#aaaaaa',
   '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff', '#ffff55', '#ffffff'];
-const kAnsiNames = ['black', 'blue', 'green', 'cyan', 'red', 'magenta', 'yellow', 'white'];
+// xterm.js's names of the ANSI colours, in ANSI order.
+const kAnsiNames = ['black', 'red', 'green', 'yellow', 'blue', 'magenta', 'cyan', 'white'];
 
 // Where the program finds its help (its ProgramPath) and keeps its files.
 const kHome = '/curvana';
 const kHelpFile = 'curvana-ayuda.bin';
 
 function vgaTheme() {
-  // xterm.js names the ANSI colours, whose order swaps blue and red.
+  // The VGA colour of each ANSI colour: ANSI swaps blue and red, and cyan
+  // and brown (its yellow).
   const ansi = [0, 4, 2, 6, 1, 5, 3, 7];
   const theme = { background: kVga[0], foreground: kVga[7], cursor: kVga[7], cursorAccent: kVga[0] };
   kAnsiNames.forEach((name, i) => {
