@@ -115,6 +115,19 @@ describe('the page', () => {
     }
   });
 
+  test('the terminal\'s 16 colours are the VGA colours, in ANSI order', async () => {
+    const page = await open();
+    await waitForFirstScreen(page);
+    const theme = await page.evaluate(() => window.curvanaPage.term.options.theme);
+    const names = ['black', 'red', 'green', 'yellow', 'blue', 'magenta', 'cyan', 'white'];
+    const ega = [0, 4, 2, 6, 1, 5, 3, 7];
+    const hex = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
+    names.forEach((name, i) => {
+      assert.equal(theme[name], hex(kVga[ega[i]]), name);
+      assert.equal(theme['bright' + name[0].toUpperCase() + name.slice(1)], hex(kVga[ega[i] + 8]), name);
+    });
+  });
+
   test('F2 shows the graph as the framebuffer has it; a key returns; F1 opens the help', async () => {
     const page = await open();
     await waitForFirstScreen(page);
