@@ -24,14 +24,12 @@ void WriteOutRecording() {
 }
 
 // Whether a recorded entry is the copy of an event the program has just
-// posted again while replaying: the same class and command, key or mouse
-// action (the information word of a message is an address of the recording
-// run, so it is not compared).
-bool IsCopyOf(const std::array<std::uint8_t, 8>& recorded, const TEvent& posted) {
-  const std::array<std::uint8_t, 8> live = SerializeEvent(posted);
-  const std::size_t compared = (posted.what & evMessage) ? 4 : 8;
+// posted again while replaying: both written anew give the same entry (the
+// layout leaves out what has no meaning in a file, such as an old
+// recording's address in a message).
+bool IsCopyOf(const EntryBytes& recorded, const TEvent& posted) {
   return posted.what != evNothing &&
-         std::equal(live.begin(), live.begin() + compared, recorded.begin());
+         MakeEntry(0, EntryEvent(recorded)) == MakeEntry(0, posted);
 }
 
 }  // namespace
@@ -146,8 +144,8 @@ void TRecorderApp::Play(TEvent& event) {
     // gives only the pause, so it is delivered once, with its own pointer.
     // A stop during its pause changes nothing: the event is the program's own.
     Entry& next = NextEntry();
-    if (next.ok && IsCopyOf(next.body, event)) {
-      PauseFor(next.ticks);
+    if (next.ok && IsCopyOf(next.bytes, event)) {
+      PauseFor(EntryTicks(next.bytes));
       ahead_.reset();
     }
     return;
@@ -156,7 +154,7 @@ void TRecorderApp::Play(TEvent& event) {
   FlushScreen();
   const Entry entry = NextEntry();
   ahead_.reset();
-  if (!PauseFor(entry.ticks)) {
+  if (!PauseFor(EntryTicks(entry.bytes))) {
     TApplication::GetEvent(event);
     return;
   }
@@ -172,10 +170,7 @@ void TRecorderApp::Play(TEvent& event) {
 TRecorderApp::Entry& TRecorderApp::NextEntry() {
   if (!ahead_) {
     Entry entry;
-    entry.ticks = RecordStream->ReadU32();
-    RecordStream->Read(entry.body.data(), entry.body.size());
-    // A failed read leaves the stream failed: one look covers both fields.
-    entry.ok = RecordStream->Status() == stOk;
+    entry.ok = ReadEntry(*RecordStream, entry.bytes);
     ahead_ = entry;
   }
   return *ahead_;
@@ -223,7 +218,7 @@ bool TRecorderApp::AskStop() {
 }
 
 TEvent TRecorderApp::Admit(const Entry& entry) {
-  TEvent event = DeserializeEvent(entry.body);
+  TEvent event = EntryEvent(entry.bytes);
   switch (event.what) {
     case evMouseDown:
       // Nobody can press outside the screen.

@@ -46,8 +46,7 @@ class TRecorderApp : public TApplication {
  private:
   // A file entry read ahead; a failed read leaves zeros and ok false.
   struct Entry {
-    std::uint32_t ticks = 0;
-    std::array<std::uint8_t, 8> body{};
+    EntryBytes bytes{};
     bool ok = false;
   };
 

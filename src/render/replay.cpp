@@ -18,6 +18,7 @@
 #include "ui/driver/keys.h"
 #include "ui/driver/memory_driver.h"
 #include "ui/driver/terminal_screen.h"
+#include "ui/stream.h"
 
 namespace curvana {
 namespace {
@@ -81,11 +82,11 @@ class CastTerminal final : public TerminalPort {
 // What the recording holds: false when it cannot be read. badEntry is the
 // first entry whose event class no recording can hold.
 bool ScanRecording(const std::string& path, int& badEntry) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  TBufStream in(path, stOpenRead);
+  if (in.Status() != stOk) return false;
   // A cut last entry is not read: playback ends there with its read error.
   EntryBytes entry;
-  for (int n = 1; in.read(reinterpret_cast<char*>(entry.data()), kEntrySize); ++n) {
+  for (int n = 1; ReadEntry(in, entry); ++n) {
     switch (EntryEvent(entry).what) {
       case evMouseDown:
       case evMouseUp:

@@ -209,6 +209,16 @@ TEST_F(RecorderPlayTest, EventsTheProgramPostsArePlayedOnceWithTheirOwnTargets) 
   ASSERT_EQ(recording.results, (std::vector<std::uint16_t>{cmCancel, cmOK}));
   ASSERT_FALSE(recording.WindowOpen());
   recording.RecordStream->Flush();
+  // The button's cmOK and the frame's cmClose carry their views' addresses;
+  // the file holds none (a message's information word is written as 0).
+  const Bytes file = ReadFile("posted.rec");
+  int messages = 0;
+  for (std::size_t at = 0; at + 12 <= file.size(); at += 12) {
+    if (file[at + 5] == 0) continue;  // What below 0x0100: no message
+    ++messages;
+    EXPECT_EQ(Bytes(file.begin() + at + 8, file.begin() + at + 12), Bytes(4, 0)) << at / 12;
+  }
+  EXPECT_GE(messages, 4);
 
   MemoryDriver player;
   PostingApp playing(player, {"/R" + PathOf("posted.rec")});
