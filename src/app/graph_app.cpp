@@ -222,7 +222,17 @@ void TGraphApp::WaitForKeyOrClick() {
   do {
     GetEvent(event);
     graphics_->FollowSize();  // a resize shows the picture again, fitted
-  } while (event.what != evKeyDown && event.what != evMouseDown);
+  } while (graphics_->PictureShown() && event.what != evKeyDown && event.what != evMouseDown);
+}
+
+// Only a graph suspends this application's text screen, so graphics_ is
+// there whenever the player asks.
+void TGraphApp::LeavePicture() {
+  graphics_->HidePicture();
+}
+
+void TGraphApp::ReturnToPicture() {
+  graphics_->ShowPictureAgain();
 }
 
 bool TGraphApp::InputStopsDrawing() {

@@ -9,6 +9,7 @@
 #include "recorder/recorder_panel.h"
 #include "recorder/recorder_texts.h"
 #include "terminal/restore.h"
+#include "ui/driver/keys.h"
 #include "ui/message_box.h"
 
 namespace curvana {
@@ -28,8 +29,7 @@ void WriteOutRecording() {
 // layout leaves out what has no meaning in a file, such as an old
 // recording's address in a message).
 bool IsCopyOf(const EntryBytes& recorded, const TEvent& posted) {
-  return posted.what != evNothing &&
-         MakeEntry(0, EntryEvent(recorded)) == MakeEntry(0, posted);
+  return posted.what != evNothing && MakeEntry(0, EntryEvent(recorded)) == MakeEntry(0, posted);
 }
 
 }  // namespace
@@ -92,8 +92,8 @@ TRecorderApp::~TRecorderApp() {
 
 void TRecorderApp::RecorderError(std::string_view text) {
   Playing = false;
-  MessageBox(text, mfError | mfOKButton);
-  PutEvent(CommandEvent(cmQuit));
+  if (RecorderPanel) RecorderPanel->Blank();
+  ShowError(text, true);
 }
 
 void TRecorderApp::GetEvent(TEvent& event) {
@@ -101,12 +101,55 @@ void TRecorderApp::GetEvent(TEvent& event) {
     Play(event);
     return;
   }
+  if (!Suspended()) ShowDueError();
+  if (ending_) {
+    EndingEvent(event);
+    return;
+  }
   TApplication::GetEvent(event);
   if (Recording && event.what != evNothing) Record(event);
 }
 
+void TRecorderApp::ShowError(std::string_view text, bool quit) {
+  dueError_ = text;
+  quitAfterError_ = quit;
+  if (!Suspended()) ShowDueError();
+}
+
+void TRecorderApp::ShowDueError() {
+  if (dueError_.empty()) return;
+  const std::string text = std::move(dueError_);
+  dueError_.clear();
+  MessageBox(text, mfError | mfOKButton);
+  if (quitAfterError_) {
+    ending_ = true;
+    escaped_ = nullptr;
+  }
+}
+
+void TRecorderApp::EndingEvent(TEvent& event) {
+  ReleaseDisposed();
+  // What the views made of the last Esc (a dialog's cmCancel) comes first.
+  if (TakePostedEvent(event)) return;
+  // A view that stays after its Esc is not given another: the quit goes to
+  // it, as to any view.
+  const TView* modal = TView::modalView;
+  if (modal != nullptr && modal != escaped_) {
+    escaped_ = modal;
+    TEvent esc;
+    esc.what = evKeyDown;
+    esc.keyDown.keyCode = kbEsc;
+    PutEvent(esc);
+  } else {
+    ending_ = false;
+    PutEvent(CommandEvent(cmQuit));
+  }
+  // Through the status line, as the user's key would go.
+  TakePostedEvent(event);
+}
+
 void TRecorderApp::Record(const TEvent& event) {
-  if (!RecordStream || writeFailed_) return;
+  if (!RecordStream) return;
   const std::uint64_t tick = TicksAt(queue_.Source().NowMs() - startMs_);
   // The count restarts with every entry; the timer's phase runs on, so the
   // ticks of a whole recording add up to its length.
@@ -122,22 +165,18 @@ void TRecorderApp::Record(const TEvent& event) {
 }
 
 void TRecorderApp::WriteFailed() {
-  writeFailed_ = true;
   Recording = false;
   gRecording.store(nullptr);
   if (RecorderPanel) RecorderPanel->Blank();
-  MessageBox(RecorderText(RecorderTextId::kWriteError), mfError | mfOKButton);
+  ShowError(RecorderText(RecorderTextId::kWriteError), false);
 }
 
 void TRecorderApp::Play(TEvent& event) {
   ReleaseDisposed();
   WatchInput();
-  if (stopAsked_) {
-    stopAsked_ = false;
-    if (AskStop()) {
-      TApplication::GetEvent(event);
-      return;
-    }
+  if (StopConfirmed()) {
+    HandOver(event);
+    return;
   }
   if (TakePostedEvent(event)) {
     // The program posted this event again as it replays; its recorded copy
@@ -155,13 +194,14 @@ void TRecorderApp::Play(TEvent& event) {
   const Entry entry = NextEntry();
   ahead_.reset();
   if (!PauseFor(EntryTicks(entry.bytes))) {
-    TApplication::GetEvent(event);
+    HandOver(event);
     return;
   }
   if (!entry.ok) {
-    // The error's posted cmQuit is the event handed out.
     RecorderError(RecorderText(RecorderTextId::kReadError));
-    TApplication::GetEvent(event);
+    // The first step of the program's end; or, while a picture hides the
+    // box, the user's input, which ends the picture as it always does.
+    TRecorderApp::GetEvent(event);
     return;
   }
   event = Admit(entry);
@@ -181,12 +221,7 @@ bool TRecorderApp::PauseFor(std::uint32_t ticks) {
   const std::uint64_t due = lastPlayedMs_ + PauseMs(ticks);
   while (true) {
     WatchInput();
-    // While a picture hides the text screen the box would not be seen: the
-    // question then waits for the fetch after the pause.
-    if (stopAsked_ && !Suspended()) {
-      stopAsked_ = false;
-      if (AskStop()) return false;
-    }
+    if (StopConfirmed()) return false;
     const std::uint64_t now = source.NowMs();
     if (now >= due) break;
     source.Pause(static_cast<int>(std::min<std::uint64_t>(due - now, INT_MAX)));
@@ -198,20 +233,38 @@ bool TRecorderApp::PauseFor(std::uint32_t ticks) {
 void TRecorderApp::WatchInput() {
   TEvent real;
   while (queue_.Next(real, 0)) {
+    // A picture covers the whole screen, the panel with it.
     if (real.what == evMouseDown && real.mouse.doubleClick && RecorderPanel &&
-        RecorderPanel->MouseInView(real.mouse.where))
+        (Suspended() || RecorderPanel->MouseInView(real.mouse.where)))
       stopAsked_ = true;
   }
 }
 
-bool TRecorderApp::AskStop() {
+void TRecorderApp::HandOver(TEvent& event) {
+  if (stoppedOverPicture_) {
+    // The wait for the picture ends on nothing, so that the user's first
+    // input reaches the screen that shows now.
+    stoppedOverPicture_ = false;
+    event = TEvent{};
+    return;
+  }
+  TApplication::GetEvent(event);
+}
+
+bool TRecorderApp::StopConfirmed() {
+  if (!stopAsked_) return false;
+  stopAsked_ = false;
+  const bool picture = Suspended();
+  if (picture) LeavePicture();
   Playing = false;
   const std::uint16_t answer = MessageBox(RecorderText(RecorderTextId::kStopQuestion),
                                           mfInformation | mfYesButton | mfNoButton | mfInsertInApp);
   if (answer == cmYes) {
     if (RecorderPanel) RecorderPanel->Blank();
+    stoppedOverPicture_ = picture;
     return true;
   }
+  if (picture) ReturnToPicture();
   Playing = true;
   lastPlayedMs_ = queue_.Source().NowMs();
   return false;

@@ -14,31 +14,6 @@
 namespace curvana {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// Entries spelt out from the file layout: ticks, What, then the first word
-// of the body (the rest zero).
-Bytes EntryOf(std::uint32_t ticks, std::uint16_t what, std::uint16_t word) {
-  Bytes entry(12, 0);
-  for (int i = 0; i < 4; ++i) entry[i] = static_cast<std::uint8_t>(ticks >> (8 * i));
-  entry[4] = static_cast<std::uint8_t>(what);
-  entry[5] = static_cast<std::uint8_t>(what >> 8);
-  entry[6] = static_cast<std::uint8_t>(word);
-  entry[7] = static_cast<std::uint8_t>(word >> 8);
-  return entry;
-}
-Bytes KeyEntry(std::uint32_t ticks, std::uint16_t key) {
-  return EntryOf(ticks, 0x0010, key);
-}
-Bytes QuitEntry(std::uint32_t ticks) {
-  return EntryOf(ticks, 0x0100, 0x0001);
-}
-Bytes Join(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
 using RecorderPlayTest = RecorderFixture;
 
 TEST_F(RecorderPlayTest, AHandBuiltFileRunsTheProgramAtItsPace) {
@@ -61,11 +36,10 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksWhetherToStop) {
     const char* name;
     std::uint16_t answer;
     int keysPlayed;
-    std::string caption;
   };
   const Case cases[] = {
-      {"Sí hands control back", kbEnter, 1, " "},
-      {"No goes on playing", 'n', 5, "Reproduciendo"},
+      {"Sí hands control back", kbEnter, 1},
+      {"No goes on playing to the end of the file", 'n', 5},
   };
   WriteFile("five.rec", Join({KeyEntry(91, kbF9), KeyEntry(91, kbF9), KeyEntry(91, kbF9),
                               KeyEntry(91, kbF9), KeyEntry(91, kbF9)}));
@@ -90,12 +64,11 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksWhetherToStop) {
     EXPECT_EQ(boxTimes[0], 6120u);
     EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "key 0x4300"), c.keysPlayed);
     EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "key 0x0071"), 0);
-    EXPECT_EQ(app.RecorderPanel->Caption, c.caption);
+    // The playback is over either way: the panel is blank.
+    EXPECT_EQ(app.RecorderPanel->Caption, " ");
     app.DrawView();
-    if (c.caption == " ") {
-      EXPECT_EQ(driver.Text(59, 24, 21), std::string(21, ' '));
-      for (int x = 59; x < 80; ++x) EXPECT_EQ(driver.Attr(x, 24), app.GetPalette()[2]) << x;
-    }
+    EXPECT_EQ(driver.Text(59, 24, 21), std::string(21, ' '));
+    for (int x = 59; x < 80; ++x) EXPECT_EQ(driver.Attr(x, 24), app.GetPalette()[2]) << x;
   }
 }
 
@@ -111,20 +84,19 @@ class SuspendingApp : public LoggingApp {
   }
 };
 
-TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksDuringAPauseWhileTheTextScreenShows) {
+TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksAtOnceDuringAPause) {
   struct Case {
     const char* name;
     Bytes file;
-    std::uint64_t askedAt;
     const char* keyPlayedOnce;
   };
   const Case cases[] = {
-      // Asked at the double click (complete 120 ms on), not at the end.
       {"a pause of 2^32 - 1 ticks, seven and a half years",
-       Join({KeyEntry(0, kbF9), KeyEntry(0xFFFFFFFF, kbF9)}), 1120, "key 0x4300"},
-      // Not in a box hidden behind the picture: once F6 brings the screen back.
+       Join({KeyEntry(0, kbF9), KeyEntry(0xFFFFFFFF, kbF9)}), "key 0x4300"},
+      // The text screen comes back for the question, not a box behind the
+      // picture.
       {"a pause while the text screen is hidden",
-       Join({KeyEntry(0, kbF5), KeyEntry(91, kbF6), QuitEntry(91)}), 5000, "key 0x4000"},
+       Join({KeyEntry(0, kbF5), KeyEntry(91, kbF6), QuitEntry(91)}), "key 0x3f00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,10 +109,10 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksDuringAPauseWhileTheTextScree
     app.Run();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Información: ¿Desea terminar la reproducción?");
-    EXPECT_EQ(boxTimes[0], c.askedAt);
+    // The double click is complete 120 ms on.
+    EXPECT_EQ(boxTimes[0], 1120u);
     EXPECT_EQ(std::count(app.log.begin(), app.log.end(), c.keyPlayedOnce), 1);
     EXPECT_FALSE(app.Playing);
-    EXPECT_LT(driver.NowMs(), c.askedAt + 1000);
   }
 }
 
