@@ -43,6 +43,7 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
   if (!Recording && !Playing) return;
   const std::string& name = options.fileName;
   auto fail = [this](const std::string& text) {
+    playbackRefused_ = Playing;
     Recording = false;
     // The box shows over the application rather than over a blank screen:
     // a hold on drawing while the application is being built ends here.
@@ -69,6 +70,10 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
     gRecording.store(RecordStream.get());
     AddEmergencyHook(&WriteOutRecording);
   } else {
+    if (RefusedForPlayback(name)) {
+      fail(std::string(RecorderText(RecorderTextId::kReadError)));
+      return;
+    }
     RecordStream = std::make_unique<TBufStream>(name, stOpenRead);
     if (RecordStream->Status() != stOk) {
       RecordStream.reset();

@@ -25,7 +25,7 @@ class TRecorderApp : public TApplication {
   // Builds the framework's application, then acts on the program's
   // parameters (those after its name): with /G or /R the file is created or
   // opened and the panel shown. A wrong option shows its error box, and the
-  // program ends at its first fetch.
+  // program ends at its first fetch; a file to play must be a regular one.
   TRecorderApp(Display& display, EventSource& input, const TProgInit& init = {},
                const std::vector<std::string>& parameters = {});
   ~TRecorderApp() override;
@@ -39,6 +39,9 @@ class TRecorderApp : public TApplication {
   // program ends as Alt-X would end it, after the views run modally at that
   // moment (a dialog, a menu) have been closed as by Esc.
   void RecorderError(std::string_view text);
+  // Whether a playback was asked for and could not be started (the
+  // program's exit status tells).
+  bool PlaybackRefused() const { return playbackRefused_; }
 
   bool Recording = false;
   bool Playing = false;
@@ -91,6 +94,7 @@ class TRecorderApp : public TApplication {
   // give becomes evNothing.
   TEvent Admit(const Entry& entry);
 
+  bool playbackRefused_ = false;
   std::uint64_t startMs_ = 0;   // recording: the clock at the start
   std::uint64_t lastTick_ = 0;  // recording: the tick count at the last entry
   std::optional<Entry> ahead_;

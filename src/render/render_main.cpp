@@ -50,6 +50,7 @@ int Draw(const RenderJob& job) {
 int RunReplay(const RenderJob& job) {
   const ReplayOutcome outcome = Replay(job);
   const std::string readError = Cp437ToUtf8(RecorderText(RecorderTextId::kReadError));
+  if (outcome.refused) return Fail(job.replayFile + ": " + readError, kOutputError);
   if (!outcome.opened)
     return Fail(job.replayFile + ": " +
                     Cp437ToUtf8(std::string(RecorderText(RecorderTextId::kFileMissingBefore)) +
@@ -58,16 +59,19 @@ int RunReplay(const RenderJob& job) {
                 kOutputError);
   std::printf("%d %s\n", outcome.graphs, outcome.graphs == 1 ? "gráfica" : "gráficas");
   int status = 0;
-  if (outcome.badEntry > 0)
+  // One message for the recording: an entry that no program gives tells
+  // more than the end it leads to.
+  if (outcome.badEntry > 0) {
     status = Fail(job.replayFile + ": " + readError + " (la entrada " +
                       std::to_string(outcome.badEntry) + " no es un suceso del programa)",
                   kOutputError);
-  if (outcome.readError)
+  } else if (outcome.readError) {
     status = Fail(job.replayFile + ": " + readError + " (la grabación acaba antes de tiempo)",
                   kOutputError);
-  if (outcome.unfinished)
+  } else if (outcome.unfinished) {
     status =
         Fail(job.replayFile + ": la grabación acaba sin que el programa termine", kOutputError);
+  }
   if (!outcome.writeError.empty())
     status = Fail("no pudo escribirse el fichero " + outcome.writeError, kOutputError);
   return status;

@@ -10,6 +10,7 @@
 #include "app/graphics_found.h"
 #include "base/cp437.h"
 #include "plot/screen/graphics_mode.h"
+#include "recorder/recorder_options.h"
 #include "recorder/recorder_texts.h"
 #include "recorder/recording_entry.h"
 #include "render/cast_writer.h"
@@ -121,7 +122,8 @@ std::string GraphFileName(const std::string& dir, int n) {
 
 ReplayOutcome Replay(const RenderJob& job) {
   ReplayOutcome outcome;
-  if (!ScanRecording(job.replayFile, outcome.badEntry)) return outcome;
+  outcome.refused = RefusedForPlayback(job.replayFile);
+  if (outcome.refused || !ScanRecording(job.replayFile, outcome.badEntry)) return outcome;
   outcome.opened = true;
   std::error_code ec;
   std::filesystem::create_directories(job.outputDir, ec);

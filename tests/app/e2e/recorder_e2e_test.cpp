@@ -4,6 +4,7 @@
 // cut off by a signal plays up to where it ends, and says so where it can be
 // seen.
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstring>
@@ -60,6 +61,36 @@ TEST_F(Recorder, AWrongOptionEndsTheProgramAfterItsBox) {
   ASSERT_TRUE(tmux.WaitForExit());
   EXPECT_EQ(tmux.ExitStatus(), 0);
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(Recorder, APlaybackThatCannotStartEndsWithStatus1) {
+  {
+    TmuxSession tmux({CURVANA_PROGRAM, "/R" + PathOf("none.rec")});
+    ASSERT_TRUE(tmux.Started()) << tmux.Error();
+    ASSERT_TRUE(tmux.WaitForText("El fichero"));
+    tmux.SendKeys({"Enter"});
+    ASSERT_TRUE(tmux.WaitForExit());
+    EXPECT_EQ(tmux.ExitStatus(), 1);
+  }
+  // No regular file: refused on the plain terminal, before the screen is
+  // taken (a FIFO would hold the program in its opening, /dev/zero would
+  // play forever).
+  const std::string fifo = PathOf("fifo.rec");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& file : {fifo, std::string("/dev/zero")}) {
+    SCOPED_TRACE(file);
+    TmuxOptions wide;  // for the message on one line
+    wide.width = 200;
+    TmuxSession tmux({CURVANA_PROGRAM, "/R" + file}, wide);
+    ASSERT_TRUE(tmux.Started()) << tmux.Error();
+    ASSERT_TRUE(tmux.WaitForExit());
+    EXPECT_EQ(tmux.ExitStatus(), 1);
+    // The notice of the ended program may scroll the line into the history.
+    const std::string shown = tmux.Tmux({"capture-pane", "-p", "-S", "-25"});
+    EXPECT_NE(shown.find("curvana: " + file + ": Se produjo un error al leer la grabación"),
+              std::string::npos)
+        << shown;
+  }
 }
 
 TEST_F(Recorder, APlaybackShowsWhatTheRecordingShowedAtItsPace) {
