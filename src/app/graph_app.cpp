@@ -205,6 +205,8 @@ void TGraphApp::ShowGraphs(bool all) {
     }
   }
   if (formulas.empty()) return;
+  // The drawing takes no events, however long it takes.
+  WriteOutRecording();
   if (!graphics_->StartGraphics()) {
     GraphDevice& device = graphics_->Device();
     MessageBox(device.GraphErrorMsg(graphics_->GraphResult()) + ".", mfError | mfOKButton);

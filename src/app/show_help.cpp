@@ -17,6 +17,8 @@ namespace curvana {
 void ShowHelp(std::uint16_t context) {
   TGraphApp* app = GraphApp();
   if (!app || !app->deskTop) return;
+  // The help file is read before the window takes its first event.
+  app->WriteOutRecording();
   if (FindHelpWindow(*app->deskTop)) {
     TEvent show = CommandEvent(cmShowTopic);
     show.message.SetInfoWord(context);

@@ -20,7 +20,7 @@ namespace {
 // still holds goes to the file when a signal or a crash ends the program.
 std::atomic<const TBufStream*> gRecording{nullptr};
 
-void WriteOutRecording() {
+void WriteOutFromEmergency() {
   if (const TBufStream* stream = gRecording.load()) stream->WriteOutFromSignal();
 }
 
@@ -61,6 +61,7 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
   }
   if (Recording) {
     startMs_ = input.NowMs();
+    writtenOutMs_ = startMs_;
     RecordStream = std::make_unique<TBufStream>(name, stCreate);
     if (RecordStream->Status() != stOk) {
       RecordStream.reset();
@@ -68,7 +69,7 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
       return;
     }
     gRecording.store(RecordStream.get());
-    AddEmergencyHook(&WriteOutRecording);
+    AddEmergencyHook(&WriteOutFromEmergency);
   } else {
     if (RefusedForPlayback(name)) {
       fail(std::string(RecorderText(RecorderTextId::kReadError)));
@@ -90,7 +91,7 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
 }
 
 TRecorderApp::~TRecorderApp() {
-  RemoveEmergencyHook(&WriteOutRecording);
+  RemoveEmergencyHook(&WriteOutFromEmergency);
   gRecording.store(nullptr);
   // RecordStream, a member, is flushed and closed after this, with the hook gone.
 }
@@ -111,8 +112,26 @@ void TRecorderApp::GetEvent(TEvent& event) {
     EndingEvent(event);
     return;
   }
+  // Before the wait for input, which may be long: a view run modally waits
+  // for its first event with everything before it on disk.
+  WriteOutWhenDue();
   TApplication::GetEvent(event);
   if (Recording && event.what != evNothing) Record(event);
+}
+
+void TRecorderApp::WriteOutWhenDue() {
+  constexpr std::uint64_t kWriteOutMs = 1000;
+  if (Recording && (queue_.Source().NowMs() - writtenOutMs_ >= kWriteOutMs ||
+                    TView::modalView != writtenOutModal_))
+    WriteOutRecording();
+}
+
+void TRecorderApp::WriteOutRecording() {
+  if (!Recording) return;
+  RecordStream->Flush();
+  writtenOutMs_ = queue_.Source().NowMs();
+  writtenOutModal_ = TView::modalView;
+  if (RecordStream->Status() != stOk) WriteFailed();
 }
 
 void TRecorderApp::ShowError(std::string_view text, bool quit) {
@@ -154,7 +173,6 @@ void TRecorderApp::EndingEvent(TEvent& event) {
 }
 
 void TRecorderApp::Record(const TEvent& event) {
-  if (!RecordStream) return;
   const std::uint64_t tick = TicksAt(queue_.Source().NowMs() - startMs_);
   // The count restarts with every entry; the timer's phase runs on, so the
   // ticks of a whole recording add up to its length.
@@ -165,8 +183,11 @@ void TRecorderApp::Record(const TEvent& event) {
   RecordStream->Write(entry.data(), entry.size());
   // The last entry of a run is on disk before the program ends, so that a
   // failure to write it can still be told.
-  if (event.what == evCommand && event.message.command == cmQuit) RecordStream->Flush();
-  if (RecordStream->Status() != stOk) WriteFailed();
+  if (event.what == evCommand && event.message.command == cmQuit) {
+    WriteOutRecording();
+  } else if (RecordStream->Status() != stOk) {
+    WriteFailed();
+  }
 }
 
 void TRecorderApp::WriteFailed() {

@@ -39,6 +39,12 @@ class TRecorderApp : public TApplication {
   // program ends as Alt-X would end it, after the views run modally at that
   // moment (a dialog, a menu) have been closed as by Esc.
   void RecorderError(std::string_view text);
+  // Writes what the recording holds in its buffer to the file: done at the
+  // first fetch after a second, as a view run modally (a dialog, a box, the
+  // help) takes its first event, and by the program before a long piece of
+  // work without fetches (a graph), so that a program killed outright
+  // loses at most its last second.
+  void WriteOutRecording();
   // Whether a playback was asked for and could not be started (the
   // program's exit status tells).
   bool PlaybackRefused() const { return playbackRefused_; }
@@ -64,6 +70,8 @@ class TRecorderApp : public TApplication {
   };
 
   void Record(const TEvent& event);
+  // WriteOutRecording when a second has passed or the modal view changed.
+  void WriteOutWhenDue();
   void WriteFailed();
   // Shows an error box, at once or, while a picture hides the text screen,
   // at the first fetch after it is back; then the program is to end when
@@ -97,6 +105,8 @@ class TRecorderApp : public TApplication {
   bool playbackRefused_ = false;
   std::uint64_t startMs_ = 0;   // recording: the clock at the start
   std::uint64_t lastTick_ = 0;  // recording: the tick count at the last entry
+  std::uint64_t writtenOutMs_ = 0;          // recording: the clock at the last write-out
+  const TView* writtenOutModal_ = nullptr;  // recording: the modal view then
   std::optional<Entry> ahead_;
   std::uint64_t lastPlayedMs_ = 0;  // playing: when the last event was handed out
   bool stopAsked_ = false;

@@ -282,7 +282,9 @@ TEST_F(Recorder, APlaybackThatEndsUnderAGraphSaysSoOnceTheTextScreenIsBack) {
 }
 
 TEST_F(Recorder, ARecordingCutOffBySignalPlaysUpToItsEndThenSaysSo) {
-  for (const int sig : {SIGTERM, SIGHUP}) {
+  // SIGKILL leaves no time to write anything out: the recording holds what
+  // is over a second old.
+  for (const int sig : {SIGTERM, SIGHUP, SIGKILL}) {
     SCOPED_TRACE(strsignal(sig));
     const std::string file = PathOf("cut.rec");
     {
@@ -291,6 +293,7 @@ TEST_F(Recorder, ARecordingCutOffBySignalPlaysUpToItsEndThenSaysSo) {
       ASSERT_TRUE(tmux.WaitForText("Grabando"));
       tmux.SendKeys({"M-f"});
       ASSERT_TRUE(tmux.WaitForText("Agregar..."));
+      if (sig == SIGKILL) tmux.Pause(1500);
       tmux.Signal(sig);
       ASSERT_TRUE(tmux.WaitForExit());
     }
