@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstring>
 
 #include "base/cp437.h"
 #include "recorder/recorder_options.h"
@@ -194,7 +195,10 @@ void TRecorderApp::WriteFailed() {
   Recording = false;
   gRecording.store(nullptr);
   if (RecorderPanel) RecorderPanel->Blank();
-  ShowError(RecorderText(RecorderTextId::kWriteError), false);
+  // The cause in the C library's words, after the message.
+  ShowError(std::string(RecorderText(RecorderTextId::kWriteError)) + " (" +
+                Cp437(std::strerror(RecordStream->ErrorInfo())) + ")",
+            false);
 }
 
 void TRecorderApp::Play(TEvent& event) {
