@@ -72,6 +72,72 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksWhetherToStop) {
   }
 }
 
+// A mouse entry: What, buttons, then the cell (16-bit signed each).
+Bytes MouseEntry(std::uint16_t what, std::uint8_t buttons, int x, int y) {
+  Bytes entry = EntryOf(0, what, buttons);
+  for (int i = 0; i < 2; ++i) {
+    entry[8 + i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(x) >> (8 * i));
+    entry[10 + i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(y) >> (8 * i));
+  }
+  return entry;
+}
+
+// Keeps every event handed out, for their fields.
+class KeepingApp : public LoggingApp {
+ public:
+  using LoggingApp::LoggingApp;
+  void GetEvent(TEvent& event) override {
+    LoggingApp::GetEvent(event);
+    if (event.what != evNothing) taken.push_back(event);
+  }
+  std::vector<TEvent> taken;
+};
+
+TEST_F(RecorderPlayTest, AFileGivesOnlyWhatAUserCouldGive) {
+  constexpr std::uint16_t kEnabled = 151, kDisabled = 150;
+  // An address of the recording run in the information word.
+  Bytes enabled = CommandEntry(0, kEnabled);
+  enabled[8] = 0x78;
+  enabled[11] = 0x7f;
+  struct Case {
+    const char* name;
+    Bytes entry;
+    std::vector<std::string> played;  // the file's quit left out
+  };
+  const Case cases[] = {
+      {"an enabled command, its word no pointer", enabled, {"command 151"}},
+      {"a disabled command", CommandEntry(0, kDisabled), {}},
+      {"a press on the screen", MouseEntry(evMouseDown, 1, 5, 5), {"mouse 1 5,5"}},
+      {"a press right of the screen", MouseEntry(evMouseDown, 1, 80, 5), {}},
+      {"a press above it", MouseEntry(evMouseDown, 1, 3, -1), {}},
+      {"a press below it", MouseEntry(evMouseDown, 1, 3, 25), {}},
+      {"a release beyond the corner, held there",
+       MouseEntry(evMouseUp, 0, 100, 30),
+       {"mouse 2 79,24"}},
+      {"a move off the top left", MouseEntry(evMouseMove, 1, -5, -3), {"mouse 4 0,0"}},
+      {"a repeat off the right", MouseEntry(evMouseAuto, 1, 85, 2), {"mouse 8 79,2"}},
+      {"a key", KeyEntry(0, kbF9), {"key 0x4300"}},
+      {"a broadcast", EntryOf(0, evBroadcast, kEnabled), {}},
+      {"a class no program gives", EntryOf(0, 0x0400, 1), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOver();
+    WriteFile("one.rec", Join({c.entry, QuitEntry(0)}));
+    KeepingApp app(driver, driver, {}, {"/R" + PathOf("one.rec")});
+    app.DisableCommand(kDisabled);
+    app.Run();
+    std::vector<std::string> expected = c.played;
+    expected.push_back("command 1");
+    EXPECT_EQ(app.log, expected);
+    for (const TEvent& e : app.taken) {
+      if (e.what & evMessage) {
+        EXPECT_EQ(e.message.infoPtr, nullptr);
+      }
+    }
+  }
+}
+
 // F5 hides the text screen (as a picture does), F6 shows it again.
 class SuspendingApp : public LoggingApp {
  public:
