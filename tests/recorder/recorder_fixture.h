@@ -27,13 +27,15 @@
 namespace curvana {
 
 // Logs what each fetch handed out (evNothing left out), as "key 0x2d00",
-// "command 1", "down 10,5 double"...
+// "command 1", "mouse 1 10,5 double"..., and keeps the events for their fields.
 class LoggingApp : public TRecorderApp {
  public:
   using TRecorderApp::TRecorderApp;
   void GetEvent(TEvent& event) override {
     TRecorderApp::GetEvent(event);
-    if (event.what != evNothing) log.push_back(Describe(event));
+    if (event.what == evNothing) return;
+    log.push_back(Describe(event));
+    taken.push_back(event);
   }
   static std::string Describe(const TEvent& e) {
     char text[64];
@@ -48,6 +50,7 @@ class LoggingApp : public TRecorderApp {
     return text;
   }
   std::vector<std::string> log;
+  std::vector<TEvent> taken;
 };
 
 using Bytes = std::vector<std::uint8_t>;

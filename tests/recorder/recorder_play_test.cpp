@@ -82,17 +82,6 @@ Bytes MouseEntry(std::uint16_t what, std::uint8_t buttons, int x, int y) {
   return entry;
 }
 
-// Keeps every event handed out, for their fields.
-class KeepingApp : public LoggingApp {
- public:
-  using LoggingApp::LoggingApp;
-  void GetEvent(TEvent& event) override {
-    LoggingApp::GetEvent(event);
-    if (event.what != evNothing) taken.push_back(event);
-  }
-  std::vector<TEvent> taken;
-};
-
 TEST_F(RecorderPlayTest, AFileGivesOnlyWhatAUserCouldGive) {
   constexpr std::uint16_t kEnabled = 151, kDisabled = 150;
   // An address of the recording run in the information word.
@@ -124,7 +113,7 @@ TEST_F(RecorderPlayTest, AFileGivesOnlyWhatAUserCouldGive) {
     SCOPED_TRACE(c.name);
     StartOver();
     WriteFile("one.rec", Join({c.entry, QuitEntry(0)}));
-    KeepingApp app(driver, driver, {}, {"/R" + PathOf("one.rec")});
+    LoggingApp app(driver, driver, {}, {"/R" + PathOf("one.rec")});
     app.DisableCommand(kDisabled);
     app.Run();
     std::vector<std::string> expected = c.played;
