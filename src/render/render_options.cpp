@@ -3,9 +3,9 @@
 #include <array>
 #include <functional>
 
+#include "app/app_texts.h"
 #include "app/formula_check.h"
 #include "app/number_input_lines.h"
-#include "app/screen_texts.h"
 #include "base/cp437.h"
 #include "formula/number_text.h"
 #include "render/color_names.h"
@@ -180,7 +180,7 @@ bool Parser::Numbers(std::string_view value, NumberRule rule, std::initializer_l
   auto field = fields.begin();
   for (std::string_view part : parts) {
     if (!FollowsRule(rule, part))
-      return Fail("«" + std::string(part) + "»: " + Cp437ToUtf8(ScreenText(kNotANumber)));
+      return Fail("«" + std::string(part) + "»: " + Cp437ToUtf8(AppText(AppTextId::kNotANumber)));
     **field++ = TextToReal(part).value;
   }
   pending_ = true;
