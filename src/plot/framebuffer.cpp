@@ -52,7 +52,6 @@ void Framebuffer::ResetState() {
   fillColor_ = MaxColorIndex();
   textSize_ = 1;
   textDirection_ = kHorizDir;
-  cpX_ = cpY_ = 0;
 }
 
 int Framebuffer::RegisterBGIdriver(int) {
@@ -244,10 +243,7 @@ void Framebuffer::PutPixel(int x, int y, int color) {
   Plot(x, y, static_cast<std::uint8_t>(color & MaxColorIndex()));
 }
 
-void Framebuffer::MoveTo(int x, int y) {
-  cpX_ = x;
-  cpY_ = y;
-}
+void Framebuffer::MoveTo(int, int) {}
 
 void Framebuffer::SetTextStyle(int, int direction, int size) {
   textDirection_ = direction == kVertDir ? kVertDir : kHorizDir;

@@ -12,6 +12,7 @@
 #include "recorder/recorder_texts.h"
 #include "render/picture.h"
 #include "render/render_options.h"
+#include "render/render_texts.h"
 #include "render/replay.h"
 #include "render/terminal_picture.h"
 
@@ -39,8 +40,8 @@ int Draw(const RenderJob& job) {
   DrawPicture(job, frame);
   const std::string output = job.outputGiven ? job.output : "-";
   if (!WritePicture(frame, job.scale, output))
-    return Fail(output == "-" ? std::string("no pudo escribirse la imagen en la salida estándar")
-                              : "no pudo escribirse el fichero " + output,
+    return Fail(output == "-" ? RenderMessage(RenderTextId::kStdoutNotWritten)
+                              : RenderMessage(RenderTextId::kFileNotWritten, {output}),
                 kOutputError);
   return 0;
 }
@@ -56,20 +57,25 @@ int RunReplay(const RenderJob& job) {
                                 Cp437(job.replayFile) +
                                 std::string(RecorderText(RecorderTextId::kFileMissingAfter))),
                 kOutputError);
-  std::printf("%d %s\n", outcome.graphs, outcome.graphs == 1 ? "gráfica" : "gráficas");
+  std::puts(RenderMessage(
+                outcome.graphs == 1 ? RenderTextId::kGraphsShownOne : RenderTextId::kGraphsShown,
+                {std::to_string(outcome.graphs)})
+                .c_str());
   int status = 0;
   if (outcome.badEntry > 0)
-    status = Fail(job.replayFile + ": " + readError + " (la entrada " +
-                      std::to_string(outcome.badEntry) + " no es un suceso del programa)",
+    status = Fail(job.replayFile + ": " +
+                      RenderMessage(RenderTextId::kEntryNotAnEvent,
+                                    {readError, std::to_string(outcome.badEntry)}),
                   kOutputError);
   if (outcome.readError)
-    status = Fail(job.replayFile + ": " + readError + " (la grabación acaba antes de tiempo)",
-                  kOutputError);
-  if (outcome.unfinished)
     status =
-        Fail(job.replayFile + ": la grabación acaba sin que el programa termine", kOutputError);
+        Fail(job.replayFile + ": " + RenderMessage(RenderTextId::kRecordingEndsEarly, {readError}),
+             kOutputError);
+  if (outcome.unfinished)
+    status = Fail(job.replayFile + ": " + RenderMessage(RenderTextId::kRecordingUnfinished),
+                  kOutputError);
   if (!outcome.writeError.empty())
-    status = Fail("no pudo escribirse el fichero " + outcome.writeError, kOutputError);
+    status = Fail(RenderMessage(RenderTextId::kFileNotWritten, {outcome.writeError}), kOutputError);
   return status;
 }
 
@@ -80,9 +86,11 @@ int main(int argc, char** argv) {
   const ParsedCommandLine parsed = ParseRenderCommandLine(args);
   if (!parsed.ok) return Fail(parsed.error, kUsageError);
   switch (parsed.job.action) {
-    case RenderAction::kHelp:
-      std::fputs(RenderUsage().c_str(), stdout);
+    case RenderAction::kHelp: {
+      const std::string_view usage = RenderText(RenderTextId::kUsage);
+      std::fwrite(usage.data(), 1, usage.size(), stdout);
       return 0;
+    }
     case RenderAction::kVersion:
       std::puts("curvana-render " CURVANA_VERSION);
       return 0;

@@ -44,7 +44,4 @@ inline constexpr int kMaxScale = 10;
 // args: the parameters without the program's name (UTF-8).
 ParsedCommandLine ParseRenderCommandLine(const std::vector<std::string_view>& args);
 
-// The text of --help (UTF-8).
-std::string RenderUsage();
-
 }  // namespace curvana

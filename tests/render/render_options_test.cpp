@@ -130,6 +130,7 @@ TEST(RenderOptionsTest, RefusedCommandLines) {
       {{"-u", "0,1", "X"}, "-u 0,1: «0»: No se ha escrito un número correcto"},
       {{"--units=1,-1", "X"}, "--units 1,-1: «-1»: No se ha escrito un número correcto"},
       {{"-w", "1,2,3", "X"}, "-w 1,2,3: se esperaba X1,X2,Y1,Y2, no «1,2,3»"},
+      {{"-w", "{},1,2,3", "X"}, "-w {},1,2,3: «{}»: No se ha escrito un número correcto"},
       {{"-c", "violeta", "X"}, "-c violeta: «violeta» no es un color"},
       {{"--color=16", "X"}, "--color 16: «16» no es un color"},
       {{"-s", "0", "X"}, "-s 0: el factor ha de ser un número entero de 1 a 10"},

@@ -7,6 +7,22 @@
 #include "plot/screen/sixel_presenter.h"
 
 namespace curvana {
+namespace {
+
+// The presenter for a protocol.
+std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth colors) {
+  switch (protocol) {
+    case PictureProtocol::kKitty:
+      return std::make_unique<KittyPresenter>();
+    case PictureProtocol::kSixel:
+      return std::make_unique<SixelPresenter>();
+    case PictureProtocol::kCells:
+      break;
+  }
+  return std::make_unique<CellPresenter>(colors);
+}
+
+}  // namespace
 
 PictureCaps ChoosePictureCaps(const TerminalFacts& facts) {
   PictureCaps caps;
@@ -46,18 +62,6 @@ GraphicsProbe ProbeGraphics(const TerminalFacts& facts) {
   probe.mode = mode;
   frame.CloseGraph();
   return probe;
-}
-
-std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth colors) {
-  switch (protocol) {
-    case PictureProtocol::kKitty:
-      return std::make_unique<KittyPresenter>();
-    case PictureProtocol::kSixel:
-      return std::make_unique<SixelPresenter>();
-    case PictureProtocol::kCells:
-      break;
-  }
-  return std::make_unique<CellPresenter>(colors);
 }
 
 GraphicsMode::GraphicsMode(TextScreen& textScreen, TerminalPort& terminal, const PictureCaps& caps)

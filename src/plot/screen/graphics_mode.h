@@ -83,8 +83,6 @@ class GraphicsMode {
   void FollowSize();
   // Leaves graphics mode and brings the text screen back.
   void StopGraphics();
-  bool Active() const { return active_; }
-  const PictureCaps& Caps() const { return caps_; }
 
   // The device the plotter draws into between StartGraphics and StopGraphics.
   GraphDevice& Device() { return frame_; }
@@ -106,8 +104,5 @@ class GraphicsMode {
   bool active_ = false;
   bool shown_ = false;
 };
-
-// The presenter for a protocol.
-std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth colors);
 
 }  // namespace curvana

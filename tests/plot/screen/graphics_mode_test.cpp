@@ -22,7 +22,8 @@ struct Journal : TextScreen, TerminalPort {
   void Resume() override { events.push_back("resume text"); }
   void Write(std::string_view bytes) override {
     if (bytes.starts_with("\x1bPtmux;")) {
-      events.push_back("tmux picture");
+      events.push_back(bytes.find("\x1b_G") != std::string_view::npos ? "tmux kitty picture"
+                                                                      : "tmux picture");
     } else if (bytes.starts_with("\x1b_Ga=d")) {
       events.push_back("delete picture");
     } else if (bytes.starts_with("\x1b_G")) {
@@ -159,11 +160,10 @@ TEST(GraphicsModeTest, TheFirstPictureAsksThePictureQuestions) {
       graphics.StopGraphics();
     }
     EXPECT_EQ(std::count(journal.events.begin(), journal.events.end(), "ask"), 1);
-    EXPECT_EQ(graphics.Caps().protocol, PictureProtocol::kKitty);
     const auto count = [&](const char* event) {
       return std::count(journal.events.begin(), journal.events.end(), event);
     };
-    EXPECT_GT(count(tmux ? "tmux picture" : "kitty picture"), 0);
+    EXPECT_GT(count(tmux ? "tmux kitty picture" : "kitty picture"), 0);
     EXPECT_EQ(count(tmux ? "kitty picture" : "tmux picture"), 0) << "never a bare query in tmux";
   }
 }
