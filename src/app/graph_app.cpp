@@ -1,9 +1,6 @@
 #include "app/graph_app.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 #include "app/about_box.h"
@@ -14,6 +11,7 @@
 #include "app/graph_palette.h"
 #include "app/main_window.h"
 #include "app/menus.h"
+#include "app/program_path.h"
 #include "app/show_help.h"
 #include "app/status_line.h"
 #include "calculator/calculator_dialog.h"
@@ -45,13 +43,6 @@ TProgInit GraphAppInit() {
   return init;
 }
 
-// The running executable's own path; empty when the system does not tell.
-std::string OwnPath() {
-  char buffer[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
-  return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
-}
-
 }  // namespace
 
 TGraphApp* GraphApp() {
@@ -70,7 +61,8 @@ class TGraphApp::AppTextScreen final : public TextScreen {
 };
 
 TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& found,
-                     TerminalPort* terminal, const std::vector<std::string>& parameters)
+                     TerminalPort* terminal, const std::vector<std::string>& parameters,
+                     std::string_view programName)
     : TRecorderApp(display, input, GraphAppInit(), parameters),
       showHelp(&ShowHelp),
       textScreen_(std::make_unique<AppTextScreen>(*this)) {
@@ -93,7 +85,7 @@ TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& 
   // enables these once it holds a formula, and only with a graphics mode.
   TFunctionList::EnableFormulaCommands(false);
   RegisterTopicTypes();
-  ProgramPath = OwnPath();
+  ProgramPath = FindProgramPath(programName);
   // Built: the first screen is drawn now, once (the hold began in TProgram).
   Unlock();
 }
