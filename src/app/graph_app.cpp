@@ -29,8 +29,6 @@ namespace curvana {
 
 namespace {
 
-TGraphApp* theApp = nullptr;
-
 // The formula list starts with room for 100 formulas and grows by 50.
 constexpr int kCollectionLimit = 100;
 constexpr int kCollectionDelta = 50;
@@ -44,10 +42,6 @@ TProgInit GraphAppInit() {
 }
 
 }  // namespace
-
-TGraphApp* GraphApp() {
-  return theApp;
-}
 
 // The application's text screen as the graphics mode sees it.
 class TGraphApp::AppTextScreen final : public TextScreen {
@@ -64,9 +58,8 @@ TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& 
                      TerminalPort* terminal, const std::vector<std::string>& parameters,
                      std::string_view programName)
     : TRecorderApp(display, input, GraphAppInit(), parameters),
-      showHelp(&ShowHelp),
+      showHelp([this](std::uint16_t context) { ShowHelp(*this, context); }),
       textScreen_(std::make_unique<AppTextScreen>(*this)) {
-  theApp = this;
   if (found.MaxX > 0 && terminal != nullptr) {
     graphics_ = std::make_unique<GraphicsMode>(*textScreen_, *terminal, found.Caps);
   }
@@ -106,7 +99,6 @@ TGraphApp::~TGraphApp() {
     MainWindow = nullptr;
   }
   FunctionCollection.reset();
-  if (theApp == this) theApp = nullptr;
 }
 
 std::vector<unsigned char> TGraphApp::MainWindowRecord(std::size_t size) const {

@@ -103,7 +103,4 @@ class TGraphApp : public TRecorderApp {
   std::unique_ptr<GraphicsMode> graphics_;  // null when graphs cannot be shown
 };
 
-// The one application object while it exists, nullptr otherwise.
-TGraphApp* GraphApp();
-
 }  // namespace curvana

@@ -140,7 +140,6 @@ TEST(GraphAppStatusDefs, TheHelpWindowsDefinitionComesFirst) {
 
 TEST_F(AppShell, StartsWithTheDefaultsOfTheGraphicsModeFound) {
   Start();
-  EXPECT_EQ(GraphApp(), app.get());
   EXPECT_EQ(app->MaxX, 639);
   EXPECT_EQ(app->MaxY, 479);
   EXPECT_EQ(app->GraphDriver, 9);
@@ -154,8 +153,6 @@ TEST_F(AppShell, StartsWithTheDefaultsOfTheGraphicsModeFound) {
   EXPECT_EQ(app->FunctionCollection->Limit(), 100);
   EXPECT_EQ(app->FunctionCollection->Delta(), 50);
   EXPECT_EQ(app->ProgramPath, "/proc/self/exe");
-  app.reset();
-  EXPECT_EQ(GraphApp(), nullptr);
 }
 
 TEST_F(AppShell, WithoutGraphicsTheFrameIsEmpty) {
