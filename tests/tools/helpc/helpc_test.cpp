@@ -142,10 +142,19 @@ TEST(HelpCompilerTest, AHelpWithoutTitleAndCapacityHasNoSpareEntries) {
 
 TEST(HelpCompilerTest, AFailedWriteLeavesNothingBehind) {
   std::vector<std::string> errors;
-  const CompiledHelp help = CompileHelpSource(".topic 1\n", "t.txt", errors);
+  const CompiledHelp help = CompileHelpSource(".topic 1\n.keep\nx\n", "t.txt", errors);
   std::string error;
   EXPECT_FALSE(WriteHelpFile(help, "/nonexistent/folder/help.bin", error));
   EXPECT_FALSE(error.empty());
+  // The temporary file opens, and every write to it fails: a full device.
+  TempFile temporary({}, "help.bin.tmp");
+  std::filesystem::remove(temporary.Path());
+  std::filesystem::create_symlink("/dev/full", temporary.Path());
+  const std::filesystem::path folder = std::filesystem::path(temporary.Path()).parent_path();
+  error.clear();
+  EXPECT_FALSE(WriteHelpFile(help, (folder / "help.bin").string(), error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(folder)) << "left behind in " << folder;
 }
 
 }  // namespace
