@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   const GraphicsFound found = RunGraphicsTest(*terminal);
   TerminalDriver driver(*terminal);
   TGraphApp app(driver, driver, found, terminal.get(),
-                std::vector<std::string>(argv + 1, argv + argc));
+                std::vector<std::string>(argv + 1, argv + argc), argc > 0 ? argv[0] : "");
   app.Run();
   return 0;
 }
