@@ -249,6 +249,7 @@ void Framebuffer::MoveTo(int x, int y) {
   cpY_ = y;
 }
 
+// Every font is drawn as the default one.
 void Framebuffer::SetTextStyle(int, int direction, int size) {
   textDirection_ = direction == kVertDir ? kVertDir : kHorizDir;
   textSize_ = std::clamp(size, 1, kMaxTextSize);
@@ -256,6 +257,10 @@ void Framebuffer::SetTextStyle(int, int direction, int size) {
 
 int Framebuffer::TextHeight(std::string_view) {
   return 8 * textSize_;
+}
+
+int Framebuffer::TextWidth(std::string_view text) {
+  return 8 * textSize_ * static_cast<int>(text.size());
 }
 
 // Each character is its 8 x 8 glyph with every font pixel drawn as a block of
