@@ -45,7 +45,7 @@ bool DrawOn(cairo_surface_t* surface, SansFont& font,
 
 CairoCanvas::CairoCanvas(cairo_t* cr, SansFont& font)
     : cr_(cr), face_(cairo_ft_font_face_create_for_ft_face(font.Face(), 0)) {
-  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_SQUARE);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_set_font_face(cr_, face_);
   // Unhinted outlines and advances, so that a text is as wide as SansFont
@@ -72,9 +72,6 @@ void CairoCanvas::Stroke(const CanvasPath& path, double width, Rgb color) {
   cairo_set_line_width(cr_, width);
   for (const std::vector<CanvasPoint>& run : path) {
     cairo_move_to(cr_, run.front().x, run.front().y);
-    // A run of one point is a dot: a line of no length, which cairo draws
-    // as the square of its ends.
-    if (run.size() == 1) cairo_line_to(cr_, run.front().x, run.front().y);
     for (std::size_t i = 1; i < run.size(); ++i) cairo_line_to(cr_, run[i].x, run[i].y);
   }
   cairo_stroke(cr_);

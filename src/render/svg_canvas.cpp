@@ -69,9 +69,6 @@ void SvgCanvas::Stroke(const CanvasPath& path, double width, Rgb color) {
       body_ += ' ';
       AppendNumber(body_, run[i].y);
     }
-    // A run of one point is a dot: a line of no length, drawn as the square
-    // of its ends.
-    if (run.size() == 1) body_ += "h0";
   }
   body_ += "\"/>\n";
 }
@@ -95,7 +92,7 @@ std::string SvgCanvas::File() const {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
          "\" viewBox=\"0 0 " + w + " " + h +
-         "\" stroke-linecap=\"square\" stroke-linejoin=\"round\" font-family=\"" +
+         "\" stroke-linejoin=\"round\" font-family=\"" +
          std::string(SansFont::kFamily) + ", sans-serif\" xml:space=\"preserve\">\n" + body_ +
          "</svg>\n";
 }

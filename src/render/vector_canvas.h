@@ -16,15 +16,14 @@ struct CanvasPoint {
   bool operator==(const CanvasPoint&) const = default;
 };
 
-// Lines through points, each subpath a run of its own; a subpath of one
-// point is a dot as wide as the line.
+// Lines through points, each subpath a run of its own of two points or more.
 using CanvasPath = std::vector<std::vector<CanvasPoint>>;
 
 class VectorCanvas {
  public:
   virtual ~VectorCanvas() = default;
   virtual void Fill(double left, double top, double right, double bottom, Rgb color) = 0;
-  // Square ends, round corners.
+  // Flat ends at the end points, round corners.
   virtual void Stroke(const CanvasPath& path, double width, Rgb color) = 0;
   // UTF-8 text in the sans-serif font of em size, its baseline starting at
   // (x, baseline).

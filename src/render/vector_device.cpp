@@ -30,8 +30,32 @@ VectorDevice::~VectorDevice() {
   Flush();
 }
 
+// A line of the framebuffer covers its end points' pixels whatever its
+// width: each run reaches half a device pixel beyond its ends (a point alone
+// becomes a pixel's length), so that runs end as they end there.
 void VectorDevice::Flush() {
   if (path_.empty()) return;
+  const double half = 0.5 / step_;
+  auto extend = [half](CanvasPoint& end, CanvasPoint from) {
+    const double dx = end.x - from.x, dy = end.y - from.y;
+    const double length = std::hypot(dx, dy);
+    end.x += dx / length * half;
+    end.y += dy / length * half;
+  };
+  for (std::vector<CanvasPoint>& run : path_) {
+    if (run.size() == 1 || run.front() == run.back()) {
+      const CanvasPoint at = run.front();
+      run = {{at.x - half, at.y}, {at.x + half, at.y}};
+      continue;
+    }
+    const auto second = std::find_if(run.begin() + 1, run.end(),
+                                     [&](const CanvasPoint& p) { return !(p == run.front()); });
+    const auto before = std::find_if(run.rbegin() + 1, run.rend(),
+                                     [&](const CanvasPoint& p) { return !(p == run.back()); });
+    const CanvasPoint next = *second, previous = *before;
+    extend(run.front(), next);
+    extend(run.back(), previous);
+  }
   canvas_.Stroke(path_, thickness_ / step_, ColorOf(color_));
   path_.clear();
 }
@@ -98,10 +122,13 @@ void VectorDevice::Bar3D(int x1, int y1, int x2, int y2, int, bool) {
   Rectangle(x1, y1, x2, y2);
 }
 
+// Four lines, as the framebuffer draws it: their ends fill the corners.
 void VectorDevice::Rectangle(int x1, int y1, int x2, int y2) {
   Flush();
-  path_.push_back({{At(x1), At(y1)}, {At(x2), At(y1)}, {At(x2), At(y2)}, {At(x1), At(y2)},
-                   {At(x1), At(y1)}});
+  path_ = {{{At(x1), At(y1)}, {At(x2), At(y1)}},
+           {{At(x2), At(y1)}, {At(x2), At(y2)}},
+           {{At(x2), At(y2)}, {At(x1), At(y2)}},
+           {{At(x1), At(y2)}, {At(x1), At(y1)}}};
   Flush();
 }
 

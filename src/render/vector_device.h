@@ -7,8 +7,8 @@
 // whole coordinates falling on the picture's pixel centres at every
 // subdivision-th step, so vector files keep the curves' points finer than
 // a pixel. At subdivision 1 the shapes cover exactly the framebuffer's pixels
-// (lines from centre to centre with square ends, fills of whole pixels), but
-// for anti-aliasing.
+// (lines from centre to centre reaching half a pixel beyond, fills of whole
+// pixels), but for anti-aliasing.
 //
 // Consecutive lines in one colour and width form one path, each run of a
 // curve a subpath of it; every colour or line style set begins a new path,
