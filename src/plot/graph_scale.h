@@ -15,11 +15,11 @@ struct GraphScale {
   int thinWidth = kNormWidth;  // the frame box, the axes, the marks and a plain curve
   int thickWidth = kThickWidth;  // a curve of foTriple
 
-  // The sizes factor times the screen's; lines are a whole number of pixels,
-  // at least one, and a thick one is three thin ones.
-  static GraphScale Times(Real factor) {
-    const int thin = std::max(1, Round(factor));
-    return {std::max(1, Round(3 * factor)), thin, 3 * thin};
+  // The sizes factor times the screen's, in whole pixels of the device and
+  // at least least of them; a thick line is three thin ones.
+  static GraphScale Times(Real factor, int least = 1) {
+    const int thin = std::max(least, Round(factor));
+    return {std::max(least, Round(3 * factor)), thin, 3 * thin};
   }
 };
 

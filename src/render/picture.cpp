@@ -18,8 +18,9 @@
 namespace curvana {
 namespace {
 
-// Device steps a pixel of a vector file: its points lie on a quarter-pixel
-// grid.
+// Device steps a pixel of the SVG and PDF pictures: their points lie on a
+// quarter-pixel grid. Cairo's PNG keeps one, so that its level and upright
+// lines stay sharp.
 constexpr int kVectorSubdivision = 4;
 
 // The frame, given for the 640 x 480 screen, stretched over the look's
@@ -56,7 +57,7 @@ std::vector<std::uint8_t> ScreenPng(const Framebuffer& frame, int scale) {
 PictureLook SansLook(int width, int height, int subdivision) {
   const double scale = std::min(width / 640.0, height / 480.0);
   return {subdivision * (width - 1), subdivision * (height - 1), subdivision * scale,
-          kSansSerifFont};
+          kSansSerifFont, subdivision};
 }
 
 RenderJob WithCurveColors(RenderJob job) {
@@ -72,9 +73,9 @@ RenderJob WithCurveColors(RenderJob job) {
 }
 
 void DrawPicture(const RenderJob& job, GraphDevice& device, const PictureLook& look) {
-  const GraphScale scale = GraphScale::Times(look.scale);
+  const GraphScale scale = GraphScale::Times(look.scale, look.pixel);
   const bool sans = look.font == kSansSerifFont;
-  auto sized = [&](double pixels) { return std::max(1, Round(pixels * look.scale)); };
+  auto sized = [&](double pixels) { return std::max(look.pixel, Round(pixels * look.scale)); };
   const int labelSize = sans ? sized(11) : 1;
   const int captionSize = sans ? sized(18) : 2;
   const int titleSize = sans ? sized(20) : 2;

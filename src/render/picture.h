@@ -15,13 +15,15 @@
 namespace curvana {
 
 // How the picture lies on its device: the device's extent, its sizes (marks,
-// lines, texts, gaps) as a factor of the 640 x 480 screen's, and its font.
+// lines, texts, gaps) as a factor of the 640 x 480 screen's, its font, and
+// the device steps of a pixel of the picture (the least size of anything).
 // The screen's look writes in the 8 x 8 font; another size or a vector file
 // writes in the sans-serif font, its texts' heights scaled.
 struct PictureLook {
   int maxX = 639, maxY = 479;
   double scale = 1;
   int font = kDefaultFont;
+  int pixel = 1;
 };
 
 // The look of a picture width x height drawn at subdivision device steps a

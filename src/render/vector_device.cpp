@@ -30,12 +30,15 @@ VectorDevice::~VectorDevice() {
   Flush();
 }
 
-// A line of the framebuffer covers its end points' pixels whatever its
-// width: each run reaches half a device pixel beyond its ends (a point alone
-// becomes a pixel's length), so that runs end as they end there.
 void VectorDevice::Flush() {
+  StrokePath(0.5);
+}
+
+// A line of the framebuffer covers its end points' pixels whatever its
+// width: each run reaches half a pixel of the picture beyond its ends (a
+// point alone becomes a pixel's length), so that runs end as they end there.
+void VectorDevice::StrokePath(double half) {
   if (path_.empty()) return;
-  const double half = 0.5 / step_;
   auto extend = [half](CanvasPoint& end, CanvasPoint from) {
     const double dx = end.x - from.x, dy = end.y - from.y;
     const double length = std::hypot(dx, dy);
@@ -122,14 +125,15 @@ void VectorDevice::Bar3D(int x1, int y1, int x2, int y2, int, bool) {
   Rectangle(x1, y1, x2, y2);
 }
 
-// Four lines, as the framebuffer draws it: their ends fill the corners.
+// Four lines, as the framebuffer draws it, their ends reaching over the
+// corners.
 void VectorDevice::Rectangle(int x1, int y1, int x2, int y2) {
   Flush();
   path_ = {{{At(x1), At(y1)}, {At(x2), At(y1)}},
            {{At(x2), At(y1)}, {At(x2), At(y2)}},
            {{At(x2), At(y2)}, {At(x1), At(y2)}},
            {{At(x1), At(y2)}, {At(x1), At(y1)}}};
-  Flush();
+  StrokePath(std::max(0.5, thickness_ / step_ / 2));
 }
 
 void VectorDevice::AddToPath(CanvasPoint from, CanvasPoint to) {

@@ -59,6 +59,8 @@ class VectorDevice : public GraphDevice {
   double At(int v) const { return v / step_ + 0.5; }
   double Edge(int v) const { return (v - 0.5) / step_ + 0.5; }
   void FillPixels(int x1, int y1, int x2, int y2, int color);
+  // Strokes the gathered path, its runs reaching half beyond their ends.
+  void StrokePath(double half);
   // Adds the points as a subpath of the open path, or the second point to
   // its last subpath when the first is where that one ends.
   void AddToPath(CanvasPoint from, CanvasPoint to);

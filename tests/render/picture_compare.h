@@ -1,5 +1,5 @@
 // Pictures as RGB pixels, and their comparison within anti-aliasing: what
-// one draws in a colour the other must have drawn within a pixel of it, at
+// one draws in a colour the other must have drawn within a pixel or two of it, at
 // least partly in that colour.
 #pragma once
 
@@ -92,10 +92,11 @@ inline double ShareAmong(Rgb pixel, Rgb color, const std::vector<Rgb>& others) {
 }
 
 // The pixels that a draws in a colour other than the background (at least
-// half of it, mixed with a colour found unmixed around it) of which b holds less than minShare within a pixel around them;
-// "" when there are none, else the count and the first of them.
+// half of it, mixed with a colour found unmixed around it) of which b holds
+// less than minShare within reach pixels around them; "" when there are
+// none, else the count and the first of them.
 inline std::string UnmatchedInk(const RgbImage& a, const RgbImage& b, Rgb background,
-                                double minShare) {
+                                double minShare, int reach = 1) {
   if (a.width != b.width || a.height != b.height)
     return "sizes differ: " + std::to_string(a.width) + "x" + std::to_string(a.height) + " and " +
            std::to_string(b.width) + "x" + std::to_string(b.height);
@@ -116,8 +117,8 @@ inline std::string UnmatchedInk(const RgbImage& a, const RgbImage& b, Rgb backgr
       for (const Rgb& ink : colors) {
         if (ink == background || ShareAmong(pixel, ink, under) < 0.5) continue;
         double best = 0;
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -reach; dy <= reach; ++dy)
+          for (int dx = -reach; dx <= reach; ++dx) {
             const int u = x + dx, v = y + dy;
             if (u >= 0 && v >= 0 && u < b.width && v < b.height)
               best = std::max(best, ShareAmong(b.At(u, v), ink, under));
