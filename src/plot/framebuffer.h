@@ -81,6 +81,7 @@ class Framebuffer : public GraphDevice {
   void MoveTo(int x, int y) override;
   void SetTextStyle(int font, int direction, int size) override;
   int TextHeight(std::string_view text) override;
+  int TextWidth(std::string_view text) override;
   void OutTextXY(int x, int y, std::string_view text) override;
 
  private:

@@ -1,5 +1,5 @@
-// curvana-render: the graphs of formulas as PNG pictures or shown in the
-// terminal, from the command line.
+// curvana-render: the graphs of formulas as PNG, SVG or PDF pictures or shown
+// in the terminal, from the command line.
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "base/cp437.h"
-#include "plot/framebuffer.h"
+#include "plot/png_writer.h"
 #include "recorder/recorder_texts.h"
 #include "render/picture.h"
+#include "render/picture_format.h"
 #include "render/render_options.h"
 #include "render/render_texts.h"
 #include "render/replay.h"
@@ -31,15 +32,16 @@ int Fail(const std::string& message, int code) {
 }
 
 int Draw(const RenderJob& job) {
+  const FormatChoice choice = FormatOf(job);
+  if (!choice.format) return Fail(choice.error, kUsageError);
   if (!job.outputGiven && isatty(STDOUT_FILENO)) {
     std::string error;
     if (!ShowInTerminal(job, error)) return Fail(error, kOutputError);
     return 0;
   }
-  Framebuffer frame;
-  DrawPicture(job, frame);
+  const std::vector<std::uint8_t> bytes = PictureFile(job, *choice.format);
   const std::string output = job.outputGiven ? job.output : "-";
-  if (!WritePicture(frame, job.scale, output))
+  if (bytes.empty() || !WriteBytes(bytes, output))
     return Fail(output == "-" ? RenderMessage(RenderTextId::kStdoutNotWritten)
                               : RenderMessage(RenderTextId::kFileNotWritten, {output}),
                 kOutputError);
@@ -99,5 +101,5 @@ int main(int argc, char** argv) {
     case RenderAction::kDraw:
       break;
   }
-  return Draw(parsed.job);
+  return Draw(WithCurveColors(parsed.job));
 }

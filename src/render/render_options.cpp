@@ -68,6 +68,8 @@ class Parser {
   bool ReadColor(std::string_view value, int& color);
   // A colour field of the data that follows.
   bool Color(std::string_view value, std::uint8_t& field);
+  // WIDTHxHEIGHT within the sizes a picture may have.
+  bool Size(std::string_view value);
   void SetOption(std::uint16_t bit, bool on) {
     data_.Options = on ? (data_.Options | bit) : (data_.Options & ~bit);
     pending_ = true;
@@ -79,6 +81,7 @@ class Parser {
   std::string frameOption_;
   bool pending_ = false;  // data options given since the last formula
   std::string pendingOption_;
+  bool colorGiven_ = false;  // a -c sets the colour of the formulas after it
 };
 
 const std::vector<Parser::Option>& Parser::Options() {
@@ -98,6 +101,15 @@ const std::vector<Parser::Option>& Parser::Options() {
          p.job.scale = static_cast<int>(r.value);
          return true;
        }},
+      {"tamano", 0, true, [](P& p, std::string_view v) { return p.Size(v); }},
+      {"formato", 0, true,
+       [](P& p, std::string_view v) { return p.job.format = std::string(v), true; }},
+      {"titulo", 0, true,
+       [](P& p, std::string_view v) { return p.job.title = Cp437(v), true; }},
+      {"rejilla", 0, false, [](P& p, std::string_view) { return p.job.grid = true, true; }},
+      {"numeros", 'n', false, [](P& p, std::string_view) { return p.job.numbers = true, true; }},
+      {"sin-numeros", 0, false,
+       [](P& p, std::string_view) { return p.job.numbers = false, true; }},
       {"window", 'w', true,
        [](P& p, std::string_view v) {
          p.windowOption_ = p.option_;
@@ -124,7 +136,11 @@ const std::vector<Parser::Option>& Parser::Options() {
        [](P& p, std::string_view v) {
          return p.Numbers(v, NumberRule::kPositive, {&p.data_.U, &p.data_.V}, "U,V");
        }},
-      {"color", 'c', true, [](P& p, std::string_view v) { return p.Color(v, p.data_.GraphColor); }},
+      {"color", 'c', true,
+       [](P& p, std::string_view v) {
+         p.colorGiven_ = true;
+         return p.Color(v, p.data_.GraphColor);
+       }},
       {"axes-color", 0, true,
        [](P& p, std::string_view v) { return p.Color(v, p.data_.AxesColor); }},
       {"frame-color", 0, true,
@@ -203,6 +219,24 @@ bool Parser::Color(std::string_view value, std::uint8_t& field) {
   return true;
 }
 
+bool Parser::Size(std::string_view value) {
+  const std::size_t x = value.find('x');
+  const std::string_view width = value.substr(0, x), height = value.substr(x + 1);
+  const auto valid = [](std::string_view v, int low, int high) {
+    return TNaturalValidator().IsValid(v) && TextToReal(v).value >= low &&
+           TextToReal(v).value <= high;
+  };
+  if (x == std::string_view::npos || !valid(width, kMinWidth, kMaxWidth) ||
+      !valid(height, kMinHeight, kMaxHeight))
+    return Fail(RenderMessage(
+        RenderTextId::kSizeExpected,
+        {std::to_string(kMinWidth) + "x" + std::to_string(kMinHeight),
+         std::to_string(kMaxWidth) + "x" + std::to_string(kMaxHeight), value}));
+  job.width = static_cast<int>(TextToReal(width).value);
+  job.height = static_cast<int>(TextToReal(height).value);
+  return true;
+}
+
 bool Parser::ApplyOption(const Option& option, std::string_view shown, std::string_view value) {
   option_ = std::string(shown);
   if (option.takesValue) option_ += " " + std::string(value);
@@ -237,6 +271,7 @@ bool Parser::AddFormula(std::string_view utf8) {
     return Fail((failed <= 2 ? windowOption_ : frameOption_) + ": " +
                 Cp437ToUtf8(CoordinateErrorText(failed)));
   job.formulas.push_back(std::move(rec));
+  job.colorGiven.push_back(colorGiven_);
   pending_ = false;
   return true;
 }
@@ -291,6 +326,7 @@ bool Parser::Parse(const std::vector<std::string_view>& args) {
     return true;
   }
   if (!job.castFile.empty()) return Fail(RenderMessage(RenderTextId::kCastOnlyWithReplay));
+  if (job.width > 0 && job.scale != 1) return Fail(RenderMessage(RenderTextId::kSizeWithScale));
   if (job.formulas.empty()) return Fail(RenderMessage(RenderTextId::kFormulaMissing));
   if (pending_) return Fail(pendingOption_ + ": " + RenderMessage(RenderTextId::kNoFormulaFollows));
   return true;

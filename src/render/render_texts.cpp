@@ -10,7 +10,7 @@ std::string_view RenderText(RenderTextId id) {
   o:  curvana-render --replay FICHERO.rec [--output-dir DIR] [--cast FICHERO.cast]
 
 Dibuja las fórmulas en una sola gráfica de 640 x 480, como la orden «Mostrar
-todas» de Curvana, con los datos por defecto del programa. Cada opción de datos
+todas» de Curvana, con los valores de las marcas, con los datos por defecto del programa. Cada opción de datos
 vale para las fórmulas que la siguen. Una fórmula que empieza por «-» va detrás
 de «--».
 
@@ -18,7 +18,18 @@ Salida:
   -o, --output=FICHERO     escribe la imagen PNG (con «-», en la salida estándar);
                            sin -o, la muestra en el terminal
   -s, --scale=N            amplía la imagen N veces (1 a 10)
+      --tamano=ANCHOxALTO  dibuja la imagen de ese tamaño, de 160x120 a 7680x4320
+      --formato=FORMATO    png, svg o pdf; si no, el de la extensión de -o
+                           (png en la salida estándar)
       --no-captions        sin los rótulos de las fórmulas
+  -n, --numeros            los valores de las marcas junto a ellas (por omisión)
+      --sin-numeros        sin los valores de las marcas
+      --titulo=TEXTO       un título sobre la imagen
+      --rejilla            una rejilla gris en las marcas, bajo las curvas
+
+  Las fórmulas sin -c toman, por orden, los colores rojo claro, azul claro,
+  marrón, magenta claro, rojo y magenta (sin repetir el del fondo ni los
+  dados con -c).
 
 Datos (como en el panel de datos del programa):
   -w, --window=X1,X2,Y1,Y2 la ventana del plano
@@ -77,6 +88,11 @@ Ejemplos:
       "ninguna fórmula la sigue",
       "el terminal no muestra colores; con -o FICHERO.png se escribe la imagen",
       "no pudo iniciarse el modo gráfico",
+      "--tamano y --scale no van juntos",
+      "se esperaba ANCHOxALTO, de {} a {}, no «{}»",
+      "--formato {}: se esperaba png, svg o pdf",
+      "-o {}: la extensión ha de ser .png, .svg o .pdf (o dé --formato)",
+      "no puede leerse el tipo de letra que lleva el programa",
   };
   static_assert(std::size(kTexts) == static_cast<std::size_t>(RenderTextId::kCount));
   return kTexts[static_cast<std::size_t>(id)];

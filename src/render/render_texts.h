@@ -33,6 +33,11 @@ enum class RenderTextId {
   kNoFormulaFollows,  // after the last data option
   kNoColors,          // the terminal shows no colours, so no picture there
   kGraphicsNotStarted,
+  kSizeWithScale,      // --tamano and --scale together
+  kSizeExpected,       // {} the smallest, {} the largest size, {} the value given
+  kFormatUnknown,      // {} the value of --formato
+  kExtensionUnknown,   // {} the output file
+  kFontUnreadable,     // the font built into the program (a broken build)
   kCount,  // the number of texts
 };
 

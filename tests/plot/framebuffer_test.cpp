@@ -325,10 +325,11 @@ TEST(FramebufferModeTest, EveryDrawingIsClearedByTheNextInitGraph) {
   }
 }
 
-TEST_F(FramebufferTest, TextHeightIsEightTimesTheSize) {
+TEST_F(FramebufferTest, TextHeightAndWidthAreEightTimesTheSize) {
   for (int size : {1, 2, 3}) {
     frame.SetTextStyle(kDefaultFont, kHorizDir, size);
     EXPECT_EQ(frame.TextHeight("M"), 8 * size);
+    EXPECT_EQ(frame.TextWidth("-4.5"), 4 * 8 * size);
   }
 }
 
