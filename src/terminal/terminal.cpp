@@ -16,6 +16,7 @@
 #include "base/cp437.h"
 #include "terminal/env_value.h"
 #include "terminal/restore.h"
+#include "terminal/terminal_texts.h"
 
 namespace curvana {
 namespace {
@@ -67,26 +68,25 @@ std::unique_ptr<Terminal> Terminal::Open(int inFd, int outFd, const TerminalEnvi
   std::string reason;
   TerminfoEntry entry;
   termios original;
-  if (!isatty(inFd) || tcgetattr(inFd, &original) != 0) {
-    reason = "input is not a terminal";
+  if (tcgetattr(inFd, &original) != 0) {
+    reason = TerminalText(TerminalTextId::kInputNotTerminal);
   } else if (!isatty(outFd)) {
-    reason = "output is not a terminal";
+    reason = TerminalText(TerminalTextId::kOutputNotTerminal);
+  } else if (!IsSet(env.term)) {
+    reason = TerminalText(TerminalTextId::kTermUnset);
   } else {
     entry = LookUpTerminfo(env.term);
-    if (!IsSet(env.term) || std::strcmp(env.term, "dumb") == 0 ||
-        (entry.known && !entry.addressesCursor)) {
-      reason = std::string("the terminal cannot place the cursor (TERM=") +
-               (env.term ? env.term : "") + ")";
-    } else if (!entry.known && !IsSet(env.colorterm)) {
-      reason = std::string("the terminal type is unknown (TERM=") + env.term + ")";
+    if (std::strcmp(env.term, "dumb") == 0 || !entry.addressesCursor) {
+      reason = std::string(TerminalText(TerminalTextId::kNoCursorBefore)) + env.term +
+               std::string(TerminalText(TerminalTextId::kNoCursorAfter));
     } else if (gOpen.exchange(true)) {
-      reason = "the terminal is already open";
+      reason = TerminalText(TerminalTextId::kAlreadyOpen);
     }
   }
   int wake[2];
   if (reason.empty() && pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
     gOpen = false;
-    reason = "no pipe for signals";
+    reason = std::string(TerminalText(TerminalTextId::kNoSignalPipe)) + ": " + std::strerror(errno);
   }
   if (!reason.empty()) {
     if (error) *error = reason;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pty_test.h"
+#include "terminal/terminal_texts.h"
 
 namespace curvana {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(TerminalTest, RawModeIsEnteredAndLeftThroughOnePlace) {
     EXPECT_EQ(raw.c_oflag & OPOST, 0u);
     EXPECT_EQ(terminal->Facts().multiplexer, Multiplexer::kOther);
     EXPECT_FALSE(Terminal::Open(slave_, slave_, kXterm, &error)) << "one terminal at a time";
-    EXPECT_EQ(error, "the terminal is already open");
+    EXPECT_EQ(error, TerminalText(TerminalTextId::kAlreadyOpen));
     const std::string asked = Play("", 0, "", 50);
     EXPECT_EQ(asked.find("\x1b_G"), std::string::npos) << "no kitty query inside a multiplexer";
   }
@@ -109,23 +110,20 @@ TEST_F(TerminalTest, WhatIsNoFullScreenTerminalIsRefused) {
   struct Case {
     int in, out;
     TerminalEnvironment env;
-    const char* error;
+    std::string error;
   };
+  const auto text = [](TerminalTextId id) { return std::string(TerminalText(id)); };
+  const auto noCursor = [&](const char* term) {
+    return text(TerminalTextId::kNoCursorBefore) + term + text(TerminalTextId::kNoCursorAfter);
+  };
+  const std::string unset = text(TerminalTextId::kTermUnset);
   const Case cases[] = {
-      {fds[0], slave_, kXterm, "input is not a terminal"},
-      {slave_, fds[1], kXterm, "output is not a terminal"},
-      {slave_,
-       slave_,
-       {"dumb", nullptr, nullptr, nullptr},
-       "the terminal cannot place the cursor (TERM=dumb)"},
-      {slave_,
-       slave_,
-       {nullptr, nullptr, nullptr, nullptr},
-       "the terminal cannot place the cursor (TERM=)"},
-      {slave_,
-       slave_,
-       {"no-such-terminal", nullptr, nullptr, nullptr},
-       "the terminal type is unknown (TERM=no-such-terminal)"},
+      {fds[0], slave_, kXterm, text(TerminalTextId::kInputNotTerminal)},
+      {slave_, fds[1], kXterm, text(TerminalTextId::kOutputNotTerminal)},
+      {slave_, slave_, {"dumb", nullptr, nullptr, nullptr}, noCursor("dumb")},
+      {slave_, slave_, {"lpr", nullptr, nullptr, nullptr}, noCursor("lpr")},  // hardcopy
+      {slave_, slave_, {nullptr, nullptr, nullptr, nullptr}, unset},
+      {slave_, slave_, {"", "truecolor", nullptr, nullptr}, unset},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -136,6 +134,29 @@ TEST_F(TerminalTest, WhatIsNoFullScreenTerminalIsRefused) {
   ExpectRestored();
   close(fds[0]);
   close(fds[1]);
+}
+
+// A type this system has no description of (xterm-kitty, foot, wezterm over
+// ssh to a server without theirs) is taken for the xterm family: 16 colours,
+// or true colour for a family that takes it.
+TEST_F(TerminalTest, ATypeWithoutADescriptionIsTakenForTheXtermFamily) {
+  struct Case {
+    const char* term;
+    ColorDepth colors;
+  };
+  const Case cases[] = {{"no-such-terminal", ColorDepth::k16},
+                        {"foot-no-such-variant", ColorDepth::kTrueColor}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    Say(master_, "\x1b[?62c");
+    std::string error;
+    auto terminal = Terminal::Open(slave_, slave_, {c.term, nullptr, nullptr, nullptr}, &error);
+    ASSERT_TRUE(terminal) << error;
+    EXPECT_EQ(terminal->Facts().colors, c.colors);
+    terminal.reset();
+    Play("", 0, "", 50);
+  }
+  ExpectRestored();
 }
 
 // The first screen does not wait for the terminal's answers, and a slow
