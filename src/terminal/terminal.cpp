@@ -126,6 +126,7 @@ void Terminal::Probe(const TerminalEnvironment& env, const TerminfoEntry& entry)
   // that follows (TakeFirstAnswers). The picture questions are asked when
   // the first picture is shown (GraphicsMode), where nothing shows them: a
   // bare kitty query inside a multiplexer would become the pane's title.
+  OweReplies(1);
   Write(std::string(kMetaSendsEscapeQuery) + std::string(kVersionQuery) +
         std::string(kDeviceAttributesQuery));
   firstAnswersDue_ = true;
@@ -153,6 +154,7 @@ void Terminal::AwaitFirstAnswers() {
 void Terminal::TakeFirstAnswers() {
   firstAnswersDue_ = false;
   facts_.answers = ParseAnswers(firstReplies_);
+  OweReplies(-static_cast<int>(facts_.answers.attributes.size()));
   if (facts_.answers.version.starts_with("tmux")) facts_.multiplexer = Multiplexer::kTmux;
   pending_ += WithoutReplies(firstReplies_);
   firstReplies_.clear();
@@ -179,6 +181,7 @@ TerminalAnswers Terminal::Ask(std::string_view queries) {
 }
 
 std::string Terminal::Exchange(std::string_view bytes, int sentinels, bool grace) {
+  OweReplies(sentinels);
   Write(bytes);
   std::uint64_t deadline = NowMs() + kAnswerTimeoutMs;
   std::string received;
@@ -191,6 +194,9 @@ std::string Terminal::Exchange(std::string_view bytes, int sentinels, bool grace
     if (seen >= sentinels) break;
     if (grace && seen == 1) deadline = std::min(deadline, NowMs() + kOuterGraceMs);
   }
+  // Past the grace the outer terminal is taken not to answer (passthrough
+  // is off).
+  OweReplies(-(grace && seen >= 1 ? sentinels : seen));
   // Keys typed meanwhile, and a reply cut off by the deadline, go to the
   // input: the decoder knows a reply and drops it whole.
   pending_ += WithoutReplies(received);
@@ -260,7 +266,14 @@ bool Terminal::Read(std::string& bytes, int timeoutMs) {
     pending_.clear();
     return true;
   }
-  return WaitForInput(timeoutMs) && ReadSome(bytes, 0);
+  const std::size_t before = bytes.size();
+  if (!WaitForInput(timeoutMs) || !ReadSome(bytes, 0)) return false;
+  // A reply that came after its question's wait is no longer owed (one
+  // split between reads is missed: the restore then waits for it briefly).
+  if (RepliesOwed() > 0)
+    OweReplies(
+        -static_cast<int>(ParseAnswers(std::string_view(bytes).substr(before)).attributes.size()));
+  return true;
 }
 
 bool Terminal::WaitForInput(int timeoutMs) {

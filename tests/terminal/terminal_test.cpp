@@ -188,36 +188,60 @@ TEST_F(TerminalTest, TheAnswersAreReadWithTheInputThatFollows) {
 }
 
 // A program that ends before the terminal has answered still takes the
-// replies, and so does one that was busy past the answers' deadline while
-// they waited: none is left for the shell to read as typed text.
+// replies: at its end, also when they come after the answers' deadline,
+// when it was busy past that deadline while they waited, and when a signal
+// ends it right after a question, the first ones or the picture's. None is
+// left for the shell to read as typed text.
 TEST_F(TerminalTest, RepliesThatComeLateNeverReachTheShell) {
   struct Case {
     const char* name;
-    int replyDelayMs, busyMs;
+    int replyDelayMs;  // from the last question
+    int busyMs;        // between the questions and the end
+    bool picture;      // the picture questions are asked too
+    bool killed;       // a signal ends the program as soon as the last question is out
   };
-  const Case cases[] = {{"the terminal is slow", 200, 0}, {"the program is busy", 0, 1300}};
+  const Case cases[] = {
+      {"the terminal is slow", 200, 0, false, false},
+      {"the program is busy", 0, 1300, false, false},
+      {"the reply comes past the deadline", 1060, 0, false, false},
+      {"a signal comes at once", 30, 0, false, true},
+      {"a signal comes during the picture question", 30, 0, true, true},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const pid_t pid = Child([this, &c] {
       std::string error;
       auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+      if (terminal && c.picture)
+        terminal->Ask(std::string(kKittyQuery) + std::string(kGraphicsGeometryQuery));
       std::this_thread::sleep_for(std::chrono::milliseconds(c.busyMs));
       terminal.reset();
       Say(slave_, "DONE");
     });
     std::string out = Play("", 0, "\x1b[c");
+    if (c.picture) {
+      Type("\x1b[?62c");
+      out += Play("", 0, "\x1b[c");
+    }
+    if (c.killed) kill(pid, SIGTERM);
     std::this_thread::sleep_for(std::chrono::milliseconds(c.replyDelayMs));
-    Type("\x1b[?1036;1$y\x1bP>|xterm(388)\x1b\\\x1b[?62c");
-    out += Play("", 0, "DONE");
+    Type(c.picture ? "\x1b_Gi=31;OK\x1b\\\x1b[?2;0;800;500S\x1b[?62c"
+                   : "\x1b[?1036;1$y\x1bP>|xterm(388)\x1b\\\x1b[?62c");
     int status = 0;
     waitpid(pid, &status, 0);
-    ASSERT_NE(out.find("DONE"), std::string::npos) << out;
+    out += Play("", 0, "", 50);
+    if (c.killed) {
+      EXPECT_TRUE(WIFSIGNALED(status)) << out;
+    } else {
+      EXPECT_NE(out.find("DONE"), std::string::npos) << out;
+    }
     ExpectRestored();
     termios raw = original_;
     cfmakeraw(&raw);  // what the shell would read next, line or not
     tcsetattr(slave_, TCSANOW, &raw);
     pollfd fd = {slave_, POLLIN, 0};
     EXPECT_EQ(poll(&fd, 1, 100), 0) << "a reply was left for the shell";
+    tcflush(slave_, TCIFLUSH);  // for the next case
     tcsetattr(slave_, TCSANOW, &original_);
   }
 }
