@@ -46,6 +46,7 @@ std::atomic<bool> gArmed{false};
 std::atomic<int> gRepliesOwed{0};
 volatile sig_atomic_t gResized = 0;
 volatile sig_atomic_t gContinued = 0;
+volatile sig_atomic_t gContinues = 0;
 struct sigaction gPrevious[NSIG];
 bool gInstalled[NSIG];
 bool gAtExitRegistered = false;
@@ -145,6 +146,7 @@ void OnFollow(int sig) {
     Wake();
   } else if (sig == SIGCONT) {
     gContinued = 1;
+    gContinues = gContinues + 1;
     Wake();
   } else if (sig == SIGTSTP && gArmed.load()) {
     PutBack();
@@ -215,6 +217,7 @@ void ArmRestore(int inFd, int outFd, const termios& original, const termios& raw
   gRaw = raw;
   gResized = 0;
   gContinued = 0;
+  gContinues = 0;
   if (!gAtExitRegistered) {
     std::atexit(AtExit);
     gAtExitRegistered = true;
@@ -298,6 +301,10 @@ bool TakeContinued() {
   if (!gContinued) return false;
   gContinued = 0;
   return true;
+}
+
+int ContinueCount() {
+  return gContinues;
 }
 
 }  // namespace curvana

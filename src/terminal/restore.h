@@ -47,5 +47,7 @@ void RemoveEmergencyHook(void (*hook)());
 bool TakeResized();
 // True once after the program continued from a stop (SIGCONT).
 bool TakeContinued();
+// How many times the program has continued (SIGCONT) since it was armed.
+int ContinueCount();
 
 }  // namespace curvana

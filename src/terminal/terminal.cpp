@@ -295,6 +295,10 @@ bool Terminal::TakeContinued() {
   return curvana::TakeContinued();
 }
 
+int Terminal::Continues() const {
+  return ContinueCount();
+}
+
 void Terminal::WriteLine(std::string_view cp437) {
   Write(Cp437ToUtf8(cp437) + "\r\n");  // raw mode: no CR is added
 }

@@ -57,6 +57,7 @@ class Terminal final : public TerminalPort {
   TerminalSize Size() const override;
   TerminalAnswers Ask(std::string_view queries) override;
   const TerminalFacts& Facts() const override { return facts_; }
+  int Continues() const override;
 
   // The full-screen state of the text screen, on and off.
   void EnterScreen();

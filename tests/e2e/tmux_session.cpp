@@ -310,6 +310,13 @@ void TmuxSession::Signal(int sig) {
   if (pid > 0) kill(pid, sig);
 }
 
+int TmuxSession::ShellChild() {
+  const std::string shell = Format("#{pane_pid}");
+  std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+  int child = 0;
+  return children >> child ? child : 0;
+}
+
 std::string Cells(std::string_view row, int x, int count) {
   std::size_t start = std::string_view::npos, end = row.size();
   int column = 0;

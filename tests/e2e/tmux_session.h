@@ -83,6 +83,9 @@ class TmuxSession {
   void Resize(int width, int height);
   // Sends sig to the program.
   void Signal(int sig);
+  // Where the program is a shell: the pid of the command it runs (its first
+  // child), 0 when it runs none.
+  int ShellChild();
 
   // A tmux format evaluated for the pane (display -p).
   std::string Format(std::string_view format);
