@@ -130,12 +130,9 @@ TEST(DriverE2eTest, SegmentationFaultRestoresTheTerminal) {
 // interactive shell in the pane.
 TEST(DriverE2eTest, StopAndContinueGiveTheTerminalBackAndTakeItAgain) {
   TmuxOptions options;
-  options.environment = {{"PS1", "$ "}};
-  TmuxSession tmux({"bash", "--norc", "--noprofile", "-i"}, options);
+  options.jobControl = true;
+  TmuxSession tmux({kProgram}, options);
   ASSERT_TRUE(tmux.Started()) << tmux.Error();
-  ASSERT_TRUE(tmux.WaitForText("$"));
-  tmux.SendText(std::string(kProgram));
-  tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
   const int program = tmux.ShellChild();
   ASSERT_GT(program, 0);

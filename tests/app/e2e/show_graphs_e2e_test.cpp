@@ -90,12 +90,9 @@ TEST_F(ShowGraphs, AResizeRedrawsThePictureAndAClickAnywhereEndsIt) {
 // takes the terminal again and shows the picture as it was, before any key.
 TEST(ShowGraphsAfterAStop, ThePictureIsShownAgainOnContinuing) {
   TmuxOptions options;
-  options.environment = {{"PS1", "$ "}};
-  TmuxSession tmux({"bash", "--norc", "--noprofile", "-i"}, options);
+  options.jobControl = true;
+  TmuxSession tmux({CURVANA_PROGRAM}, options);
   ASSERT_TRUE(tmux.Started()) << tmux.Error();
-  ASSERT_TRUE(tmux.WaitForText("$"));
-  tmux.SendText(CURVANA_PROGRAM);
-  tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
   AddFormula(tmux, "X^2");
   tmux.SendKeys({"F2"});

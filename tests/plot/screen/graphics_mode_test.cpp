@@ -186,8 +186,8 @@ TEST(GraphicsModeTest, AResizeOrAContinueShowsThePictureAgain) {
   EXPECT_EQ(small.image.width, 533);  // 600 x 400 limit, 4:3
   SixelEncoder encoder;
   std::string expected;
-  encoder.Encode(graphics.Frame(), small.image.pixels.empty() ? nullptr : &small.image, small.factor,
-                 expected);
+  encoder.Encode(graphics.Frame(), small.image.pixels.empty() ? nullptr : &small.image,
+                 small.factor, expected);
   terminal.written.clear();
   graphics.FollowSize();
   EXPECT_TRUE(terminal.written.empty()) << "same size: nothing shown";
