@@ -95,7 +95,9 @@ void GraphicsMode::Present(const std::vector<int>& preferredColors) {
 }
 
 void GraphicsMode::FollowSize() {
-  if (!active_ || !shown_ || terminal_.Size() == shownSize_) return;
+  if (!active_ || !shown_ ||
+      (terminal_.Size() == shownSize_ && terminal_.Continues() == shownContinues_))
+    return;
   Show();
 }
 
@@ -112,6 +114,7 @@ void GraphicsMode::Decide() {
 
 void GraphicsMode::Show() {
   shownSize_ = terminal_.Size();
+  shownContinues_ = terminal_.Continues();
   PictureArea area = AreaOf(shownSize_);
   if (caps_.protocol == PictureProtocol::kSixel) {
     // The terminal's limit follows its window: ask it at each showing.
