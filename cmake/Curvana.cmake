@@ -27,16 +27,29 @@ function(curvana_test)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
+# How the programs are stripped (CURVANA_STRIP): their symbols and the
+# sections the Debian tools also drop.
+set(CURVANA_STRIP_ARGS --remove-section=.comment --remove-section=.note)
+
 # What both programs share: --version prints the project's version, and the
-# C++ runtime is linked in statically when CURVANA_STATIC_LIBS is on, so the
-# dynamic loader maps and relocates only the C library at start-up. The C
-# library stays shared, so that the system's updates of it reach the
-# programs. Under the sanitizers the shared runtime their interceptors expect
-# is kept.
+# C++ runtime is linked in statically. The libraries (libpng, zlib, libtinfo)
+# and the C library are shared, so that the system's security updates of
+# them reach the programs; with the shared C++ runtime as well, curvana's
+# time to its first screen was over twice a minimal ncurses program's, with
+# the static one it stays under (bench/app/startup_timing.py). Under the
+# sanitizers the shared runtime their interceptors expect is kept.
+# With CURVANA_STRIP the program is stripped as the first step after
+# linking: strip drops every byte that no section holds, so whatever a later
+# step appends (curvana's help) must come behind the stripped image.
 function(curvana_program target)
   target_compile_definitions(${target} PRIVATE CURVANA_VERSION="${PROJECT_VERSION}")
-  if(CURVANA_STATIC_LIBS AND NOT CURVANA_SANITIZE)
+  if(NOT CURVANA_SANITIZE)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+  if(CURVANA_STRIP)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_STRIP} ${CURVANA_STRIP_ARGS} $<TARGET_FILE:${target}>
+      COMMENT "Stripping ${target}")
   endif()
 endfunction()
 

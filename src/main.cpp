@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   }
   const GraphicsFound found = RunGraphicsTest(*terminal);
   TerminalDriver driver(*terminal);
-  TGraphApp app(driver, driver, found, terminal.get(), parameters);
+  TGraphApp app(driver, driver, found, terminal.get(), parameters, argc > 0 ? argv[0] : "");
   app.Run();
   return app.PlaybackRefused() ? 1 : 0;
 }

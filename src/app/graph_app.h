@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/graphics_found.h"
@@ -31,9 +32,12 @@ class TGraphApp : public TRecorderApp {
   // built); `found` is its result. With a graphics mode found and a
   // terminal, the show commands switch to the graphics mode on it, which
   // suspends and resumes this application's text screen. parameters: the
-  // program's parameters after its name (/G and /R, for the recorder).
+  // program's parameters after its name (/G and /R, for the recorder);
+  // programName: the first command-line element, where the running
+  // executable is found when the system does not name it.
   TGraphApp(Display& display, EventSource& input, const GraphicsFound& found,
-            TerminalPort* terminal = nullptr, const std::vector<std::string>& parameters = {});
+            TerminalPort* terminal = nullptr, const std::vector<std::string>& parameters = {},
+            std::string_view programName = {});
   ~TGraphApp() override;
 
   // The menu bar and the status line of the program, for the framework to
@@ -76,7 +80,8 @@ class TGraphApp : public TRecorderApp {
   std::int16_t MaxY = 0;             // highest pixel row; 0: no graphs
   std::int16_t GraphDriver = 0;
   std::int16_t GraphMode = 0;
-  std::string ProgramPath;  // the running executable (the help travels inside it)
+  // A path that opens the running executable (the help travels inside it).
+  std::string ProgramPath;
   // The topics shown in the help and where each help window opens; kept
   // for the whole run, across help windows.
   THelpHistory helpHistory;
@@ -104,8 +109,5 @@ class TGraphApp : public TRecorderApp {
   std::unique_ptr<AppTextScreen> textScreen_;
   std::unique_ptr<GraphicsMode> graphics_;  // null when graphs cannot be shown
 };
-
-// The one application object while it exists, nullptr otherwise.
-TGraphApp* GraphApp();
 
 }  // namespace curvana

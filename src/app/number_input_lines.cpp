@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "app/app_texts.h"
 #include "app/field_text.h"
-#include "app/screen_texts.h"
 #include "formula/number_text.h"
 #include "ui/message_box.h"
 
@@ -31,7 +31,7 @@ bool TNumberValidator::IsValidInput(std::string& text, bool suppressFill) {
 }
 
 void TNumberValidator::Error() {
-  MessageBox(ScreenText(kNotANumber), mfError | mfOKButton);
+  MessageBox(AppText(AppTextId::kNotANumber), mfError | mfOKButton);
 }
 
 TRealValidator::TRealValidator() : TNumberValidator(kRealChars) {}

@@ -1,7 +1,6 @@
 // The recorder's messages and panel captions (CP437).
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace curvana {
@@ -17,6 +16,7 @@ enum class RecorderTextId {
   kStopQuestion,
   kRecordingCaption,
   kPlayingCaption,
+  kCount,  // the number of texts
 };
 
 std::string_view RecorderText(RecorderTextId id);

@@ -1,5 +1,5 @@
-// curvana-render: the graphs of formulas as PNG pictures or shown in the
-// terminal, from the command line.
+// curvana-render: the graphs of formulas as PNG, SVG or PDF pictures or shown
+// in the terminal, from the command line.
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "base/cp437.h"
-#include "plot/framebuffer.h"
+#include "plot/png_writer.h"
 #include "recorder/recorder_texts.h"
 #include "render/picture.h"
+#include "render/picture_format.h"
 #include "render/render_options.h"
+#include "render/render_texts.h"
 #include "render/replay.h"
 #include "render/terminal_picture.h"
 
@@ -30,17 +32,18 @@ int Fail(const std::string& message, int code) {
 }
 
 int Draw(const RenderJob& job) {
+  const FormatChoice choice = FormatOf(job);
+  if (!choice.format) return Fail(choice.error, kUsageError);
   if (!job.outputGiven && isatty(STDOUT_FILENO)) {
     std::string error;
     if (!ShowInTerminal(job, error)) return Fail(error, kOutputError);
     return 0;
   }
-  Framebuffer frame;
-  DrawPicture(job, frame);
+  const std::vector<std::uint8_t> bytes = PictureFile(job, *choice.format);
   const std::string output = job.outputGiven ? job.output : "-";
-  if (!WritePicture(frame, job.scale, output))
-    return Fail(output == "-" ? std::string("no pudo escribirse la imagen en la salida estándar")
-                              : "no pudo escribirse el fichero " + output,
+  if (bytes.empty() || !WriteBytes(bytes, output))
+    return Fail(output == "-" ? RenderMessage(RenderTextId::kStdoutNotWritten)
+                              : RenderMessage(RenderTextId::kFileNotWritten, {output}),
                 kOutputError);
   return 0;
 }
@@ -57,23 +60,28 @@ int RunReplay(const RenderJob& job) {
                                 Cp437(job.replayFile) +
                                 std::string(RecorderText(RecorderTextId::kFileMissingAfter))),
                 kOutputError);
-  std::printf("%d %s\n", outcome.graphs, outcome.graphs == 1 ? "gráfica" : "gráficas");
+  std::puts(RenderMessage(
+                outcome.graphs == 1 ? RenderTextId::kGraphsShownOne : RenderTextId::kGraphsShown,
+                {std::to_string(outcome.graphs)})
+                .c_str());
   int status = 0;
   // One message for the recording: an entry that no program gives tells
   // more than the end it leads to.
   if (outcome.badEntry > 0) {
-    status = Fail(job.replayFile + ": " + readError + " (la entrada " +
-                      std::to_string(outcome.badEntry) + " no es un suceso del programa)",
+    status = Fail(job.replayFile + ": " +
+                      RenderMessage(RenderTextId::kEntryNotAnEvent,
+                                    {readError, std::to_string(outcome.badEntry)}),
                   kOutputError);
   } else if (outcome.readError) {
-    status = Fail(job.replayFile + ": " + readError + " (la grabación acaba antes de tiempo)",
-                  kOutputError);
-  } else if (outcome.unfinished) {
     status =
-        Fail(job.replayFile + ": la grabación acaba sin que el programa termine", kOutputError);
+        Fail(job.replayFile + ": " + RenderMessage(RenderTextId::kRecordingEndsEarly, {readError}),
+             kOutputError);
+  } else if (outcome.unfinished) {
+    status = Fail(job.replayFile + ": " + RenderMessage(RenderTextId::kRecordingUnfinished),
+                  kOutputError);
   }
   if (!outcome.writeError.empty())
-    status = Fail("no pudo escribirse el fichero " + outcome.writeError, kOutputError);
+    status = Fail(RenderMessage(RenderTextId::kFileNotWritten, {outcome.writeError}), kOutputError);
   return status;
 }
 
@@ -84,9 +92,11 @@ int main(int argc, char** argv) {
   const ParsedCommandLine parsed = ParseRenderCommandLine(args);
   if (!parsed.ok) return Fail(parsed.error, kUsageError);
   switch (parsed.job.action) {
-    case RenderAction::kHelp:
-      std::fputs(RenderUsage().c_str(), stdout);
+    case RenderAction::kHelp: {
+      const std::string_view usage = RenderText(RenderTextId::kUsage);
+      std::fwrite(usage.data(), 1, usage.size(), stdout);
       return 0;
+    }
     case RenderAction::kVersion:
       std::puts("curvana-render " CURVANA_VERSION);
       return 0;
@@ -95,5 +105,5 @@ int main(int argc, char** argv) {
     case RenderAction::kDraw:
       break;
   }
-  return Draw(parsed.job);
+  return Draw(WithCurveColors(parsed.job));
 }

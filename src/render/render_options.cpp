@@ -3,12 +3,13 @@
 #include <array>
 #include <functional>
 
+#include "app/app_texts.h"
 #include "app/formula_check.h"
 #include "app/number_input_lines.h"
-#include "app/screen_texts.h"
 #include "base/cp437.h"
 #include "formula/number_text.h"
 #include "render/color_names.h"
+#include "render/render_texts.h"
 
 namespace curvana {
 namespace {
@@ -67,6 +68,8 @@ class Parser {
   bool ReadColor(std::string_view value, int& color);
   // A colour field of the data that follows.
   bool Color(std::string_view value, std::uint8_t& field);
+  // WIDTHxHEIGHT within the sizes a picture may have.
+  bool Size(std::string_view value);
   void SetOption(std::uint16_t bit, bool on) {
     data_.Options = on ? (data_.Options | bit) : (data_.Options & ~bit);
     pending_ = true;
@@ -78,6 +81,7 @@ class Parser {
   std::string frameOption_;
   bool pending_ = false;  // data options given since the last formula
   std::string pendingOption_;
+  bool colorGiven_ = false;  // a -c sets the colour of the formulas after it
 };
 
 const std::vector<Parser::Option>& Parser::Options() {
@@ -93,11 +97,19 @@ const std::vector<Parser::Option>& Parser::Options() {
        [](P& p, std::string_view v) {
          const TextToRealResult r = TextToReal(v);
          if (!TNaturalValidator().IsValid(v) || r.value < 1 || r.value > kMaxScale)
-           return p.Fail("el factor ha de ser un número entero de 1 a " +
-                         std::to_string(kMaxScale));
+           return p.Fail(RenderMessage(RenderTextId::kScaleRange, {std::to_string(kMaxScale)}));
          p.job.scale = static_cast<int>(r.value);
          return true;
        }},
+      {"tamano", 0, true, [](P& p, std::string_view v) { return p.Size(v); }},
+      {"formato", 0, true,
+       [](P& p, std::string_view v) { return p.job.format = std::string(v), true; }},
+      {"titulo", 0, true,
+       [](P& p, std::string_view v) { return p.job.title = Cp437(v), true; }},
+      {"rejilla", 0, false, [](P& p, std::string_view) { return p.job.grid = true, true; }},
+      {"numeros", 'n', false, [](P& p, std::string_view) { return p.job.numbers = true, true; }},
+      {"sin-numeros", 0, false,
+       [](P& p, std::string_view) { return p.job.numbers = false, true; }},
       {"window", 'w', true,
        [](P& p, std::string_view v) {
          p.windowOption_ = p.option_;
@@ -124,7 +136,11 @@ const std::vector<Parser::Option>& Parser::Options() {
        [](P& p, std::string_view v) {
          return p.Numbers(v, NumberRule::kPositive, {&p.data_.U, &p.data_.V}, "U,V");
        }},
-      {"color", 'c', true, [](P& p, std::string_view v) { return p.Color(v, p.data_.GraphColor); }},
+      {"color", 'c', true,
+       [](P& p, std::string_view v) {
+         p.colorGiven_ = true;
+         return p.Color(v, p.data_.GraphColor);
+       }},
       {"axes-color", 0, true,
        [](P& p, std::string_view v) { return p.Color(v, p.data_.AxesColor); }},
       {"frame-color", 0, true,
@@ -176,11 +192,12 @@ bool Parser::Numbers(std::string_view value, NumberRule rule, std::initializer_l
     start = comma + 1;
   }
   if (parts.size() != fields.size())
-    return Fail("se esperaba " + std::string(shape) + ", no «" + std::string(value) + "»");
+    return Fail(RenderMessage(RenderTextId::kShapeExpected, {shape, value}));
   auto field = fields.begin();
   for (std::string_view part : parts) {
     if (!FollowsRule(rule, part))
-      return Fail("«" + std::string(part) + "»: " + Cp437ToUtf8(ScreenText(kNotANumber)));
+      return Fail(RenderMessage(RenderTextId::kValueRefused,
+                                {part, Cp437ToUtf8(AppText(AppTextId::kNotANumber))}));
     **field++ = TextToReal(part).value;
   }
   pending_ = true;
@@ -189,7 +206,7 @@ bool Parser::Numbers(std::string_view value, NumberRule rule, std::initializer_l
 
 bool Parser::ReadColor(std::string_view value, int& color) {
   const int parsed = ParseColor(value);
-  if (parsed < 0) return Fail("«" + std::string(value) + "» no es un color");
+  if (parsed < 0) return Fail(RenderMessage(RenderTextId::kNotAColor, {value}));
   color = parsed;
   return true;
 }
@@ -199,6 +216,24 @@ bool Parser::Color(std::string_view value, std::uint8_t& field) {
   if (!ReadColor(value, color)) return false;
   field = static_cast<std::uint8_t>(color);
   pending_ = true;
+  return true;
+}
+
+bool Parser::Size(std::string_view value) {
+  const std::size_t x = value.find('x');
+  const std::string_view width = value.substr(0, x), height = value.substr(x + 1);
+  const auto valid = [](std::string_view v, int low, int high) {
+    return TNaturalValidator().IsValid(v) && TextToReal(v).value >= low &&
+           TextToReal(v).value <= high;
+  };
+  if (x == std::string_view::npos || !valid(width, kMinWidth, kMaxWidth) ||
+      !valid(height, kMinHeight, kMaxHeight))
+    return Fail(RenderMessage(
+        RenderTextId::kSizeExpected,
+        {std::to_string(kMinWidth) + "x" + std::to_string(kMinHeight),
+         std::to_string(kMaxWidth) + "x" + std::to_string(kMaxHeight), value}));
+  job.width = static_cast<int>(TextToReal(width).value);
+  job.height = static_cast<int>(TextToReal(height).value);
   return true;
 }
 
@@ -220,8 +255,8 @@ bool Parser::AddFormula(std::string_view utf8) {
   TFunctionRec rec;
   rec.Formula = Cp437(utf8);
   if (rec.Formula.size() > TFunctionRec::kMaxFormula)
-    return Fail("«" + std::string(utf8) + "»: la fórmula tiene más de " +
-                std::to_string(TFunctionRec::kMaxFormula) + " caracteres");
+    return Fail(RenderMessage(RenderTextId::kFormulaTooLong,
+                              {utf8, std::to_string(TFunctionRec::kMaxFormula)}));
   const FormulaCheck check = CheckFormulaText(rec.Formula);
   if (!check.ok) {
     // The formula with a caret under the character at fault, as a compiler
@@ -236,6 +271,7 @@ bool Parser::AddFormula(std::string_view utf8) {
     return Fail((failed <= 2 ? windowOption_ : frameOption_) + ": " +
                 Cp437ToUtf8(CoordinateErrorText(failed)));
   job.formulas.push_back(std::move(rec));
+  job.colorGiven.push_back(colorGiven_);
   pending_ = false;
   return true;
 }
@@ -274,25 +310,25 @@ bool Parser::Parse(const std::vector<std::string_view>& args) {
         hasValue = true;
       }
     }
-    if (found == nullptr)
-      return Fail("opción desconocida: " + std::string(shown) +
-                  " (una fórmula que empieza por «-» va detrás de «--»)");
+    if (found == nullptr) return Fail(RenderMessage(RenderTextId::kUnknownOption, {shown}));
     if (found->takesValue && !hasValue) {
-      if (i + 1 >= args.size()) return Fail(std::string(shown) + ": falta su valor");
+      if (i + 1 >= args.size())
+        return Fail(std::string(shown) + ": " + RenderMessage(RenderTextId::kValueMissing));
       value = args[++i];
     } else if (!found->takesValue && hasValue) {
-      return Fail(std::string(shown) + ": no lleva valor");
+      return Fail(std::string(shown) + ": " + RenderMessage(RenderTextId::kTakesNoValue));
     }
     if (!ApplyOption(*found, shown, value)) return false;
   }
   if (job.action == RenderAction::kHelp || job.action == RenderAction::kVersion) return true;
   if (job.action == RenderAction::kReplay) {
-    if (!job.formulas.empty()) return Fail("--replay no admite fórmulas");
+    if (!job.formulas.empty()) return Fail(RenderMessage(RenderTextId::kReplayTakesNoFormulas));
     return true;
   }
-  if (!job.castFile.empty()) return Fail("--cast sólo vale con --replay");
-  if (job.formulas.empty()) return Fail("falta la fórmula (curvana-render --help)");
-  if (pending_) return Fail(pendingOption_ + ": ninguna fórmula la sigue");
+  if (!job.castFile.empty()) return Fail(RenderMessage(RenderTextId::kCastOnlyWithReplay));
+  if (job.width > 0 && job.scale != 1) return Fail(RenderMessage(RenderTextId::kSizeWithScale));
+  if (job.formulas.empty()) return Fail(RenderMessage(RenderTextId::kFormulaMissing));
+  if (pending_) return Fail(pendingOption_ + ": " + RenderMessage(RenderTextId::kNoFormulaFollows));
   return true;
 }
 
@@ -305,59 +341,6 @@ ParsedCommandLine ParseRenderCommandLine(const std::vector<std::string_view>& ar
   result.job = std::move(parser.job);
   result.error = std::move(parser.error);
   return result;
-}
-
-std::string RenderUsage() {
-  return R"(Uso: curvana-render [OPCIÓN]... FÓRMULA [[OPCIÓN]... FÓRMULA]...
-  o:  curvana-render --replay FICHERO.rec [--output-dir DIR] [--cast FICHERO.cast]
-
-Dibuja las fórmulas en una sola gráfica de 640 x 480, como la orden «Mostrar
-todas» de Curvana, con los datos por defecto del programa. Cada opción de datos
-vale para las fórmulas que la siguen. Una fórmula que empieza por «-» va detrás
-de «--».
-
-Salida:
-  -o, --output=FICHERO     escribe la imagen PNG (con «-», en la salida estándar);
-                           sin -o, la muestra en el terminal
-  -s, --scale=N            amplía la imagen N veces (1 a 10)
-      --no-captions        sin los rótulos de las fórmulas
-
-Datos (como en el panel de datos del programa):
-  -w, --window=X1,X2,Y1,Y2 la ventana del plano
-  -f, --frame=X1,Y1,X2,Y2  el marco en la pantalla, en píxeles enteros
-  -i, --interval=A,B[,P]   el intervalo y el paso
-  -p, --step=P             el paso
-  -u, --units=U,V          la graduación de los ejes (mayores que 0)
-      --degrees, --radians            datos en grados o en radianes
-      --discontinuous, --continuous   función discontinua o continua
-      --axes, --no-axes               mostrar los ejes
-      --grad-x, --no-grad-x           graduar el eje X
-      --grad-y, --no-grad-y           graduar el eje Y
-      --box, --no-box                 enmarcar la gráfica
-      --triple, --no-triple           grosor triple
-  -c, --color=COLOR        color de la gráfica
-      --axes-color=COLOR   color de los ejes
-      --frame-color=COLOR  color del marco
-  -b, --background=COLOR   color de fondo
-
-  COLOR es un número de 0 a 15 o un nombre: negro, azul, verde, cian, rojo,
-  magenta, marrón, gris claro, gris oscuro, azul claro, verde claro,
-  cian claro, rojo claro, magenta claro, amarillo, blanco (o en inglés:
-  black, blue, ..., light-red, yellow, white).
-
-Grabaciones:
-  -r, --replay=FICHERO     reproduce una grabación de «curvana /G» sin esperas
-  -d, --output-dir=DIR     las gráficas que se vieron, como DIR/grafica-N.png
-      --cast=FICHERO       la sesión en formato asciicast v2 (asciinema)
-
-  -h, --help               muestra esta ayuda
-  -V, --version            muestra la versión
-
-Ejemplos:
-  curvana-render 'SEN(X)*EXP(-X/5)' -o onda.png
-  curvana-render -w -10,10,-2,2 -i -10,10 -c azul 'SEN(X)' -c rojo 'COS(X)'
-  curvana-render --replay sesion.rec --output-dir graficas --cast sesion.cast
-)";
 }
 
 }  // namespace curvana

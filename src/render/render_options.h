@@ -21,11 +21,17 @@ enum class RenderAction { kDraw, kReplay, kHelp, kVersion };
 struct RenderJob {
   RenderAction action = RenderAction::kDraw;
   std::vector<TFunctionRec> formulas;  // texts in CP437
+  std::vector<bool> colorGiven;        // by formula: whether a -c set its colour
   int backgroundColor = 0;
   bool captions = true;
+  bool numbers = true;  // the values of the graduation marks
+  bool grid = false;
+  std::string title;  // CP437; empty: none
   bool outputGiven = false;
-  std::string output;  // a PNG file, or "-" for standard output
+  std::string output;  // a picture file, or "-" for standard output
+  std::string format;  // png, svg or pdf as given; empty: by the output's extension
   int scale = 1;
+  int width = 0, height = 0;  // a size given; 0: 640 x 480 times scale
   std::string replayFile;
   std::string outputDir = ".";
   std::string castFile;
@@ -40,11 +46,9 @@ struct ParsedCommandLine {
 };
 
 inline constexpr int kMaxScale = 10;
+inline constexpr int kMinWidth = 160, kMinHeight = 120, kMaxWidth = 7680, kMaxHeight = 4320;
 
 // args: the parameters without the program's name (UTF-8).
 ParsedCommandLine ParseRenderCommandLine(const std::vector<std::string_view>& args);
-
-// The text of --help (UTF-8).
-std::string RenderUsage();
 
 }  // namespace curvana

@@ -5,6 +5,7 @@
 #include "plot/screen/graphics_mode.h"
 #include "plot/screen/text_screen.h"
 #include "render/picture.h"
+#include "render/render_texts.h"
 #include "terminal/terminal.h"
 
 namespace curvana {
@@ -15,13 +16,13 @@ bool ShowInTerminal(const RenderJob& job, std::string& error) {
   if (!terminal) return false;
   const GraphicsProbe probe = ProbeGraphics(terminal->Facts());
   if (!probe.ok) {
-    error = "el terminal no muestra colores; con -o FICHERO.png se escribe la imagen";
+    error = RenderText(RenderTextId::kNoColors);
     return false;
   }
   NoTextScreen text;
   GraphicsMode mode(text, *terminal, probe.caps);
   if (!mode.StartGraphics()) {
-    error = "no pudo iniciarse el modo gráfico";
+    error = RenderText(RenderTextId::kGraphicsNotStarted);
     return false;
   }
   DrawPicture(job, mode.Device());

@@ -15,12 +15,14 @@ class MemoryTerminal final : public TerminalPort {
   TerminalSize Size() const override { return size; }
   TerminalAnswers Ask(std::string_view queries) override;
   const TerminalFacts& Facts() const override { return facts; }
+  int Continues() const override { return continues; }
 
   std::string written;
   TerminalSize size{80, 25, 640, 400};
   TerminalFacts facts;
   TerminalAnswers answers;  // what Ask gives
   std::string asked;        // every query asked, in order
+  int continues = 0;
 };
 
 }  // namespace curvana

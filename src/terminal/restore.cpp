@@ -1,6 +1,8 @@
 #include "terminal/restore.h"
 
+#include <poll.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,8 +43,10 @@ std::array<Bytes, 2> gResetBytes;
 std::array<Bytes, 2> gEnterBytes;
 std::atomic<int> gCurrent{0};
 std::atomic<bool> gArmed{false};
+std::atomic<int> gRepliesOwed{0};
 volatile sig_atomic_t gResized = 0;
 volatile sig_atomic_t gContinued = 0;
+volatile sig_atomic_t gContinues = 0;
 struct sigaction gPrevious[NSIG];
 bool gInstalled[NSIG];
 bool gAtExitRegistered = false;
@@ -71,10 +75,54 @@ void RunHooks() {
     if (void (*hook)() = slot.load()) hook();
 }
 
-// Reset bytes and original termios; async-signal-safe.
+long MonotonicMs() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
+}
+
+// Reads the input (still in raw mode) until `count` DA1 replies (ESC [ ?
+// parameters c) have ended in it or waitMs have passed; what is read is
+// dropped. Async-signal-safe.
+void AwaitReplies(int count, int waitMs) {
+  const long end = MonotonicMs() + waitMs;
+  enum { kOutside, kEsc, kCsi, kParameters } state = kOutside;
+  while (count > 0) {
+    const long left = end - MonotonicMs();
+    if (left <= 0) return;
+    pollfd fd = {gInFd, POLLIN, 0};
+    const int ready = poll(&fd, 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0 || !(fd.revents & POLLIN)) return;  // the time is up, or the terminal is gone
+    char buffer[256];
+    const ssize_t n = read(gInFd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    for (ssize_t i = 0; i < n; ++i) {
+      const char c = buffer[i];
+      if (c == '\x1b') {
+        state = kEsc;
+      } else if (state == kEsc) {
+        state = c == '[' ? kCsi : kOutside;
+      } else if (state == kCsi) {
+        state = c == '?' ? kParameters : kOutside;
+      } else if (state == kParameters && !((c >= '0' && c <= '9') || c == ';')) {
+        if (c == 'c') --count;
+        state = kOutside;
+      }
+    }
+  }
+}
+
+// Reset bytes, the replies owed taken and dropped with the input, and the
+// original termios; async-signal-safe.
 void PutBack() {
   const Bytes& reset = gResetBytes[gCurrent.load()];
   WriteAll(gOutFd, reset.data, reset.size);
+  if (const int owed = gRepliesOwed.exchange(0); owed > 0) {
+    AwaitReplies(owed, kReplyWaitMs);
+    tcflush(gInFd, TCIFLUSH);
+  }
   tcsetattr(gInFd, TCSADRAIN, &gOriginal);
 }
 
@@ -98,6 +146,7 @@ void OnFollow(int sig) {
     Wake();
   } else if (sig == SIGCONT) {
     gContinued = 1;
+    gContinues = gContinues + 1;
     Wake();
   } else if (sig == SIGTSTP && gArmed.load()) {
     PutBack();
@@ -168,6 +217,7 @@ void ArmRestore(int inFd, int outFd, const termios& original, const termios& raw
   gRaw = raw;
   gResized = 0;
   gContinued = 0;
+  gContinues = 0;
   if (!gAtExitRegistered) {
     std::atexit(AtExit);
     gAtExitRegistered = true;
@@ -198,6 +248,16 @@ void RestoreTerminal() {
     gInstalled[sig] = false;
   }
   gWakeFd = -1;
+}
+
+void OweReplies(int change) {
+  int owed = gRepliesOwed.load();
+  while (!gRepliesOwed.compare_exchange_weak(owed, std::max(0, owed + change))) {
+  }
+}
+
+int RepliesOwed() {
+  return gRepliesOwed.load();
 }
 
 bool AddEmergencyHook(void (*hook)()) {
@@ -241,6 +301,10 @@ bool TakeContinued() {
   if (!gContinued) return false;
   gContinued = 0;
   return true;
+}
+
+int ContinueCount() {
+  return gContinues;
 }
 
 }  // namespace curvana

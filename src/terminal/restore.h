@@ -23,6 +23,15 @@ void SetRestoreBytes(std::string_view reset, std::string_view enter);
 // and gives the signals back their earlier actions.
 void RestoreTerminal();
 
+// The terminal's replies to device-attributes requests (DA1) still to come,
+// changed by `change` (never below 0). While some are, giving the terminal
+// back (at the end, at a signal, at a stop) first reads the input until they
+// have come or kReplyWaitMs have passed, then discards it: a reply in flight
+// would reach the shell as typed text.
+inline constexpr int kReplyWaitMs = 150;
+void OweReplies(int change);
+int RepliesOwed();
+
 // Adds a function called first on every fatal path (signals, crashes, the
 // end of input), before the terminal is restored; it must be
 // async-signal-safe. At most 8; returns false when full.
@@ -38,5 +47,7 @@ void RemoveEmergencyHook(void (*hook)());
 bool TakeResized();
 // True once after the program continued from a stop (SIGCONT).
 bool TakeContinued();
+// How many times the program has continued (SIGCONT) since it was armed.
+int ContinueCount();
 
 }  // namespace curvana

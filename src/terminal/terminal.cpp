@@ -16,6 +16,7 @@
 #include "base/cp437.h"
 #include "terminal/env_value.h"
 #include "terminal/restore.h"
+#include "terminal/terminal_texts.h"
 
 namespace curvana {
 namespace {
@@ -67,26 +68,25 @@ std::unique_ptr<Terminal> Terminal::Open(int inFd, int outFd, const TerminalEnvi
   std::string reason;
   TerminfoEntry entry;
   termios original;
-  if (!isatty(inFd) || tcgetattr(inFd, &original) != 0) {
-    reason = "input is not a terminal";
+  if (tcgetattr(inFd, &original) != 0) {
+    reason = TerminalText(TerminalTextId::kInputNotTerminal);
   } else if (!isatty(outFd)) {
-    reason = "output is not a terminal";
+    reason = TerminalText(TerminalTextId::kOutputNotTerminal);
+  } else if (!IsSet(env.term)) {
+    reason = TerminalText(TerminalTextId::kTermUnset);
   } else {
     entry = LookUpTerminfo(env.term);
-    if (!IsSet(env.term) || std::strcmp(env.term, "dumb") == 0 ||
-        (entry.known && !entry.addressesCursor)) {
-      reason = std::string("the terminal cannot place the cursor (TERM=") +
-               (env.term ? env.term : "") + ")";
-    } else if (!entry.known && !IsSet(env.colorterm)) {
-      reason = std::string("the terminal type is unknown (TERM=") + env.term + ")";
+    if (std::strcmp(env.term, "dumb") == 0 || !entry.addressesCursor) {
+      reason = std::string(TerminalText(TerminalTextId::kNoCursorBefore)) + env.term +
+               std::string(TerminalText(TerminalTextId::kNoCursorAfter));
     } else if (gOpen.exchange(true)) {
-      reason = "the terminal is already open";
+      reason = TerminalText(TerminalTextId::kAlreadyOpen);
     }
   }
   int wake[2];
   if (reason.empty() && pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
     gOpen = false;
-    reason = "no pipe for signals";
+    reason = std::string(TerminalText(TerminalTextId::kNoSignalPipe)) + ": " + std::strerror(errno);
   }
   if (!reason.empty()) {
     if (error) *error = reason;
@@ -126,6 +126,7 @@ void Terminal::Probe(const TerminalEnvironment& env, const TerminfoEntry& entry)
   // that follows (TakeFirstAnswers). The picture questions are asked when
   // the first picture is shown (GraphicsMode), where nothing shows them: a
   // bare kitty query inside a multiplexer would become the pane's title.
+  OweReplies(1);
   Write(std::string(kMetaSendsEscapeQuery) + std::string(kVersionQuery) +
         std::string(kDeviceAttributesQuery));
   firstAnswersDue_ = true;
@@ -153,6 +154,7 @@ void Terminal::AwaitFirstAnswers() {
 void Terminal::TakeFirstAnswers() {
   firstAnswersDue_ = false;
   facts_.answers = ParseAnswers(firstReplies_);
+  OweReplies(-static_cast<int>(facts_.answers.attributes.size()));
   if (facts_.answers.version.starts_with("tmux")) facts_.multiplexer = Multiplexer::kTmux;
   pending_ += WithoutReplies(firstReplies_);
   firstReplies_.clear();
@@ -179,6 +181,7 @@ TerminalAnswers Terminal::Ask(std::string_view queries) {
 }
 
 std::string Terminal::Exchange(std::string_view bytes, int sentinels, bool grace) {
+  OweReplies(sentinels);
   Write(bytes);
   std::uint64_t deadline = NowMs() + kAnswerTimeoutMs;
   std::string received;
@@ -191,6 +194,9 @@ std::string Terminal::Exchange(std::string_view bytes, int sentinels, bool grace
     if (seen >= sentinels) break;
     if (grace && seen == 1) deadline = std::min(deadline, NowMs() + kOuterGraceMs);
   }
+  // Past the grace the outer terminal is taken not to answer (passthrough
+  // is off).
+  OweReplies(-(grace && seen >= 1 ? sentinels : seen));
   // Keys typed meanwhile, and a reply cut off by the deadline, go to the
   // input: the decoder knows a reply and drops it whole.
   pending_ += WithoutReplies(received);
@@ -260,7 +266,14 @@ bool Terminal::Read(std::string& bytes, int timeoutMs) {
     pending_.clear();
     return true;
   }
-  return WaitForInput(timeoutMs) && ReadSome(bytes, 0);
+  const std::size_t before = bytes.size();
+  if (!WaitForInput(timeoutMs) || !ReadSome(bytes, 0)) return false;
+  // A reply that came after its question's wait is no longer owed (one
+  // split between reads is missed: the restore then waits for it briefly).
+  if (RepliesOwed() > 0)
+    OweReplies(
+        -static_cast<int>(ParseAnswers(std::string_view(bytes).substr(before)).attributes.size()));
+  return true;
 }
 
 bool Terminal::WaitForInput(int timeoutMs) {
@@ -280,6 +293,10 @@ bool Terminal::TakeResized() {
 
 bool Terminal::TakeContinued() {
   return curvana::TakeContinued();
+}
+
+int Terminal::Continues() const {
+  return ContinueCount();
 }
 
 void Terminal::WriteLine(std::string_view cp437) {

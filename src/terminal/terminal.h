@@ -38,9 +38,11 @@ class Terminal final : public TerminalPort {
   // How long the plain console waits for a key.
   static constexpr int kKeyWaitMs = 60000;
 
-  // Takes the terminal; nullptr, with the reason in *error, when inFd or
-  // outFd is not a terminal, the terminal cannot address the cursor, or a
-  // terminal is already open (signals serve one).
+  // Takes the terminal; nullptr, with the reason in *error (a message of the
+  // terminal texts), when inFd or outFd is not a terminal, TERM is not set,
+  // the terminal cannot address the cursor (a type without a description is
+  // taken for one of the xterm family, which can), or a terminal is already
+  // open (signals serve one).
   static std::unique_ptr<Terminal> Open(int inFd, int outFd, const TerminalEnvironment& env,
                                         std::string* error);
   ~Terminal() override;
@@ -55,6 +57,7 @@ class Terminal final : public TerminalPort {
   TerminalSize Size() const override;
   TerminalAnswers Ask(std::string_view queries) override;
   const TerminalFacts& Facts() const override { return facts_; }
+  int Continues() const override;
 
   // The full-screen state of the text screen, on and off.
   void EnterScreen();

@@ -46,6 +46,10 @@ class TerminalPort {
   // no such terminal, sends nothing and gives no answers.
   virtual TerminalAnswers Ask(std::string_view queries) = 0;
   virtual const TerminalFacts& Facts() const = 0;
+  // How many times the program has been stopped and continued: each time the
+  // terminal was given back and taken again blank. None where the terminal
+  // is no real one.
+  virtual int Continues() const { return 0; }
 };
 
 }  // namespace curvana

@@ -5,6 +5,13 @@
 #include <unistd.h>
 
 namespace curvana {
+namespace {
+
+// The description of plain xterm, the family's common ground: 8 colours
+// (SGR 90-97 give the other 8 in every member), cursor addressing.
+constexpr TerminfoEntry kXtermFamily = {true, 8, false, true};
+
+}  // namespace
 
 TerminfoEntry LookUpTerminfo(const char* term) {
   TerminfoEntry entry;
@@ -13,10 +20,12 @@ TerminfoEntry LookUpTerminfo(const char* term) {
   TERMINAL* previous = cur_term;
   int error = 0;
   if (setupterm(term, STDOUT_FILENO, &error) != OK) {
-    set_curterm(previous);
-    return entry;
+    // A refused hardcopy entry has been made current all the same.
+    if (TERMINAL* refused = set_curterm(previous); refused != previous) del_curterm(refused);
+    // 1: a hardcopy terminal, which places no cursor; else no description
+    // (or a generic one such as "unknown", which describes nothing).
+    return error == 1 ? entry : kXtermFamily;
   }
-  entry.known = true;
   const int colors = tigetnum(const_cast<char*>("colors"));
   entry.colors = colors < 0 ? 0 : colors;
   // RGB is a flag, a number or a string depending on the entry; Tc is tmux's flag.

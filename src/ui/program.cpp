@@ -102,10 +102,6 @@ void TProgram::PutEvent(const TEvent& event) {
   pending_.push_back(event);
 }
 
-bool TProgram::GetMouseEvent(TEvent& event) {
-  return queue_.NextMouse(event);
-}
-
 void TProgram::Idle() {
   if (statusLine) statusLine->Update();
   if (commandSetChanged) {

@@ -58,8 +58,6 @@ class TProgram : public TGroup {
   void GetEvent(TEvent& event) override;
   // Queues an event to be fetched before any input.
   void PutEvent(const TEvent& event) override;
-  // The next mouse event from the input without waiting (keys stay queued).
-  bool GetMouseEvent(TEvent& event);
   // Called when no input is waiting: updates the status line for the
   // current help context and tells the views about changed commands.
   virtual void Idle();

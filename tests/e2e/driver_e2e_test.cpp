@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <fstream>
 #include <string>
 
 #include "tmux_session.h"
@@ -131,17 +130,12 @@ TEST(DriverE2eTest, SegmentationFaultRestoresTheTerminal) {
 // interactive shell in the pane.
 TEST(DriverE2eTest, StopAndContinueGiveTheTerminalBackAndTakeItAgain) {
   TmuxOptions options;
-  options.environment = {{"PS1", "$ "}};
-  TmuxSession tmux({"bash", "--norc", "--noprofile", "-i"}, options);
+  options.jobControl = true;
+  TmuxSession tmux({kProgram}, options);
   ASSERT_TRUE(tmux.Started()) << tmux.Error();
-  ASSERT_TRUE(tmux.WaitForText("$"));
-  tmux.SendText(std::string(kProgram));
-  tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
-  const std::string shell = tmux.Format("#{pane_pid}");
-  std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
-  int program = 0;
-  ASSERT_TRUE(children >> program);
+  const int program = tmux.ShellChild();
+  ASSERT_GT(program, 0);
   kill(program, SIGTSTP);
   ASSERT_TRUE(tmux.WaitForText("Stopped"));
   EXPECT_FALSE(tmux.CurrentModes().alternateScreen);

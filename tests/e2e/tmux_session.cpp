@@ -125,14 +125,31 @@ TmuxSession::TmuxSession(std::vector<std::string> command, TmuxOptions options) 
     args.push_back("-e");
     args.push_back(name + "=" + value);
   }
-  // Through sh's exec so that the pane's process is the program itself even
-  // with no arguments (tmux would run a lone word through a shell).
-  args.insert(args.end(), {"--", "/bin/sh", "-c", "exec \"$0\" \"$@\""});
-  args.insert(args.end(), command.begin(), command.end());
+  if (options.jobControl) {
+    args.insert(args.end(), {"-e", "PS1=$ ", "--", "bash", "--norc", "--noprofile", "-i"});
+  } else {
+    // Through sh's exec so that the pane's process is the program itself even
+    // with no arguments (tmux would run a lone word through a shell).
+    args.insert(args.end(), {"--", "/bin/sh", "-c", "exec \"$0\" \"$@\""});
+    args.insert(args.end(), command.begin(), command.end());
+  }
   int status = 0;
   const std::string output = Run(args, &status);
   started_ = status == 0;
-  if (!started_) error_ = "tmux new-session failed: " + output;
+  if (!started_) {
+    error_ = "tmux new-session failed: " + output;
+  } else if (options.jobControl) {
+    if (!WaitForText("$")) {
+      error_ = "the shell showed no prompt";
+      Tmux({"kill-server"});
+      started_ = false;
+      return;
+    }
+    std::string line;
+    for (const std::string& word : command) line += (line.empty() ? "'" : " '") + word + "'";
+    SendText(line);
+    SendKeys({"Enter"});
+  }
 }
 
 TmuxSession::~TmuxSession() {
@@ -308,6 +325,13 @@ void TmuxSession::Resize(int width, int height) {
 void TmuxSession::Signal(int sig) {
   const int pid = std::atoi(Format("#{pane_pid}").c_str());
   if (pid > 0) kill(pid, sig);
+}
+
+int TmuxSession::ShellChild() {
+  const std::string shell = Format("#{pane_pid}");
+  std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+  int child = 0;
+  return children >> child ? child : 0;
 }
 
 std::string Cells(std::string_view row, int x, int count) {

@@ -22,11 +22,15 @@ struct TmuxOptions {
   std::string term = "tmux-256color";
   // More environment variables for the program, NAME and value.
   std::vector<std::pair<std::string, std::string>> environment;
+  // The command is typed into an interactive shell in the pane, where a stop
+  // takes effect (job control) and fg continues it; ShellChild() is its pid.
+  bool jobControl = false;
 };
 
 class TmuxSession {
  public:
-  // Starts command (the program and its arguments, no shell) at once.
+  // Starts command (the program and its arguments, no shell unless
+  // options.jobControl) at once.
   explicit TmuxSession(std::vector<std::string> command, TmuxOptions options = {});
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
@@ -83,6 +87,9 @@ class TmuxSession {
   void Resize(int width, int height);
   // Sends sig to the program.
   void Signal(int sig);
+  // With options.jobControl: the pid of the command the shell runs, 0 when it
+  // runs none.
+  int ShellChild();
 
   // A tmux format evaluated for the pane (display -p).
   std::string Format(std::string_view format);

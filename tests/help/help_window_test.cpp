@@ -50,6 +50,8 @@ std::vector<FixtureTopic> Topics() {
        {{false, "\n  {Un tema largo}\n\nVea {el primero|15}.\n" + Lines("Línea ", 1, 40) +
                     "Vea {el lejano|41}.\n" + Lines("Más ", 1, 5)}}},
       {{41}, {{false, "\n  {El destino}\n"}}},
+      // Two links on one line, the second at columns 50 to 61.
+      {{42}, {{false, "\n  {a la izquierda|16}" + std::string(34, ' ') + "{a la derecha|41}\n"}}},
       // Note links low on the screen, a highlight and a link beside them.
       {{70},
        {{false, "\n  {Notas}\n" + std::string(14, '\n') +
@@ -176,6 +178,27 @@ TEST_F(HelpWindowTest, EnterFollowsALinkAndAltF1ComesBackToTheSelectedLinkInView
               EXPECT_EQ(AttrOf("el lejano"), kSelected) << driver.Screen();
               EXPECT_EQ(app->helpHistory.HistoryDepth, 1);
               EXPECT_EQ(HelpWindows(), 1);
+            }});
+}
+
+TEST_F(HelpWindowTest, TabAndShiftTabScrollSidewaysToTheSelectedLink) {
+  Open(42, {[this] {
+              Window()->Locate(TRect(0, 0, 40, 23));  // a view 36 columns wide
+              EXPECT_EQ(Viewer()->Selected, 1);
+              driver.PushKey(kbTab);
+            },
+            [this] {
+              // The link ends on the view's last column but one.
+              EXPECT_EQ(Viewer()->ScrollOffset.x, 50 + 12 - 36 + 1);
+              EXPECT_EQ(Find("a la derecha"), (TPoint{2 + 50 - 27, 3}));
+              EXPECT_EQ(AttrOf("a la derecha"), kSelected);
+              driver.PushKey(kbShiftTab);
+            },
+            [this] {
+              // Back to the first link's column.
+              EXPECT_EQ(Viewer()->ScrollOffset.x, 2);
+              EXPECT_EQ(Find("a la izquierda"), (TPoint{2, 3}));
+              EXPECT_EQ(AttrOf("a la izquierda"), kSelected);
             }});
 }
 

@@ -82,7 +82,7 @@ TEST_F(RecorderGraphTest, ADoubleClickAnywhereOnAGraphAsksOverTheTextScreen) {
       // graph's wait, ends the program.
       EXPECT_TRUE(app->escs.empty());
       EXPECT_FALSE(driver.DisplaySuspended());
-      EXPECT_FALSE(app->Graphics()->Active());
+      EXPECT_FALSE(app->Graphics()->PictureShown());
       EXPECT_EQ(app->RecorderPanel->Caption, " ");
       EXPECT_LT(driver.NowMs(), 5989u);
     }

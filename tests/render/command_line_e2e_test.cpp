@@ -2,9 +2,11 @@
 // messages, and the pictures written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "picture_compare.h"
 #include "shell_run.h"
 #include "temp_folder.h"
 
@@ -48,6 +50,45 @@ TEST(CommandLineE2eTest, PicturesToFilesAndToStandardOutput) {
   EXPECT_NE(run.err.find("no pudo escribirse el fichero"), std::string::npos) << run.err;
 }
 
+// A PDF is one page of the size in points with its texts as text, and its
+// lines are those of cairo's PNG of the same size, within anti-aliasing
+// (poppler and cairo shape the glyphs' edges each its own way) and the two
+// pixels that the PDF's quarter-pixel points may lie from the PNG's.
+TEST(CommandLineE2eTest, PdfAndSvgByTheOutputsExtension) {
+  const e2e::TempFolder folder;
+  const std::filesystem::path& dir = folder.Path();
+  // Curves that cross the grid lines rather than run along them, where a
+  // quarter pixel decides which of the two shows.
+  const std::string formulas = "--tamano 800x600 --rejilla 'SEN(X)*EXP(-X/5)' 'COS(X)/2+0.3' ";
+  const std::string pdf = (dir / "f.pdf").string(), png = (dir / "f.png").string();
+  ASSERT_EQ(Shell(Render(formulas + "-o " + pdf)).status, 0);
+  std::string info = Shell("pdfinfo " + pdf).out;
+  info.erase(std::unique(info.begin(), info.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+             info.end());
+  EXPECT_NE(info.find("Pages: 1\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size: 800 x 600 pts"), std::string::npos) << info;
+  const Outcome text = Shell("pdftotext " + pdf + " -");
+  for (const char* expected : {"SEN(X)*EXP(-X/5)", "COS(X)/2+0.3", "-4", "3"})
+    EXPECT_NE(text.out.find(expected), std::string::npos) << expected << " in " << text.out;
+
+  const std::string lines = formulas + "--sin-numeros --no-captions ";
+  ASSERT_EQ(Shell(Render(lines + "-o " + pdf)).status, 0);
+  ASSERT_EQ(Shell(Render(lines + "-o " + png)).status, 0);
+  ASSERT_EQ(Shell("pdftoppm -r 72 -png -singlefile " + pdf + " " + (dir / "page").string()).status,
+            0);
+  const test::RgbImage page = test::DecodePng(ReadFile(dir / "page.png"));
+  const test::RgbImage picture = test::DecodePng(ReadFile(png));
+  ASSERT_EQ(page.width, 800);
+  EXPECT_EQ(test::UnmatchedInk(page, picture, {0, 0, 0}, 0.3, 2), "");
+  EXPECT_EQ(test::UnmatchedInk(picture, page, {0, 0, 0}, 0.3, 2), "");
+
+  const Outcome svg = Shell(Render("X -o " + (dir / "f.SVG").string()));
+  EXPECT_EQ(svg.status, 0) << svg.err;
+  EXPECT_EQ(ReadFile(dir / "f.SVG").rfind("<?xml", 0), 0u);
+  const Outcome toStandardOutput = Shell(Render("X --formato pdf -o -"));
+  EXPECT_EQ(toStandardOutput.out.rfind("%PDF-", 0), 0u);
+}
+
 TEST(CommandLineE2eTest, RefusalsEndWithCode2AndTheMessage) {
   Outcome run = Shell(Render("'SEN(X' -o /dev/null"));
   EXPECT_EQ(run.status, 2);
@@ -58,6 +99,11 @@ TEST(CommandLineE2eTest, RefusalsEndWithCode2AndTheMessage) {
   EXPECT_EQ(run.err,
             "curvana-render: -w 1,1,0,2: Coordenadas horizontales erróneas en la ventana. \n");
   EXPECT_TRUE(run.out.empty());
+  run = Shell(Render("X -o f.jpg"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "curvana-render: -o f.jpg: la extensión ha de ser .png, .svg o .pdf (o dé "
+                     "--formato)\n");
+  EXPECT_FALSE(std::filesystem::exists("f.jpg"));
 }
 
 // --help and --version print and end without a byte for the terminal, even

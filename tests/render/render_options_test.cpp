@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/cp437.h"
 #include "render/color_names.h"
 #include "render/render_options.h"
 
@@ -109,6 +110,26 @@ TEST(RenderOptionsTest, ReplayHelpAndVersion) {
   EXPECT_EQ(Parse({"-V"}).job.action, RenderAction::kVersion);
 }
 
+TEST(RenderOptionsTest, PictureOptions) {
+  ParsedCommandLine p = Parse({"--tamano", "1920x1080", "--formato=svg", "--titulo", "Señal",
+                               "--rejilla", "--sin-numeros", "X", "-c", "azul", "2*X", "X^2"});
+  ASSERT_TRUE(p.ok) << p.error;
+  EXPECT_EQ(p.job.width, 1920);
+  EXPECT_EQ(p.job.height, 1080);
+  EXPECT_EQ(p.job.format, "svg");
+  EXPECT_EQ(p.job.title, Cp437("Señal"));
+  EXPECT_TRUE(p.job.grid);
+  EXPECT_FALSE(p.job.numbers);
+  // A -c colours the formulas after it, as it sets their data.
+  EXPECT_EQ(p.job.colorGiven, (std::vector<bool>{false, true, true}));
+
+  p = Parse({"--sin-numeros", "-n", "X"});
+  ASSERT_TRUE(p.ok) << p.error;
+  EXPECT_TRUE(p.job.numbers);
+  EXPECT_FALSE(p.job.grid);
+  EXPECT_EQ(p.job.width, 0) << "no size given: the scale's";
+}
+
 // What is refused, with the message: the option as typed, then the data
 // pane's own text where the pane has one.
 TEST(RenderOptionsTest, RefusedCommandLines) {
@@ -130,6 +151,7 @@ TEST(RenderOptionsTest, RefusedCommandLines) {
       {{"-u", "0,1", "X"}, "-u 0,1: «0»: No se ha escrito un número correcto"},
       {{"--units=1,-1", "X"}, "--units 1,-1: «-1»: No se ha escrito un número correcto"},
       {{"-w", "1,2,3", "X"}, "-w 1,2,3: se esperaba X1,X2,Y1,Y2, no «1,2,3»"},
+      {{"-w", "{},1,2,3", "X"}, "-w {},1,2,3: «{}»: No se ha escrito un número correcto"},
       {{"-c", "violeta", "X"}, "-c violeta: «violeta» no es un color"},
       {{"--color=16", "X"}, "--color 16: «16» no es un color"},
       {{"-s", "0", "X"}, "-s 0: el factor ha de ser un número entero de 1 a 10"},
@@ -141,6 +163,15 @@ TEST(RenderOptionsTest, RefusedCommandLines) {
       {{}, "falta la fórmula (curvana-render --help)"},
       {{"--cast", "c.cast", "X"}, "--cast sólo vale con --replay"},
       {{"--replay", "s.rec", "X"}, "--replay no admite fórmulas"},
+      {{"--tamano", "159x120", "X"},
+       "--tamano 159x120: se esperaba ANCHOxALTO, de 160x120 a 7680x4320, no «159x120»"},
+      {{"--tamano=7680x4321", "X"},
+       "--tamano 7680x4321: se esperaba ANCHOxALTO, de 160x120 a 7680x4320, no «7680x4321»"},
+      {{"--tamano", "800", "X"},
+       "--tamano 800: se esperaba ANCHOxALTO, de 160x120 a 7680x4320, no «800»"},
+      {{"--tamano", "800x6o0", "X"},
+       "--tamano 800x6o0: se esperaba ANCHOxALTO, de 160x120 a 7680x4320, no «800x6o0»"},
+      {{"--tamano", "800x600", "-s", "2", "X"}, "--tamano y --scale no van juntos"},
       {{"SEN(X)*(2"},
        "SEN(X)*(2: Se esperaba un operador o un \")\"\n  SEN(X)*(2\n           ^"},
       {{"2**X"}, "2**X: Se esperaba una expresión\n  2**X\n    ^"},

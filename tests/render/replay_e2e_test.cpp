@@ -67,8 +67,9 @@ TEST_F(ReplayE2eTest, GraphsAndCastOfARecordedSession) {
                                " --output-dir " + (dir_ / "out").string() + " --cast " + cast);
   EXPECT_EQ(replay.status, 0);
   EXPECT_EQ(replay.out, "1 gráfica\n");
-  // The graph is the one the command line draws for the same formula.
-  const Outcome png = Shell(std::string(CURVANA_RENDER) + " 'SEN(X)' -o -");
+  // The graph is the one the command line draws for the same formula
+  // without the numbers, which the program does not write.
+  const Outcome png = Shell(std::string(CURVANA_RENDER) + " --sin-numeros 'SEN(X)' -o -");
   EXPECT_EQ(png.status, 0);
   EXPECT_EQ(ReadFile(dir_ / "out" / "grafica-1.png"), png.out);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "out" / "grafica-2.png"));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pty_test.h"
+#include "terminal/terminal_texts.h"
 
 namespace curvana {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(TerminalTest, RawModeIsEnteredAndLeftThroughOnePlace) {
     EXPECT_EQ(raw.c_oflag & OPOST, 0u);
     EXPECT_EQ(terminal->Facts().multiplexer, Multiplexer::kOther);
     EXPECT_FALSE(Terminal::Open(slave_, slave_, kXterm, &error)) << "one terminal at a time";
-    EXPECT_EQ(error, "the terminal is already open");
+    EXPECT_EQ(error, TerminalText(TerminalTextId::kAlreadyOpen));
     const std::string asked = Play("", 0, "", 50);
     EXPECT_EQ(asked.find("\x1b_G"), std::string::npos) << "no kitty query inside a multiplexer";
   }
@@ -109,23 +110,20 @@ TEST_F(TerminalTest, WhatIsNoFullScreenTerminalIsRefused) {
   struct Case {
     int in, out;
     TerminalEnvironment env;
-    const char* error;
+    std::string error;
   };
+  const auto text = [](TerminalTextId id) { return std::string(TerminalText(id)); };
+  const auto noCursor = [&](const char* term) {
+    return text(TerminalTextId::kNoCursorBefore) + term + text(TerminalTextId::kNoCursorAfter);
+  };
+  const std::string unset = text(TerminalTextId::kTermUnset);
   const Case cases[] = {
-      {fds[0], slave_, kXterm, "input is not a terminal"},
-      {slave_, fds[1], kXterm, "output is not a terminal"},
-      {slave_,
-       slave_,
-       {"dumb", nullptr, nullptr, nullptr},
-       "the terminal cannot place the cursor (TERM=dumb)"},
-      {slave_,
-       slave_,
-       {nullptr, nullptr, nullptr, nullptr},
-       "the terminal cannot place the cursor (TERM=)"},
-      {slave_,
-       slave_,
-       {"no-such-terminal", nullptr, nullptr, nullptr},
-       "the terminal type is unknown (TERM=no-such-terminal)"},
+      {fds[0], slave_, kXterm, text(TerminalTextId::kInputNotTerminal)},
+      {slave_, fds[1], kXterm, text(TerminalTextId::kOutputNotTerminal)},
+      {slave_, slave_, {"dumb", nullptr, nullptr, nullptr}, noCursor("dumb")},
+      {slave_, slave_, {"lpr", nullptr, nullptr, nullptr}, noCursor("lpr")},  // hardcopy
+      {slave_, slave_, {nullptr, nullptr, nullptr, nullptr}, unset},
+      {slave_, slave_, {"", "truecolor", nullptr, nullptr}, unset},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -136,6 +134,29 @@ TEST_F(TerminalTest, WhatIsNoFullScreenTerminalIsRefused) {
   ExpectRestored();
   close(fds[0]);
   close(fds[1]);
+}
+
+// A type this system has no description of (xterm-kitty, foot, wezterm over
+// ssh to a server without theirs) is taken for the xterm family: 16 colours,
+// or true colour for a family that takes it.
+TEST_F(TerminalTest, ATypeWithoutADescriptionIsTakenForTheXtermFamily) {
+  struct Case {
+    const char* term;
+    ColorDepth colors;
+  };
+  const Case cases[] = {{"no-such-terminal", ColorDepth::k16},
+                        {"foot-no-such-variant", ColorDepth::kTrueColor}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    Say(master_, "\x1b[?62c");
+    std::string error;
+    auto terminal = Terminal::Open(slave_, slave_, {c.term, nullptr, nullptr, nullptr}, &error);
+    ASSERT_TRUE(terminal) << error;
+    EXPECT_EQ(terminal->Facts().colors, c.colors);
+    terminal.reset();
+    Play("", 0, "", 50);
+  }
+  ExpectRestored();
 }
 
 // The first screen does not wait for the terminal's answers, and a slow
@@ -167,36 +188,60 @@ TEST_F(TerminalTest, TheAnswersAreReadWithTheInputThatFollows) {
 }
 
 // A program that ends before the terminal has answered still takes the
-// replies, and so does one that was busy past the answers' deadline while
-// they waited: none is left for the shell to read as typed text.
+// replies: at its end, also when they come after the answers' deadline,
+// when it was busy past that deadline while they waited, and when a signal
+// ends it right after a question, the first ones or the picture's. None is
+// left for the shell to read as typed text.
 TEST_F(TerminalTest, RepliesThatComeLateNeverReachTheShell) {
   struct Case {
     const char* name;
-    int replyDelayMs, busyMs;
+    int replyDelayMs;  // from the last question
+    int busyMs;        // between the questions and the end
+    bool picture;      // the picture questions are asked too
+    bool killed;       // a signal ends the program as soon as the last question is out
   };
-  const Case cases[] = {{"the terminal is slow", 200, 0}, {"the program is busy", 0, 1300}};
+  const Case cases[] = {
+      {"the terminal is slow", 200, 0, false, false},
+      {"the program is busy", 0, 1300, false, false},
+      {"the reply comes past the deadline", 1060, 0, false, false},
+      {"a signal comes at once", 30, 0, false, true},
+      {"a signal comes during the picture question", 30, 0, true, true},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const pid_t pid = Child([this, &c] {
       std::string error;
       auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+      if (terminal && c.picture)
+        terminal->Ask(std::string(kKittyQuery) + std::string(kGraphicsGeometryQuery));
       std::this_thread::sleep_for(std::chrono::milliseconds(c.busyMs));
       terminal.reset();
       Say(slave_, "DONE");
     });
     std::string out = Play("", 0, "\x1b[c");
+    if (c.picture) {
+      Type("\x1b[?62c");
+      out += Play("", 0, "\x1b[c");
+    }
+    if (c.killed) kill(pid, SIGTERM);
     std::this_thread::sleep_for(std::chrono::milliseconds(c.replyDelayMs));
-    Type("\x1b[?1036;1$y\x1bP>|xterm(388)\x1b\\\x1b[?62c");
-    out += Play("", 0, "DONE");
+    Type(c.picture ? "\x1b_Gi=31;OK\x1b\\\x1b[?2;0;800;500S\x1b[?62c"
+                   : "\x1b[?1036;1$y\x1bP>|xterm(388)\x1b\\\x1b[?62c");
     int status = 0;
     waitpid(pid, &status, 0);
-    ASSERT_NE(out.find("DONE"), std::string::npos) << out;
+    out += Play("", 0, "", 50);
+    if (c.killed) {
+      EXPECT_TRUE(WIFSIGNALED(status)) << out;
+    } else {
+      EXPECT_NE(out.find("DONE"), std::string::npos) << out;
+    }
     ExpectRestored();
     termios raw = original_;
     cfmakeraw(&raw);  // what the shell would read next, line or not
     tcsetattr(slave_, TCSANOW, &raw);
     pollfd fd = {slave_, POLLIN, 0};
     EXPECT_EQ(poll(&fd, 1, 100), 0) << "a reply was left for the shell";
+    tcflush(slave_, TCIFLUSH);  // for the next case
     tcsetattr(slave_, TCSANOW, &original_);
   }
 }

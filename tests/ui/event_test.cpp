@@ -94,30 +94,6 @@ TEST(EventQueue, AutoRepeatWhileHeldFirstAfterDelayThenAtRate) {
   EXPECT_FALSE(queue.Next(e, 500));
 }
 
-TEST(EventQueue, MouseFetchKeepsABoundedNumberOfKeys) {
-  MemoryDriver driver;
-  TEventQueue queue(driver);
-  for (int i = 0; i < 40; ++i) driver.PushKey(static_cast<std::uint16_t>('a' + i % 26));
-  TEvent e;
-  EXPECT_FALSE(queue.NextMouse(e));
-  int keys = 0;
-  while (queue.Next(e, 0)) ++keys;
-  EXPECT_EQ(keys, static_cast<int>(TEventQueue::kHeldKeysMax));
-}
-
-TEST(EventQueue, MouseFetchKeepsKeysForLater) {
-  MemoryDriver driver;
-  TEventQueue queue(driver);
-  driver.PushKey('a');
-  driver.PushMouseDown(2, 2);
-  TEvent e;
-  ASSERT_TRUE(queue.NextMouse(e));
-  EXPECT_EQ(e.what, evMouseDown);
-  ASSERT_TRUE(queue.Next(e, 0));
-  EXPECT_EQ(e.what, evKeyDown);
-  EXPECT_EQ(e.keyDown.keyCode, 'a');
-}
-
 // An application that counts and records every event it hands out.
 class CountingApp : public TApplication {
  public:

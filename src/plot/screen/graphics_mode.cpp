@@ -7,6 +7,22 @@
 #include "plot/screen/sixel_presenter.h"
 
 namespace curvana {
+namespace {
+
+// The presenter for a protocol.
+std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth colors) {
+  switch (protocol) {
+    case PictureProtocol::kKitty:
+      return std::make_unique<KittyPresenter>();
+    case PictureProtocol::kSixel:
+      return std::make_unique<SixelPresenter>();
+    case PictureProtocol::kCells:
+      break;
+  }
+  return std::make_unique<CellPresenter>(colors);
+}
+
+}  // namespace
 
 PictureCaps ChoosePictureCaps(const TerminalFacts& facts) {
   PictureCaps caps;
@@ -48,18 +64,6 @@ GraphicsProbe ProbeGraphics(const TerminalFacts& facts) {
   return probe;
 }
 
-std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth colors) {
-  switch (protocol) {
-    case PictureProtocol::kKitty:
-      return std::make_unique<KittyPresenter>();
-    case PictureProtocol::kSixel:
-      return std::make_unique<SixelPresenter>();
-    case PictureProtocol::kCells:
-      break;
-  }
-  return std::make_unique<CellPresenter>(colors);
-}
-
 GraphicsMode::GraphicsMode(TextScreen& textScreen, TerminalPort& terminal, const PictureCaps& caps)
     : textScreen_(textScreen),
       terminal_(terminal),
@@ -91,7 +95,9 @@ void GraphicsMode::Present(const std::vector<int>& preferredColors) {
 }
 
 void GraphicsMode::FollowSize() {
-  if (!active_ || !shown_ || terminal_.Size() == shownSize_) return;
+  if (!active_ || !shown_ ||
+      (terminal_.Size() == shownSize_ && terminal_.Continues() == shownContinues_))
+    return;
   Show();
 }
 
@@ -108,6 +114,7 @@ void GraphicsMode::Decide() {
 
 void GraphicsMode::Show() {
   shownSize_ = terminal_.Size();
+  shownContinues_ = terminal_.Continues();
   PictureArea area = AreaOf(shownSize_);
   if (caps_.protocol == PictureProtocol::kSixel) {
     // The terminal's limit follows its window: ask it at each showing.

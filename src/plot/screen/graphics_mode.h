@@ -12,7 +12,7 @@
 //     graphics.Device().GraphErrorMsg(graphics.GraphResult()) + "." }
 //     else { draw into graphics.Device(); graphics.Present(); wait for a key
 //     or a mouse press through the application's event source, calling
-//     FollowSize meanwhile; graphics.StopGraphics(); }
+//     FollowSize meanwhile (a resize, a stop and continue); graphics.StopGraphics(); }
 //
 // Order of effects. StartGraphics: the text screen suspended (the framework
 // stops drawing; its events keep flowing), then InitGraph. Present: the
@@ -79,7 +79,8 @@ class GraphicsMode {
   // rarest colours are.
   void Present(const std::vector<int>& preferredColors = {});
   // Shows the picture again when the terminal's size changed since it was
-  // shown; does nothing otherwise or when no picture is up.
+  // shown, or the program was stopped and continued meanwhile (which leaves
+  // the terminal blank); does nothing otherwise or when no picture is up.
   void FollowSize();
   // Leaves graphics mode and brings the text screen back.
   void StopGraphics();
@@ -88,10 +89,8 @@ class GraphicsMode {
   void HidePicture();
   // Puts a hidden picture back, fitted to the terminal as it is now.
   void ShowPictureAgain();
-  bool Active() const { return active_; }
   // Whether the picture is on the terminal.
   bool PictureShown() const { return shown_; }
-  const PictureCaps& Caps() const { return caps_; }
 
   // The device the plotter draws into between StartGraphics and StopGraphics.
   GraphDevice& Device() { return frame_; }
@@ -111,12 +110,10 @@ class GraphicsMode {
   std::unique_ptr<Presenter> presenter_;
   Framebuffer frame_{true};
   TerminalSize shownSize_;
+  int shownContinues_ = 0;  // the terminal's Continues() when it was shown
   int startResult_ = grNoInitGraph;
   bool active_ = false;
   bool shown_ = false;
 };
-
-// The presenter for a protocol.
-std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth colors);
 
 }  // namespace curvana

@@ -23,7 +23,7 @@ class InputDecoder {
   // across reads (a slow link) must not be cut and its tail typed as keys.
   static constexpr std::uint64_t kReplyTimeoutMs = 1000;
   // Longest sequence kept while waiting for its end; longer ones are dropped
-  // (a string sequence up to its end).
+  // up to their end.
   static constexpr std::size_t kMaxSequence = 4096;
 
   // Takes bytes that arrived at nowMs and decodes every complete event in them.
@@ -53,9 +53,9 @@ class InputDecoder {
   void Decode();
   // The time-out of what is pending: a reply's, or the Esc key's.
   std::uint64_t TimeoutMs() const;
-  // Drops the rest of an overlong string up to its end (BEL or ST); false
-  // while the end has not come yet.
-  bool SkipString();
+  // Drops the rest of an overlong control sequence up to its final byte, or
+  // of a string up to its end (BEL or ST); false while the end has not come.
+  bool SkipRest();
   Step DecodeOne(std::string_view in);
   Step DecodeEscape(std::string_view in);
   Step DecodeCsi(std::string_view in);
@@ -70,7 +70,8 @@ class InputDecoder {
   void Key(std::uint16_t code);
 
   std::string pending_;
-  bool skippingString_ = false;  // inside an overlong string that is being dropped
+  // Inside an overlong sequence that is being dropped.
+  enum class Skipping { kNothing, kString, kControlSequence } skipping_ = Skipping::kNothing;
   std::uint64_t lastByteMs_ = 0;
   std::uint8_t buttons_ = 0;
   std::deque<TEvent> events_;

@@ -161,6 +161,21 @@ TEST(ShellSignals, TerminateAndHangUpGiveTheTerminalBack) {
   }
 }
 
+// A type this system has no description of (ssh from kitty to a server
+// without kitty-terminfo) is taken for the xterm family: the program runs,
+// in colour.
+TEST(ShellWithoutATerminalDescription, RunsAsATerminalOfTheXtermFamily) {
+  TmuxOptions options;
+  options.term = "no-such-terminal";
+  TmuxSession tmux({kProgram}, options);
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+  EXPECT_TRUE(UsesColors(tmux.ScreenWithColors())) << tmux.ScreenWithColors();
+  tmux.SendKeys({"M-x"});
+  ASSERT_TRUE(tmux.WaitForExit());
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+}
+
 TEST(ShellWithoutColors, SaysSoWaitsForAKeyAndRunsInMonochrome) {
   TmuxOptions options;
   options.term = "vt100";

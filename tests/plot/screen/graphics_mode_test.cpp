@@ -22,7 +22,8 @@ struct Journal : TextScreen, TerminalPort {
   void Resume() override { events.push_back("resume text"); }
   void Write(std::string_view bytes) override {
     if (bytes.starts_with("\x1bPtmux;")) {
-      events.push_back("tmux picture");
+      events.push_back(bytes.find("\x1b_G") != std::string_view::npos ? "tmux kitty picture"
+                                                                      : "tmux picture");
     } else if (bytes.starts_with("\x1b_Ga=d")) {
       events.push_back("delete picture");
     } else if (bytes.starts_with("\x1b_G")) {
@@ -181,16 +182,17 @@ TEST(GraphicsModeTest, TheFirstPictureAsksThePictureQuestions) {
       graphics.StopGraphics();
     }
     EXPECT_EQ(std::count(journal.events.begin(), journal.events.end(), "ask"), 1);
-    EXPECT_EQ(graphics.Caps().protocol, PictureProtocol::kKitty);
     const auto count = [&](const char* event) {
       return std::count(journal.events.begin(), journal.events.end(), event);
     };
-    EXPECT_GT(count(tmux ? "tmux picture" : "kitty picture"), 0);
+    EXPECT_GT(count(tmux ? "tmux kitty picture" : "kitty picture"), 0);
     EXPECT_EQ(count(tmux ? "kitty picture" : "tmux picture"), 0) << "never a bare query in tmux";
   }
 }
 
-TEST(GraphicsModeTest, AResizeShowsThePictureAgainAtTheNewSize) {
+// A resize shows the picture again at the new size; a stop and continue,
+// which leaves the terminal blank, at the same size.
+TEST(GraphicsModeTest, AResizeOrAContinueShowsThePictureAgain) {
   MemoryTerminal terminal;
   Journal text;
   terminal.size = {60, 21, 600, 420};
@@ -204,18 +206,29 @@ TEST(GraphicsModeTest, AResizeShowsThePictureAgainAtTheNewSize) {
   graphics.Present();
   const SixelPlacement small = PlaceSixel(graphics.Frame(), AreaOf(terminal.size, 600, 400));
   EXPECT_EQ(small.image.width, 533);  // 600 x 400 limit, 4:3
+  SixelEncoder encoder;
+  std::string expected;
+  encoder.Encode(graphics.Frame(), small.image.pixels.empty() ? nullptr : &small.image,
+                 small.factor, expected);
   terminal.written.clear();
   graphics.FollowSize();
   EXPECT_TRUE(terminal.written.empty()) << "same size: nothing shown";
+  ++terminal.continues;
+  graphics.FollowSize();
+  EXPECT_NE(terminal.written.find(expected), std::string::npos) << "continued: shown again";
+  terminal.written.clear();
+  graphics.FollowSize();
+  EXPECT_TRUE(terminal.written.empty()) << "once";
   terminal.size = {140, 51, 1400, 1020};
   terminal.answers.graphicsWidth = 1000;
   terminal.answers.graphicsHeight = 800;
   graphics.FollowSize();
-  EXPECT_EQ(terminal.asked, std::string(kGraphicsGeometryQuery) + std::string(kGraphicsGeometryQuery));
+  std::string asked;
+  for (int i = 0; i < 3; ++i) asked += kGraphicsGeometryQuery;
+  EXPECT_EQ(terminal.asked, asked);
   const SixelPlacement large = PlaceSixel(graphics.Frame(), AreaOf(terminal.size, 1000, 800));
   EXPECT_EQ(large.image.width * large.factor, 1000);  // 1000 x 800 limit: filled at 1000 x 750
-  SixelEncoder encoder;
-  std::string expected;
+  expected.clear();
   encoder.Encode(graphics.Frame(), large.image.pixels.empty() ? nullptr : &large.image, large.factor,
                  expected);
   EXPECT_NE(terminal.written.find(expected), std::string::npos);

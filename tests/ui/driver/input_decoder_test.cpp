@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,11 @@ TEST(InputDecoderTest, TerminalBytesGivePcKeysAndMouseEvents) {
       One("unknown csi", "\x1b[99~\x1b[5x\x1b[A", {Key(kbUp)}),
       One("csi broken by a control byte", "\x1b[1\x01", {Key(GetCtrlCode('A'))}),
       One("kitty string broken by ESC", "\x1b_Gi=1\x1b[B", {Key(kbDown)}),
+      // Read whole by ECMA-48's byte classes, whatever they hold: a parameter
+      // byte after an intermediate means nothing, and none of it is typed.
+      One("parameter after an intermediate", "\x1b[<-1;5;5M\x1b[3+2ya", {Key(0x1E61)}),
+      One("ss3 with more than digits", "\x1bO1;5P\x1bO 2Qa", {Key(0x1E61)}),
+      One("strings ended by BEL", "\x1b_Gi=31;OK\a\x1bP1$r0m\aa", {Key(0x1E61)}),
       One("huge parameter", "\x1b[99999999999999999999~\x1b[<0;99999999999;3M", {"down 1 99998,2"}),
   };
   for (const Case& c : cases) {
@@ -226,16 +233,51 @@ TEST(InputDecoderTest, ResetForgetsHalfSequenceAndButtons) {
   EXPECT_FALSE(decoder.Next(e));
 }
 
-TEST(InputDecoderTest, OverlongStringIsDroppedToItsEnd) {
+// Every control sequence, whatever bytes of its classes it holds, gives at
+// most keys and mouse events that type nothing; the key after it comes
+// through.
+TEST(InputDecoderTest, NoControlSequenceTypesText) {
+  std::mt19937 random(1);
+  const auto between = [&](int low, int high) {
+    return static_cast<char>(std::uniform_int_distribution<int>(low, high)(random));
+  };
+  const auto typesText = [](const TEvent& e) {
+    return e.what == evKeyDown && (e.keyDown.keyCode & 0xFF) >= 0x20;
+  };
+  constexpr int kRounds = 2000;
+  int leaked = 0;
+  std::string examples;
+  for (int round = 0; round < kRounds; ++round) {
+    std::string sequence = round % 2 ? "\x1b[" : "\x1bO";
+    const int length = std::uniform_int_distribution<int>(1, 8)(random);
+    for (int k = 0; k < length; ++k) sequence += between(0x20, 0x3F);
+    sequence += between(0x40, 0x7E);
+    InputDecoder decoder;
+    decoder.Feed(sequence + "a", 0);
+    decoder.Expire(1000);
+    std::vector<TEvent> events;
+    for (TEvent e; decoder.Next(e);) events.push_back(e);
+    const bool last = !events.empty() && Describe(events.back()) == Key(0x1E61);
+    if (last) events.pop_back();
+    if (!last || std::any_of(events.begin(), events.end(), typesText)) {
+      if (++leaked <= 5) examples += " ESC" + sequence.substr(1);
+    }
+  }
+  EXPECT_EQ(leaked, 0) << "of " << kRounds << ", such as" << examples;
+}
+
+TEST(InputDecoderTest, OverlongSequenceIsDroppedToItsEnd) {
   struct Case {
     const char* name;
     std::vector<std::string> chunks;
   };
   const std::string big(InputDecoder::kMaxSequence, 'a');
+  const std::string digits(InputDecoder::kMaxSequence, '1');
   const Case cases[] = {
       {"APC ended by ST", {"\x1b_G" + big, "more bytes", "\x1b\\q"}},
       {"ST split between reads", {"\x1b_G" + big + "bbb\x1b", "\\q"}},
       {"OSC ended by BEL", {"\x1b]11;" + big, "ccc\aq"}},
+      {"CSI ended by its final", {"\x1b[" + digits, "2;3", "Mq"}},
   };
   for (const Case& c : cases) {
     InputDecoder decoder;
