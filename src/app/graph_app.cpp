@@ -189,6 +189,8 @@ void TGraphApp::ShowGraphs(bool all) {
     }
   }
   if (formulas.empty()) return;
+  // The drawing takes no events, however long it takes.
+  WriteOutRecording();
   if (!graphics_->StartGraphics()) {
     GraphDevice& device = graphics_->Device();
     MessageBox(device.GraphErrorMsg(graphics_->GraphResult()) + ".", mfError | mfOKButton);
@@ -206,7 +208,17 @@ void TGraphApp::WaitForKeyOrClick() {
   do {
     GetEvent(event);
     graphics_->FollowSize();  // a resize shows the picture again, fitted
-  } while (event.what != evKeyDown && event.what != evMouseDown);
+  } while (graphics_->PictureShown() && event.what != evKeyDown && event.what != evMouseDown);
+}
+
+// Only a graph suspends this application's text screen, so graphics_ is
+// there whenever the player asks.
+void TGraphApp::LeavePicture() {
+  graphics_->HidePicture();
+}
+
+void TGraphApp::ReturnToPicture() {
+  graphics_->ShowPictureAgain();
 }
 
 bool TGraphApp::InputStopsDrawing() {

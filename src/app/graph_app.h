@@ -86,11 +86,18 @@ class TGraphApp : public TRecorderApp {
   // for the whole run, across help windows.
   THelpHistory helpHistory;
 
+ protected:
+  // A question of the player over a graph: the picture makes way for the
+  // text screen, and comes back.
+  void LeavePicture() override;
+  void ReturnToPicture() override;
+
  private:
   // The record exchanged with the main window: DefaultData, then the list
   // box record of FunctionCollection and Selection; at least size bytes.
   std::vector<unsigned char> MainWindowRecord(std::size_t size) const;
-  // Takes events until a key or a mouse button is pressed; all are consumed.
+  // Takes events until a key or a mouse button is pressed, or the picture
+  // is taken away (a playback stopped over it); all are consumed.
   void WaitForKeyOrClick();
   // The drawing's look at the input: takes the event waiting, if any, and
   // tells whether it is a key or a mouse press (which stops the drawing).

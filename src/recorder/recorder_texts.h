@@ -12,7 +12,7 @@ enum class RecorderTextId {
   kFileMissingBefore,  // "El fichero " + name + kFileMissingAfter
   kFileMissingAfter,
   kReadError,   // a failed or short read while playing
-  kWriteError,  // the recording could not be written; nothing more is written
+  kWriteError,  // the recording could not be written; nothing more is (the cause follows)
   kStopQuestion,
   kRecordingCaption,
   kPlayingCaption,

@@ -1,12 +1,14 @@
 // One entry of a recording file: 12 bytes, little-endian, no header or
 // trailer in the file. Ticks are PC timer ticks (18.2 a second) since the
-// entry before; then the 8 bytes of the event record.
+// entry before; then the 8 bytes of the event record. Every reader and
+// writer of recordings goes through these functions.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "ui/driver/event.h"
+#include "ui/stream.h"
 
 namespace curvana {
 
@@ -14,10 +16,19 @@ inline constexpr std::size_t kEntrySize = 12;
 
 using EntryBytes = std::array<std::uint8_t, kEntrySize>;
 
+// The entry of an event taken ticks after the one before. A message's
+// information word is written as 0: it may hold an address of the running
+// program, which a recording must not carry (a player never reads it).
 EntryBytes MakeEntry(std::uint32_t ticks, const TEvent& event);
+std::uint32_t EntryTicks(const EntryBytes& entry);
 // The event an entry holds, its class as written (a class no program gives
 // is kept, for the reader to judge).
 TEvent EntryEvent(const EntryBytes& entry);
+
+// Reads the next entry; false when the stream ends or fails before its end.
+// What is missing reads as zeros, but the ticks come first: an entry cut
+// inside its event record keeps its ticks, so its pause is still waited.
+bool ReadEntry(TStream& stream, EntryBytes& entry);
 
 // The tick count at ms milliseconds on a clock that started at 0: the timer
 // ticks 18.2 times a second, so a tick lasts about 54.9 ms.

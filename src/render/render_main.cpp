@@ -53,6 +53,7 @@ int Draw(const RenderJob& job) {
 int RunReplay(const RenderJob& job) {
   const ReplayOutcome outcome = Replay(job);
   const std::string readError = Cp437ToUtf8(RecorderText(RecorderTextId::kReadError));
+  if (outcome.refused) return Fail(job.replayFile + ": " + readError, kOutputError);
   if (!outcome.opened)
     return Fail(job.replayFile + ": " +
                     Cp437ToUtf8(std::string(RecorderText(RecorderTextId::kFileMissingBefore)) +
@@ -64,18 +65,21 @@ int RunReplay(const RenderJob& job) {
                 {std::to_string(outcome.graphs)})
                 .c_str());
   int status = 0;
-  if (outcome.badEntry > 0)
+  // One message for the recording: an entry that no program gives tells
+  // more than the end it leads to.
+  if (outcome.badEntry > 0) {
     status = Fail(job.replayFile + ": " +
                       RenderMessage(RenderTextId::kEntryNotAnEvent,
                                     {readError, std::to_string(outcome.badEntry)}),
                   kOutputError);
-  if (outcome.readError)
+  } else if (outcome.readError) {
     status =
         Fail(job.replayFile + ": " + RenderMessage(RenderTextId::kRecordingEndsEarly, {readError}),
              kOutputError);
-  if (outcome.unfinished)
+  } else if (outcome.unfinished) {
     status = Fail(job.replayFile + ": " + RenderMessage(RenderTextId::kRecordingUnfinished),
                   kOutputError);
+  }
   if (!outcome.writeError.empty())
     status = Fail(RenderMessage(RenderTextId::kFileNotWritten, {outcome.writeError}), kOutputError);
   return status;

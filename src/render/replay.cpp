@@ -10,6 +10,7 @@
 #include "app/graphics_found.h"
 #include "base/cp437.h"
 #include "plot/screen/graphics_mode.h"
+#include "recorder/recorder_options.h"
 #include "recorder/recorder_texts.h"
 #include "recorder/recording_entry.h"
 #include "render/cast_writer.h"
@@ -18,6 +19,7 @@
 #include "ui/driver/keys.h"
 #include "ui/driver/memory_driver.h"
 #include "ui/driver/terminal_screen.h"
+#include "ui/stream.h"
 
 namespace curvana {
 namespace {
@@ -81,11 +83,11 @@ class CastTerminal final : public TerminalPort {
 // What the recording holds: false when it cannot be read. badEntry is the
 // first entry whose event class no recording can hold.
 bool ScanRecording(const std::string& path, int& badEntry) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  TBufStream in(path, stOpenRead);
+  if (in.Status() != stOk) return false;
   // A cut last entry is not read: playback ends there with its read error.
   EntryBytes entry;
-  for (int n = 1; in.read(reinterpret_cast<char*>(entry.data()), kEntrySize); ++n) {
+  for (int n = 1; ReadEntry(in, entry); ++n) {
     switch (EntryEvent(entry).what) {
       case evMouseDown:
       case evMouseUp:
@@ -120,7 +122,8 @@ std::string GraphFileName(const std::string& dir, int n) {
 
 ReplayOutcome Replay(const RenderJob& job) {
   ReplayOutcome outcome;
-  if (!ScanRecording(job.replayFile, outcome.badEntry)) return outcome;
+  outcome.refused = RefusedForPlayback(job.replayFile);
+  if (outcome.refused || !ScanRecording(job.replayFile, outcome.badEntry)) return outcome;
   outcome.opened = true;
   std::error_code ec;
   std::filesystem::create_directories(job.outputDir, ec);

@@ -12,6 +12,7 @@ namespace curvana {
 
 struct ReplayOutcome {
   bool opened = false;      // the recording could be read at all
+  bool refused = false;     // it is there but no regular file (a FIFO, a device)
   int graphs = 0;           // pictures written
   bool readError = false;   // the program reported that the recording ends too early
   int badEntry = 0;         // 1-based number of the first entry no recording can hold; 0: none

@@ -78,14 +78,16 @@ TEST_F(RecorderRecordTest, TicksCountTheTimerSinceTheEntryBefore) {
 
 TEST_F(RecorderRecordTest, AFailedWriteIsToldOnceAndTheProgramGoesOn) {
   // /dev/full takes the file's creation and refuses every write: the first
-  // full buffer (86 entries) fails.
+  // write-out fails, and the box says why.
   for (int i = 0; i < 90; ++i) driver.PushKey(kbF9, i * 100);
   AnswerBox(kbEnter);
   driver.WhenIdle([this] { driver.PushKey(kbAltX); });
   LoggingApp app(driver, driver, {}, {"/G/dev/full"});
   app.Run();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], "Error: No pudo escribirse la grabación; no se grabará nada más");
+  EXPECT_EQ(boxes[0],
+            "Error: No pudo escribirse la grabación; no se grabará nada más (No space left on "
+            "device)");
   EXPECT_FALSE(app.Recording);
   // The panel no longer claims a recording.
   EXPECT_EQ(app.RecorderPanel->Caption, " ");

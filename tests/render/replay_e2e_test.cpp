@@ -2,6 +2,7 @@
 // curvana-render: the graph it showed as a PNG, and the session as a cast
 // whose last frame is the screen the program ended on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -128,9 +129,33 @@ TEST_F(ReplayE2eTest, ARecordingCutShortIsReportedAndWhatWasShownKept) {
                                (dir_ / "out").string());
   EXPECT_EQ(played.status, 1);
   EXPECT_EQ(played.out, "0 gráficas\n");
+  // A file that is no recording at all (the same entry, then its end): one
+  // message, for what is wrong with it, not for the end it leads to.
+  const std::string noise = (dir_ / "noise.rec").string();
+  std::ofstream(noise, std::ios::binary)
+      .write("\x00\x00\x00\x00\x00\x04\x01\x00\x00\x00\x00\x00", 12);
+  const Outcome notARecording =
+      Shell(std::string(CURVANA_RENDER) + " --replay " + noise + " -d " + (dir_ / "out").string());
+  EXPECT_EQ(notARecording.status, 1);
+  EXPECT_EQ(notARecording.err, "curvana-render: " + noise +
+                                   ": Se produjo un error al leer la grabación (la entrada 1 no es "
+                                   "un suceso del programa)\n");
   const Outcome missing =
       Shell(std::string(CURVANA_RENDER) + " --replay " + (dir_ / "none.rec").string());
   EXPECT_EQ(missing.status, 1);
+  // No regular file: a FIFO would hold the replay in its opening, /dev/zero
+  // would be read forever (the time-out ends a replay that hangs).
+  const std::string fifo = (dir_ / "fifo.rec").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& file : {fifo, std::string("/dev/zero")}) {
+    SCOPED_TRACE(file);
+    const Outcome refused = Shell("timeout 20 " + std::string(CURVANA_RENDER) + " --replay " +
+                                  file + " -d " + (dir_ / "out").string());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "curvana-render: " + file + ": Se produjo un error al leer la grabación\n");
+  }
 }
 
 }  // namespace

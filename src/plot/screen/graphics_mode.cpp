@@ -127,13 +127,28 @@ void GraphicsMode::Show() {
 void GraphicsMode::StopGraphics() {
   if (!active_) return;
   frame_.CloseGraph();
-  if (shown_) {
-    presenter_->Remove(output_);
-    output_.Write(kClearScreen);
-    shown_ = false;
-  }
+  RemovePicture();
   active_ = false;
   textScreen_.Resume();
+}
+
+void GraphicsMode::HidePicture() {
+  RemovePicture();
+  textScreen_.Resume();
+}
+
+void GraphicsMode::ShowPictureAgain() {
+  if (!active_) return;
+  textScreen_.Suspend();
+  Show();
+  shown_ = true;
+}
+
+void GraphicsMode::RemovePicture() {
+  if (!shown_) return;
+  presenter_->Remove(output_);
+  output_.Write(kClearScreen);
+  shown_ = false;
 }
 
 }  // namespace curvana

@@ -84,6 +84,13 @@ class GraphicsMode {
   void FollowSize();
   // Leaves graphics mode and brings the text screen back.
   void StopGraphics();
+  // Takes the picture away and brings the text screen back for a while (a
+  // question asked over a graph); the picture is kept for ShowPictureAgain.
+  void HidePicture();
+  // Puts a hidden picture back, fitted to the terminal as it is now.
+  void ShowPictureAgain();
+  // Whether the picture is on the terminal.
+  bool PictureShown() const { return shown_; }
 
   // The device the plotter draws into between StartGraphics and StopGraphics.
   GraphDevice& Device() { return frame_; }
@@ -91,6 +98,8 @@ class GraphicsMode {
 
  private:
   void Show();
+  // Takes the picture off the terminal, when it is shown.
+  void RemovePicture();
   // Asks the picture questions and chooses the presenter by the answers.
   void Decide();
 

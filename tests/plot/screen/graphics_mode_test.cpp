@@ -135,6 +135,28 @@ TEST(GraphicsModeTest, ShowingAGraphKeepsTheOrderOfEffects) {
   }
 }
 
+// A question over the picture (a playback's stop request) takes the picture
+// away for the text screen, and puts the same picture back after it; the
+// end of the graph then removes it once.
+TEST(GraphicsModeTest, APictureMakesWayForTheTextScreenAndComesBack) {
+  Journal journal;
+  GraphicsMode graphics(journal, journal, Caps(PictureProtocol::kKitty, ColorDepth::kTrueColor));
+  ASSERT_TRUE(graphics.StartGraphics());
+  graphics.Device().SetColor(14);
+  graphics.Device().Line(0, 0, 639, 479);
+  graphics.Present({14});
+  graphics.HidePicture();
+  EXPECT_FALSE(graphics.PictureShown());
+  graphics.ShowPictureAgain();
+  EXPECT_TRUE(graphics.PictureShown());
+  EXPECT_EQ(graphics.Frame().At(320, 240), 14);
+  graphics.StopGraphics();
+  EXPECT_EQ(Folded(journal.events),
+            (std::vector<std::string>{"suspend text", "write", "kitty picture", "delete picture",
+                                      "write", "resume text", "suspend text", "write",
+                                      "kitty picture", "delete picture", "write", "resume text"}));
+}
+
 // A resize shows the picture again at the new size, asking the sixel
 // terminal its limit again (xterm's grows with the window); with no
 // picture up, or no change, nothing is shown.
