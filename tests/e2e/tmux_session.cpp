@@ -1,7 +1,6 @@
 #include "tmux_session.h"
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,64 +12,12 @@
 #include <fstream>
 #include <thread>
 
-extern char** environ;
+#include "process.h"
 
 namespace curvana::e2e {
 namespace {
 
 constexpr int kPollMs = 20;
-
-// The environment without TMUX, so that tmux starts a server of its own even
-// when the tests run inside a tmux.
-std::vector<char*> CleanEnvironment() {
-  std::vector<char*> env;
-  for (char** e = environ; *e; ++e) {
-    if (std::strncmp(*e, "TMUX=", 5) != 0 && std::strncmp(*e, "TMUX_PANE=", 10) != 0)
-      env.push_back(*e);
-  }
-  env.push_back(nullptr);
-  return env;
-}
-
-// Runs argv, returns stdout and stderr together; *status gets the exit status.
-std::string Run(const std::vector<std::string>& args, int* status) {
-  int out[2];
-  if (pipe(out) != 0) {
-    if (status) *status = -1;
-    return "pipe failed";
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 2);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addclose(&actions, out[1]);
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> env = CleanEnvironment();
-  pid_t pid;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  std::string text;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(out[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
-    if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(out[0]);
-  int wstatus = 0;
-  if (spawned != 0) {
-    wstatus = -1;
-    text = "cannot run " + args[0] + ": " + std::strerror(spawned);
-  } else {
-    waitpid(pid, &wstatus, 0);
-    wstatus = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  }
-  if (status) *status = wstatus;
-  return text;
-}
 
 std::string Trim(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
@@ -134,7 +81,7 @@ TmuxSession::TmuxSession(std::vector<std::string> command, TmuxOptions options) 
     args.insert(args.end(), command.begin(), command.end());
   }
   int status = 0;
-  const std::string output = Run(args, &status);
+  const std::string output = RunProgram(args, &status);
   started_ = status == 0;
   if (!started_) {
     error_ = "tmux new-session failed: " + output;
@@ -162,7 +109,7 @@ TmuxSession::~TmuxSession() {
 
 std::string TmuxSession::Tmux(std::vector<std::string> args, int* status) {
   args.insert(args.begin(), {"tmux", "-S", socket_});
-  return Run(args, status);
+  return RunProgram(args, status);
 }
 
 void TmuxSession::SendKeys(const std::vector<std::string>& names) {
