@@ -86,14 +86,15 @@ TEST_F(PastedTextTest, LinesPastedIntoANewFormulaAreJoinedInItsLine) {
 }
 
 // A number field takes a paste as typed text: its filter drops what it does
-// not take (E among them), and its ten characters are the most it holds.
+// not take (E among them), and its ten characters are the most it holds; a
+// tab in the text does not move on to the next field.
 TEST_F(PastedTextTest, ANumberFieldTakesAPasteAsTypedText) {
   struct Case {
     const char* pasted;
     const char* text;
   };
   const Case cases[] = {
-      {"12.5e3x\r\n", "12.53"},
+      {"12.5\te3x7\r\n", "12.537"},
       {"-0.25", "-0.25"},
       {"1234567890123", "1234567890"},
   };

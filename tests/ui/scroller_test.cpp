@@ -146,7 +146,8 @@ TEST_F(ScrollerTest, TheWheelScrollsThreeRowsANotch) {
 }
 
 // Without a vertical bar, or with all of its area in view, a scroller has
-// nothing to scroll: the wheel goes back to its owner.
+// nothing to scroll: the wheel goes back to its owner. One that scrolls
+// keeps it.
 TEST_F(ScrollerTest, AScrollerWithNothingToScrollLeavesTheWheelToItsOwner) {
   auto group = std::make_unique<WheelOwner>(TRect(30, 3, 60, 8));
   auto* noBar = group->Insert(std::make_unique<GridScroller>(TRect(0, 0, 10, 5), nullptr, nullptr));
@@ -163,6 +164,10 @@ TEST_F(ScrollerTest, AScrollerWithNothingToScrollLeavesTheWheelToItsOwner) {
   EXPECT_EQ(owner->left, 3);
   EXPECT_EQ(noBar->ScrollOffset, (TPoint{0, 0}));
   EXPECT_EQ(fits->ScrollOffset, (TPoint{0, 0}));
+  fits->SetLimit(10, 20);
+  Wheel(42, 4 + kTop, mwDown);
+  EXPECT_EQ(owner->left, 3);
+  EXPECT_EQ(fits->ScrollOffset, (TPoint{0, 3}));
 }
 
 TEST_F(ScrollerTest, TheBarsShowOnlyWhileTheScrollerIsSelected) {
