@@ -25,9 +25,9 @@ class TListViewer : public TView {
   // double click also selects it; a notch of the wheel scrolls the items
   // by kWheelLines rows (a column in a list of several), leaving the focus
   // where it is; a list that fits its view leaves the wheel to its owner.
-  // Keys: Up, Down, PgUp, PgDn, Home and End
-  // (first and last visible item), Ctrl-PgUp and Ctrl-PgDn (first and last
-  // item), Left and Right between columns; Space selects the focused item.
+  // Keys: Up, Down, PgUp, PgDn, Home and End (first and last visible item),
+  // Ctrl-PgUp and Ctrl-PgDn (first and last item), Left and Right between
+  // columns; Space selects the focused item.
   void HandleEvent(TEvent& event) override;
   void SetState(std::uint16_t aState, bool enable) override;
 

@@ -46,10 +46,11 @@ class TScrollBar : public TView {
   const TPalette& GetPalette() const override;
   // Mouse: arrows and page areas step (repeating while the button is held),
   // the thumb is dragged; a notch of the wheel over the bar is kWheelLines
-  // clicks on an arrow (a bar without a range leaves it to its owner). Keys, when the bar is
-  // visible and gets them (with ofPostProcess): vertical Up, Down, PgUp, PgDn, Ctrl-PgUp (minimum),
-  // Ctrl-PgDn (maximum); horizontal Left, Right, Ctrl-Left, Ctrl-Right (a
-  // page), Home (minimum), End (maximum).
+  // clicks on an arrow (a bar without a range leaves it to its owner).
+  // Keys, when the bar is visible and gets them (with ofPostProcess):
+  // vertical Up, Down, PgUp, PgDn, Ctrl-PgUp (minimum), Ctrl-PgDn (maximum);
+  // horizontal Left, Right, Ctrl-Left, Ctrl-Right (a page), Home (minimum),
+  // End (maximum).
   void HandleEvent(TEvent& event) override;
   // Tells the owner that the value changed.
   virtual void ScrollDraw();

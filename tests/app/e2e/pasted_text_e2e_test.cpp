@@ -15,10 +15,7 @@ using Paste = ProgramTest;
 // Three lines pasted into Funciones│Agregar are joined in its line: no
 // Enter accepts the first, and no "Editar función" opens for the rest.
 TEST_F(Paste, ThreeLinesIntoANewFormulaAreOneLineOfText) {
-  tmux.SendKeys({"M-f"});
-  ASSERT_TRUE(tmux.WaitForText("Agregar..."));
-  tmux.SendKeys({"a"});
-  ASSERT_TRUE(tmux.WaitForText("Función nueva"));
+  ASSERT_NO_FATAL_FAILURE(OpenNewFormula(tmux));
   tmux.Paste("SEN(X)\n*EXP(-X/5)\n+1\n");
   ASSERT_TRUE(tmux.WaitForText("SEN(X)*EXP(-X/5)+1"));
   tmux.Settle();
