@@ -41,7 +41,7 @@ class InputDecoder {
   // reply's time-out of its last byte is over: what follows is typed again.
   void Expire(std::uint64_t nowMs);
   // Milliseconds from nowMs until Expire has something to settle; -1 when
-  // no byte is waiting.
+  // no byte is waiting and no paste is under way.
   int MsUntilExpiry(std::uint64_t nowMs) const;
 
   // Takes the oldest decoded event; false when there is none.
