@@ -29,6 +29,11 @@ bool SamePlace(const TmuxPane& a, const TmuxPane& b) {
          a.cellHeight == b.cellHeight;
 }
 
+// Inside tmux, caps that are decided kept to the pane (KeptToThePane).
+PictureCaps KeptWhenDecided(TerminalPort& terminal, const PictureCaps& caps) {
+  return caps.decided && caps.throughTmux ? KeptToThePane(caps, terminal.Pane()) : caps;
+}
+
 std::uint64_t SteadyMs() {
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                         std::chrono::steady_clock::now().time_since_epoch())
@@ -89,9 +94,9 @@ GraphicsMode::GraphicsMode(TextScreen& textScreen, TerminalPort& terminal, const
                            Clock clock)
     : textScreen_(textScreen),
       terminal_(terminal),
-      caps_(caps),
-      output_(terminal, caps.throughTmux),
-      presenter_(MakePresenter(caps.protocol, caps.colors)),
+      caps_(KeptWhenDecided(terminal, caps)),
+      output_(terminal, caps_.throughTmux),
+      presenter_(MakePresenter(caps_.protocol, caps_.colors)),
       clock_(clock ? std::move(clock) : Clock(SteadyMs)) {
   frame_.RegisterBGIdriver(kVgaDriver);
 }
@@ -143,8 +148,7 @@ void GraphicsMode::Decide() {
   TerminalFacts facts = terminal_.Facts();  // after Ask: the multiplexer is known then
   facts.answers = answers;
   facts.pictureAnswers = true;
-  caps_ = ChoosePictureCaps(facts);
-  if (caps_.throughTmux) caps_ = KeptToThePane(caps_, terminal_.Pane());
+  caps_ = KeptWhenDecided(terminal_, ChoosePictureCaps(facts));
   presenter_ = MakePresenter(caps_.protocol, caps_.colors);
   output_.SetThroughTmux(caps_.throughTmux);
 }

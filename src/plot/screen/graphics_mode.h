@@ -81,6 +81,8 @@ class GraphicsMode {
   // left over another pane or window goes within this time.
   static constexpr std::uint64_t kPanePollMs = 200;
 
+  // Caps decided already are kept to the tmux pane (tmux asked here), as
+  // those decided at the first picture are.
   GraphicsMode(TextScreen& textScreen, TerminalPort& terminal, const PictureCaps& caps,
                Clock clock = {});
 
