@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,15 @@ struct PanesCase {
   Term term;
   Layout layout;
 };
+
+std::string NameOf(const PanesCase& c) {
+  return std::string(c.term == Term::kXterm ? "Xterm" : "Kitty") +
+         (c.layout == Layout::kSideBySide ? "SideBySide" : "AboveAndBelow");
+}
+
+void PrintTo(const PanesCase& c, std::ostream* out) {
+  *out << NameOf(c);
+}
 
 // A pane's box in pixels of the screen.
 struct Box {
@@ -249,9 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Terminals, TmuxPanesTest,
                                            PanesCase{Term::kKitty, Layout::kSideBySide},
                                            PanesCase{Term::kKitty, Layout::kAboveAndBelow}),
                          [](const ::testing::TestParamInfo<PanesCase>& info) {
-                           return std::string(info.param.term == Term::kXterm ? "Xterm" : "Kitty") +
-                                  (info.param.layout == Layout::kSideBySide ? "SideBySide"
-                                                                            : "AboveAndBelow");
+                           return NameOf(info.param);
                          });
 
 }  // namespace
