@@ -62,7 +62,8 @@ std::string ScreenReset(int metaSendsEscape) {
 }  // namespace
 
 TerminalEnvironment TerminalEnvironment::FromProcess() {
-  return {std::getenv("TERM"), std::getenv("COLORTERM"), std::getenv("TMUX"), std::getenv("STY")};
+  return {std::getenv("TERM"), std::getenv("COLORTERM"), std::getenv("TMUX"), std::getenv("STY"),
+          std::getenv("TMUX_PANE")};
 }
 
 std::unique_ptr<Terminal> Terminal::Open(int inFd, int outFd, const TerminalEnvironment& env,
@@ -119,6 +120,7 @@ void Terminal::Probe(const TerminalEnvironment& env, const TerminfoEntry& entry)
   facts_.colors = ChooseColorDepth(entry, env.term, env.colorterm);
   if (IsSet(env.tmux)) {
     facts_.multiplexer = Multiplexer::kTmux;
+    tmuxServer_ = TmuxServer::FromEnvironment(env.tmux, env.tmuxPane);
   } else if (IsSet(env.screen) || StartsWith(env.term, "screen") || StartsWith(env.term, "tmux")) {
     facts_.multiplexer = Multiplexer::kOther;  // until XTVERSION tells tmux
   }
@@ -299,6 +301,21 @@ bool Terminal::TakeContinued() {
 
 int Terminal::Continues() const {
   return ContinueCount();
+}
+
+std::optional<TmuxPane> Terminal::Pane() const {
+  if (facts_.multiplexer != Multiplexer::kTmux || !tmuxServer_) return std::nullopt;
+  return AskTmuxPane(*tmuxServer_);
+}
+
+void Terminal::WriteToDevice(const std::string& path, std::string_view bytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  // One write: the bytes reach the terminal whole, between tmux's own writes.
+  if (isatty(fd)) {
+    [[maybe_unused]] const ssize_t n = write(fd, bytes.data(), bytes.size());
+  }
+  close(fd);
 }
 
 void Terminal::WriteLine(std::string_view cp437) {

@@ -96,6 +96,8 @@ class TmuxSession {
   // runs none.
   int ShellChild();
 
+  // The server's socket, for a client of one's own (tmux -S socket attach).
+  const std::string& Socket() const { return socket_; }
   // A tmux format evaluated for the pane (display -p).
   std::string Format(std::string_view format);
   // Runs tmux on this session's server; returns its output, status in *status.

@@ -5,17 +5,20 @@
 // question and shows it again, and goes back to text. Whatever the
 // replies, the choice follows its rules (kitty, else sixel for DA1's 4, else
 // text cells; cells inside another multiplexer; passthrough only inside
-// tmux and only for a picture protocol), the bytes written are those of the
-// protocol chosen, and the picture lies inside the area it is given.
+// tmux and only for a picture protocol, and only where the pane's cell size
+// is known), the bytes written are those of the protocol chosen, and the
+// picture lies inside the area it is given, inside tmux at the pane's place.
 //
 // Input: a byte of facts (colour depth, multiplexer, whether the picture
 // questions were answered at the start) and of events (a continue, a
 // question over the graph), two terminal sizes (cells and
-// pixels, 16-bit numbers each), a colour, the length of the start's
-// replies, those replies, and the replies to the picture questions.
+// pixels, 16-bit numbers each), a colour (low half) and the tmux pane's
+// place (high half), the length of the start's replies, those replies, and
+// the replies to the picture questions.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,17 +78,28 @@ void CheckRules(const TerminalFacts& facts, const PictureCaps& caps) {
 }
 
 // The picture (shownW x shownH pixels from cell (row, col)) inside the
-// area, and its cursor placement written.
+// area, and its cursor placement written (inside tmux also to the outer
+// terminal, moved by the pane's place).
 void CheckPlace(std::string_view written, int row, int col, int shownW, int shownH, int cellW,
-                int cellH, const PictureArea& area) {
+                int cellH, const PictureArea& area, const std::optional<TmuxPane>& pane) {
   Require(Contains(written, CursorTo(row, col)), "the picture placed where it was laid out");
+  if (pane)
+    Require(Contains(written, "\x1bPtmux;\x1b" + CursorTo(pane->top + row, pane->left + col)),
+            "the picture placed in the pane on the outer terminal");
   Require(col * cellW + shownW <= std::max(area.cols, 1) * cellW &&
               row * cellH + shownH <= std::max(area.rows, 1) * cellH,
           "the picture inside the area");
 }
 
 void CheckShown(std::string_view written, const PictureCaps& caps, const Framebuffer& frame,
-                const TerminalSize& size, const TerminalAnswers& pictureAnswers) {
+                TerminalSize size, const TerminalAnswers& pictureAnswers,
+                const std::optional<TmuxPane>& pane) {
+  const std::optional<TmuxPane> outer = caps.throughTmux ? pane : std::nullopt;
+  if (outer) {
+    // Inside tmux the picture is fitted to the outer terminal's cells.
+    size.pixelWidth = size.columns * outer->cellWidth;
+    size.pixelHeight = size.rows * outer->cellHeight;
+  }
   const bool kitty = Starts(written, "\x1b_Ga=T", caps.throughTmux);
   const bool sixel = Starts(written, "\x1bPq", caps.throughTmux);
   Require(caps.throughTmux || !Contains(written, "\x1bPtmux;"), "no passthrough outside tmux");
@@ -101,7 +115,7 @@ void CheckShown(std::string_view written, const PictureCaps& caps, const Framebu
       const int ch = area.cellHeight > 0 ? area.cellHeight : KittyPresenter::kDefaultCellHeight;
       const int shownW = place.cols > 0 ? place.cols * cw : place.image.width;
       const int shownH = place.cols > 0 ? place.rows * ch : place.image.height;
-      CheckPlace(written, place.row, place.col, shownW, shownH, cw, ch, area);
+      CheckPlace(written, place.row, place.col, shownW, shownH, cw, ch, area, outer);
       break;
     }
     case PictureProtocol::kSixel: {
@@ -114,7 +128,7 @@ void CheckShown(std::string_view written, const PictureCaps& caps, const Framebu
       const int shownW = (whole ? Framebuffer::kWidth : place.image.width) * place.factor;
       const int shownH = (whole ? Framebuffer::kHeight : place.image.height) * place.factor;
       CheckPlace(written, place.row, place.col, shownW, shownH, area.cellWidth, area.cellHeight,
-                 area);
+                 area, outer);
       if (area.maxWidth > 0 && area.maxHeight > 0)
         Require(shownW <= area.maxWidth && shownH <= area.maxHeight,
                 "within the terminal's sixel limit");
@@ -158,8 +172,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   terminal.facts = facts;
   terminal.size = SizeAt(data + 1);
   terminal.answers = ParseAnswers(replies.substr(firstLength));
+  if (facts.multiplexer == Multiplexer::kTmux) {
+    // The pane on the screen, somewhere on the outer terminal, in the outer
+    // terminal's cells as the pane's size tells them.
+    TmuxPane pane;
+    pane.top = data[17] >> 4;
+    pane.left = 3 * (data[17] >> 4);
+    pane.columns = terminal.size.columns;
+    pane.rows = terminal.size.rows;
+    pane.cellWidth = AreaOf(terminal.size).cellWidth;
+    pane.cellHeight = AreaOf(terminal.size).cellHeight;
+    pane.active = pane.windowShown = true;
+    terminal.pane = pane;
+  }
   NoTextScreen textScreen;
-  GraphicsMode mode(textScreen, terminal, probe.caps);
+  // A clock that stands still: tmux is asked only when the size changed.
+  GraphicsMode mode(textScreen, terminal, probe.caps, [] { return std::uint64_t{0}; });
   Require(mode.StartGraphics(), "graphics mode starts");
   GraphDevice& device = mode.Device();
   device.SetColor(data[17] & 15);
@@ -178,24 +206,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     Require(!Contains(terminal.asked, kKittyQuery), "asked once only");
   }
-  // The graphics mode shows what the choice over those facts gives.
-  const PictureCaps caps = ChoosePictureCaps(decided);
-  CheckRules(decided, caps);
+  // The graphics mode shows what the choice over those facts gives, kept
+  // to the tmux pane.
+  CheckRules(decided, ChoosePictureCaps(decided));
+  const PictureCaps caps = KeptToThePane(ChoosePictureCaps(decided), terminal.pane);
+  Require(!caps.throughTmux || (terminal.pane->cellWidth > 0 && terminal.pane->cellHeight > 0),
+          "passthrough only where the pane's cells are known");
   Require(mode.PictureShown(), "the picture up");
-  CheckShown(terminal.written, caps, mode.Frame(), terminal.size, terminal.answers);
+  CheckShown(terminal.written, caps, mode.Frame(), terminal.size, terminal.answers, terminal.pane);
 
   // A new size, or a stop and continue of the program (which leaves the
-  // terminal blank), shows the picture again.
+  // terminal blank), shows the picture again; a tmux pane keeps its place
+  // and the outer terminal's cells.
   const TerminalSize before = terminal.size;
   terminal.size = SizeAt(data + 9);
+  if (terminal.pane) {
+    terminal.pane->columns = terminal.size.columns;
+    terminal.pane->rows = terminal.size.rows;
+  }
   const bool continued = (data[0] & 0x20) != 0;
   terminal.continues += continued ? 1 : 0;
   terminal.written.clear();
-  mode.FollowSize();
+  mode.FollowTerminal();
   Require(terminal.written.empty() == (terminal.size == before && !continued),
           "shown again at a new size or after a continue");
   if (!terminal.written.empty())
-    CheckShown(terminal.written, caps, mode.Frame(), terminal.size, terminal.answers);
+    CheckShown(terminal.written, caps, mode.Frame(), terminal.size, terminal.answers,
+               terminal.pane);
 
   // A question asked over the graph hides the picture and brings it back.
   if (data[0] & 0x40) {
@@ -206,7 +243,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     terminal.written.clear();
     mode.ShowPictureAgain();
     Require(mode.PictureShown(), "the picture back");
-    CheckShown(terminal.written, caps, mode.Frame(), terminal.size, terminal.answers);
+    CheckShown(terminal.written, caps, mode.Frame(), terminal.size, terminal.answers,
+               terminal.pane);
   }
 
   terminal.written.clear();
