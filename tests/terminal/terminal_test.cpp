@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/cp437.h"
 #include "pty_test.h"
 #include "terminal/terminal_texts.h"
 
@@ -299,7 +300,7 @@ TEST_F(TerminalTest, MetaSendsEscapeIsGivenBackAsItWas) {
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_NE(out.find("\x1b[?1036s\x1b[?1049h"), std::string::npos);
-    const std::size_t left = out.find("\x1b[?1049l");
+    const std::size_t left = out.rfind("\x1b[?1049l");  // the screen's, after the probe's
     ASSERT_NE(left, std::string::npos) << out;
     EXPECT_EQ(out.substr(left + 8, std::string_view(c.end).size()), c.end) << out;
   }
@@ -389,6 +390,55 @@ TEST_F(TerminalTest, TheEndOfInputEndsTheProgramAsAHangup) {
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(WTERMSIG(status), SIGHUP);
+}
+
+// The first questions hold the UTF-8 probe, before DA1. The charset is the
+// locale's until the answers are taken, then the one the terminal's answer
+// tells; the plain console's line is written in it.
+TEST_F(TerminalTest, TheCharsetIsTheTerminalsOnceItHasAnswered) {
+  struct Case {
+    const char* locale;
+    const char* reply;
+    Codeset before, after;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"ANSI_X3.4-1968", "\x1b[2;2R\x1b[?62c", Codeset::kAscii, Codeset::kUtf8, "Función"},
+      {"UTF-8", "\x1b[2;3R\x1b[?62c", Codeset::kUtf8, Codeset::kAscii, "Funcion"},
+      {"ISO-8859-1", "\x1b[2;3R\x1b[?62c", Codeset::kLatin1, Codeset::kLatin1, "Funci\xf3n"},
+      {"ISO-8859-1", "\x1b[?62c", Codeset::kLatin1, Codeset::kLatin1, "Funci\xf3n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.reply);
+    Type(c.reply);  // waiting, as a reply that came before the program looked
+    std::string error;
+    auto terminal = Terminal::Open(slave_, slave_, {"xterm", nullptr, nullptr, nullptr, c.locale},
+                                   &error);
+    ASSERT_TRUE(terminal) << error;
+    EXPECT_EQ(terminal->Facts().charset.codeset, c.before);
+    EXPECT_EQ(terminal->Facts().charset.lineDrawing, Vt100LineDrawing()) << "xterm's terminfo";
+    const std::string asked = Play("", 0, "", 50);
+    EXPECT_NE(asked.find(std::string(kUtf8Probe) + "\x1b[c"), std::string::npos) << asked;
+    terminal->WriteLine(Cp437("Función"));
+    EXPECT_EQ(terminal->Facts().charset.codeset, c.after);
+    EXPECT_EQ(Play("", 0, "\n", 1000), std::string(c.line) + "\r\n");
+    terminal.reset();
+    Play("", 0, "", 30);
+  }
+}
+
+// A line-drawing set reached by shifting (SO, SI) is enabled when the screen
+// is taken, and left when it is given back, on every way out.
+TEST_F(TerminalTest, TheLineDrawingSetIsEnabledWithTheScreenAndLeftWithIt) {
+  Type("\x1b[?62c");
+  std::string error;
+  auto terminal = Terminal::Open(slave_, slave_, {"screen", nullptr, nullptr, nullptr}, &error);
+  ASSERT_TRUE(terminal) << error;
+  Play("", 0, "", 50);
+  terminal->EnterScreen();
+  EXPECT_NE(Play("", 0, "", 50).find("\x1b[?1036h\x1b(B\x1b)0"), std::string::npos);
+  terminal->LeaveScreen();
+  EXPECT_TRUE(Play("", 0, "", 50).starts_with("\x1b\\\x0f\x1b[?1006l"));
 }
 
 TEST_F(TerminalTest, PlainConsoleWritesALineAndWaitsForOneWholeKey) {
