@@ -216,7 +216,7 @@ bool InputDecoder::SkipRest() {
 InputDecoder::Step InputDecoder::DecodeOne(std::string_view in) {
   const auto b = static_cast<std::uint8_t>(in[0]);
   if (b == 0x1B) return DecodeEscape(in);
-  if (b >= 0x80) return DecodeUtf8(in, true);
+  if (b >= 0x80) return DecodeCharacter(in, true);
   switch (b) {
     case 0x08:
     case 0x7F:
@@ -259,7 +259,7 @@ InputDecoder::Step InputDecoder::DecodeEscape(std::string_view in) {
   const auto b = static_cast<std::uint8_t>(second);
   if (b >= 0x80) {
     // Alt with a character beyond ASCII has no PC code: drop both.
-    const Step ch = DecodeUtf8(in.substr(1), false);
+    const Step ch = DecodeCharacter(in.substr(1), false);
     if (ch.kind == Step::kIncomplete) return ch;
     return {Step::kConsumed, 1 + ch.length};
   }
@@ -372,19 +372,31 @@ InputDecoder::Step InputDecoder::DecodeString(std::string_view in) {
   return {Step::kIncomplete, 0};
 }
 
-InputDecoder::Step InputDecoder::DecodeUtf8(std::string_view in, bool emit) {
+InputDecoder::Step InputDecoder::DecodeCharacter(std::string_view in, bool emit) {
+  char32_t c = 0;
+  Step step = {Step::kConsumed, 1};
+  if (codeset_ == Codeset::kUtf8) {
+    step = DecodeUtf8(in, c);
+  } else {
+    c = SingleByteToUnicode(codeset_, static_cast<std::uint8_t>(in[0]));  // C1 controls give 0
+  }
+  const int cp437 = UnicodeToCp437(c);  // none for 0: a broken or unfinished sequence
+  if (emit && cp437 > 0) Key(PrintableKey(static_cast<std::uint8_t>(cp437)));
+  return step;
+}
+
+InputDecoder::Step InputDecoder::DecodeUtf8(std::string_view in, char32_t& c) {
   const auto lead = static_cast<std::uint8_t>(in[0]);
   const std::size_t length = Utf8Length(lead);
   if (length == 0) return {Step::kConsumed, 1};
-  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
   for (std::size_t k = 1; k < length; ++k) {
     if (k >= in.size()) return {Step::kIncomplete, 0};
     const auto cont = static_cast<std::uint8_t>(in[k]);
     if ((cont & 0xC0) != 0x80) return {Step::kConsumed, k};  // broken: drop the lead
-    c = (c << 6) | (cont & 0x3F);
+    code = (code << 6) | (cont & 0x3F);
   }
-  const int cp437 = UnicodeToCp437(c);
-  if (emit && cp437 > 0) Key(PrintableKey(static_cast<std::uint8_t>(cp437)));
+  c = code;
   return {Step::kConsumed, length};
 }
 

@@ -1,6 +1,8 @@
 // Turns the bytes a terminal sends into keyboard and mouse events with PC key
-// codes. Pure: it is given bytes and the time, and never touches a terminal,
-// so every key form can be checked with a table of byte sequences.
+// codes, typed characters read in the terminal's codeset (UTF-8, or single
+// bytes) and given as CP437. Pure: it is given bytes and the time, and never
+// touches a terminal, so every key form can be checked with a table of byte
+// sequences.
 // Terminal replies (device attributes, cursor position, graphics protocol
 // answers) are not input: each is consumed whole and gives no event.
 #pragma once
@@ -10,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "terminal/charset.h"
 #include "ui/driver/event.h"
 
 namespace curvana {
@@ -25,6 +28,9 @@ class InputDecoder {
   // Longest sequence kept while waiting for its end; longer ones are dropped
   // up to their end.
   static constexpr std::size_t kMaxSequence = 4096;
+
+  // The codeset typed characters come in (UTF-8 until told otherwise).
+  void SetCodeset(Codeset codeset) { codeset_ = codeset; }
 
   // Takes bytes that arrived at nowMs and decodes every complete event in them.
   void Feed(std::string_view bytes, std::uint64_t nowMs);
@@ -61,7 +67,10 @@ class InputDecoder {
   Step DecodeCsi(std::string_view in);
   Step DecodeSs3(std::string_view in);
   Step DecodeString(std::string_view in);
-  Step DecodeUtf8(std::string_view in, bool emit);
+  // A character beyond ASCII in the codeset, typed as a key when emit is set.
+  Step DecodeCharacter(std::string_view in, bool emit);
+  // One UTF-8 sequence; c is left alone when it is broken.
+  Step DecodeUtf8(std::string_view in, char32_t& c);
   void CsiKey(char final, std::string_view params);
   void Mouse(std::string_view params, bool release);
   // b: button (0 left, 1 middle, 2 right, 3 none) + 4 Shift + 8 Alt + 16 Ctrl
@@ -69,6 +78,7 @@ class InputDecoder {
   void MouseReport(int b, int x, int y, bool release);
   void Key(std::uint16_t code);
 
+  Codeset codeset_ = Codeset::kUtf8;
   std::string pending_;
   // Inside an overlong sequence that is being dropped.
   enum class Skipping { kNothing, kString, kControlSequence } skipping_ = Skipping::kNothing;
