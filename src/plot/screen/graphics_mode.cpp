@@ -10,8 +10,8 @@ namespace curvana {
 namespace {
 
 // The presenter for a protocol.
-std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth colors) {
-  switch (protocol) {
+std::unique_ptr<Presenter> MakePresenter(const PictureCaps& caps) {
+  switch (caps.protocol) {
     case PictureProtocol::kKitty:
       return std::make_unique<KittyPresenter>();
     case PictureProtocol::kSixel:
@@ -19,7 +19,7 @@ std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth co
     case PictureProtocol::kCells:
       break;
   }
-  return std::make_unique<CellPresenter>(colors);
+  return std::make_unique<CellPresenter>(caps.colors, caps.unicode);
 }
 
 }  // namespace
@@ -27,6 +27,7 @@ std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth co
 PictureCaps ChoosePictureCaps(const TerminalFacts& facts) {
   PictureCaps caps;
   caps.colors = facts.colors;
+  caps.unicode = facts.charset.codeset == Codeset::kUtf8;
   if (!facts.pictureAnswers) {
     caps.decided = false;
     return caps;
@@ -69,7 +70,7 @@ GraphicsMode::GraphicsMode(TextScreen& textScreen, TerminalPort& terminal, const
       terminal_(terminal),
       caps_(caps),
       output_(terminal, caps.throughTmux),
-      presenter_(MakePresenter(caps.protocol, caps.colors)) {
+      presenter_(MakePresenter(caps)) {
   frame_.RegisterBGIdriver(kVgaDriver);
 }
 
@@ -108,7 +109,7 @@ void GraphicsMode::Decide() {
   facts.answers = answers;
   facts.pictureAnswers = true;
   caps_ = ChoosePictureCaps(facts);
-  presenter_ = MakePresenter(caps_.protocol, caps_.colors);
+  presenter_ = MakePresenter(caps_);
   output_.SetThroughTmux(caps_.throughTmux);
 }
 
