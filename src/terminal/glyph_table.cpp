@@ -25,50 +25,40 @@ static_assert(kPlainLow.size() == 0x20 && kPlainHigh.size() == 0x100 - 0x7F);
 constexpr std::string_view kFramePieces = "xuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl";
 static_assert(kFramePieces.size() == 0xDA - 0xB3 + 1);
 
-// The VT100 line-drawing characters that show a CP437 byte, best first.
-std::string_view LineDrawingOf(std::uint8_t b) {
-  if (b >= 0xB3 && b <= 0xDA) return kFramePieces.substr(b - 0xB3, 1);
+// The VT100 line-drawing character that shows a CP437 byte; 0 for none.
+// Only the VT100's own: the arrows and the board that some descriptions add
+// come out wrong through tmux to a terminal without them, and ASCII has
+// good arrows.
+char LineDrawingOf(std::uint8_t b) {
+  if (b >= 0xB3 && b <= 0xDA) return kFramePieces[b - 0xB3];
   switch (b) {
     case 0x04:  // diamond
     case 0xFE:  // small square
-      return "`";
+      return '`';
     case 0x07:  // bullets
     case 0xF9:
     case 0xFA:
-      return "~";
-    case 0x10:  // right-pointing triangle and arrow
-    case 0x1A:
-      return "+";
-    case 0x11:  // left
-    case 0x1B:
-      return ",";
-    case 0x18:  // up
-    case 0x1E:
-      return "-";
-    case 0x19:  // down
-    case 0x1F:
-      return ".";
+      return '~';
     case 0x1C:  // right angle
-      return "m";
+      return 'm';
     case 0x9C:  // pound
-      return "}";
-    case 0xB0:  // light shade: a board, else the checkerboard
-      return "ha";
+      return '}';
+    case 0xB0:  // the shades: the checkerboard
     case 0xB1:
     case 0xB2:
-      return "a";
+      return 'a';
     case 0xE3:  // pi
-      return "{";
+      return '{';
     case 0xF1:  // plus-minus
-      return "g";
+      return 'g';
     case 0xF2:  // greater-than or equal
-      return "z";
+      return 'z';
     case 0xF3:
-      return "y";
+      return 'y';
     case 0xF8:  // degree
-      return "f";
+      return 'f';
     default:
-      return "";
+      return 0;
   }
 }
 
@@ -108,7 +98,7 @@ TerminalGlyph GlyphOf(std::uint8_t ch, const Charset& charset) {
   }
   if (const int b = UnicodeToSingleByte(charset.codeset, Cp437ToUnicode(ch)); b >= 0)
     return Single(static_cast<char>(b));
-  for (const char vt100 : LineDrawingOf(ch)) {
+  if (const char vt100 = LineDrawingOf(ch)) {
     if (const char c = charset.lineDrawing.Find(vt100)) {
       TerminalGlyph glyph = Single(c);
       glyph.lineDrawing = true;

@@ -2,9 +2,9 @@
 // cell and looks as near to its glyph as the terminal allows. A UTF-8
 // terminal gets the full glyph. Any other gets a character of its codeset
 // where that has it (accented letters in ISO-8859-1 and -15), else one of
-// its line-drawing set (frames, arrows, shades, where terminfo lists them),
-// else the nearest ASCII; a block is a blank in the cell's colours swapped,
-// which shows the full block exactly.
+// the VT100's line-drawing set where terminfo lists it (frames, shades, a
+// few symbols), else the nearest ASCII (arrows among them); a block is a
+// blank in the cell's colours swapped, which shows the full block exactly.
 #pragma once
 
 #include <array>

@@ -110,6 +110,12 @@ Terminal::~Terminal() {
 void Terminal::Probe(const TerminalEnvironment& env, const TerminfoEntry& entry) {
   facts_.colors = ChooseColorDepth(entry, env.term, env.colorterm);
   localeCodeset_ = CodesetNamed(env.codeset);
+  // tmux answers the probe itself and always reads UTF-8; what reaches the
+  // terminal that shows it is tmux's choice, made by the locale of its
+  // client (under LANG=C a "_" for every letter beyond ASCII and for the
+  // blocks). Right in a pane of it the program has that locale, which then
+  // decides; reached from a pane (ssh, sudo) tmux's answer does.
+  inTmuxPane_ = IsSet(env.tmux);
   facts_.charset = {ChooseCodeset(localeCodeset_, 0), entry.lineDrawing};
   if (IsSet(env.tmux)) {
     facts_.multiplexer = Multiplexer::kTmux;
@@ -152,7 +158,8 @@ void Terminal::TakeFirstAnswers() {
   facts_.answers = ParseAnswers(firstReplies_);
   OweReplies(-static_cast<int>(facts_.answers.attributes.size()));
   if (facts_.answers.version.starts_with("tmux")) facts_.multiplexer = Multiplexer::kTmux;
-  facts_.charset.codeset = ChooseCodeset(localeCodeset_, facts_.answers.probeColumns);
+  facts_.charset.codeset =
+      ChooseCodeset(localeCodeset_, inTmuxPane_ ? 0 : facts_.answers.probeColumns);
   pending_ += WithoutReplies(firstReplies_);
   firstReplies_.clear();
   if (screenEntered_) SetRestoreBytes(ScreenReset(), ScreenEnter());

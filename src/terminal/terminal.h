@@ -111,6 +111,7 @@ class Terminal final : public TerminalPort {
   int wakeRead_, wakeWrite_;
   TerminalFacts facts_;
   Codeset localeCodeset_ = Codeset::kUtf8;
+  bool inTmuxPane_ = false;  // $TMUX is set: the locale decides the codeset
   std::string pending_;  // input that came with the answers
   bool firstAnswersDue_ = false;
   std::uint64_t firstAnswersDeadline_ = 0;

@@ -394,26 +394,34 @@ TEST_F(TerminalTest, TheEndOfInputEndsTheProgramAsAHangup) {
 
 // The first questions hold the UTF-8 probe, before DA1. The charset is the
 // locale's until the answers are taken, then the one the terminal's answer
-// tells; the plain console's line is written in it.
+// tells (in a tmux pane the locale's, which tmux's writing follows); the
+// plain console's line is written in it.
 TEST_F(TerminalTest, TheCharsetIsTheTerminalsOnceItHasAnswered) {
+  constexpr const char* kTmuxPane = "/tmp/tmux-0/default,1,0";
   struct Case {
     const char* locale;
+    const char* tmux;
     const char* reply;
     Codeset before, after;
     const char* line;
   };
   const Case cases[] = {
-      {"ANSI_X3.4-1968", "\x1b[2;2R\x1b[?62c", Codeset::kAscii, Codeset::kUtf8, "Función"},
-      {"UTF-8", "\x1b[2;3R\x1b[?62c", Codeset::kUtf8, Codeset::kAscii, "Funcion"},
-      {"ISO-8859-1", "\x1b[2;3R\x1b[?62c", Codeset::kLatin1, Codeset::kLatin1, "Funci\xf3n"},
-      {"ISO-8859-1", "\x1b[?62c", Codeset::kLatin1, Codeset::kLatin1, "Funci\xf3n"},
+      {"ANSI_X3.4-1968", nullptr, "\x1b[2;2R\x1b[?62c", Codeset::kAscii, Codeset::kUtf8, "Función"},
+      {"UTF-8", nullptr, "\x1b[2;3R\x1b[?62c", Codeset::kUtf8, Codeset::kAscii, "Funcion"},
+      {"ISO-8859-1", nullptr, "\x1b[2;3R\x1b[?62c", Codeset::kLatin1, Codeset::kLatin1,
+       "Funci\xf3n"},
+      {"ISO-8859-1", nullptr, "\x1b[?62c", Codeset::kLatin1, Codeset::kLatin1, "Funci\xf3n"},
+      {"ANSI_X3.4-1968", kTmuxPane, "\x1b[2;2R\x1b[?1;2c", Codeset::kAscii, Codeset::kAscii,
+       "Funcion"},
+      {"ANSI_X3.4-1968", nullptr, "\x1bP>|tmux 3.3a\x1b\\\x1b[2;2R\x1b[?1;2c", Codeset::kAscii,
+       Codeset::kUtf8, "Función"},  // tmux reached from a pane (ssh)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.locale) + " " + c.reply);
     Type(c.reply);  // waiting, as a reply that came before the program looked
     std::string error;
-    auto terminal = Terminal::Open(slave_, slave_, {"xterm", nullptr, nullptr, nullptr, c.locale},
-                                   &error);
+    auto terminal =
+        Terminal::Open(slave_, slave_, {"xterm", nullptr, c.tmux, nullptr, c.locale}, &error);
     ASSERT_TRUE(terminal) << error;
     EXPECT_EQ(terminal->Facts().charset.codeset, c.before);
     EXPECT_EQ(terminal->Facts().charset.lineDrawing, Vt100LineDrawing()) << "xterm's terminfo";

@@ -2,7 +2,7 @@
 // virtual X server, read back as pixels and compared cell by cell with the
 // screen a UTF-8 xterm shows: the frames are continuous lines in their
 // places, the texts stand where they stand there, and nothing of a row is
-// shifted or left over at its end.
+// shifted or left over at its end. And in tmux panes of either locale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "temp_folder.h"
+#include "tmux_session.h"
 #include "x_display.h"
 
 namespace curvana::e2e {
@@ -188,6 +189,32 @@ TEST(CharsetE2eTest, TerminalsThatAreNotUtf8DrawTheScreenInPlace) {
       EXPECT_EQ(menuBar, std::vector<int>{kAccentedColumn});
       EXPECT_TRUE(SameCell(shot, kAccentedColumn, utf8, kPlainColumn, 0, grid)) << "Graficas";
     }
+  }
+}
+
+// Right in a tmux pane the pane's locale decides, which tmux's own writing
+// to its terminal follows: under LANG=C the frames go through the
+// line-drawing set (tmux shows it as the VT100's letters) and the letters
+// are plain; under a UTF-8 locale everything is full.
+TEST(CharsetE2eTest, InATmuxPaneThePanesLocaleDecides) {
+  struct Case {
+    const char* locale;
+    const char* menuBar;
+    const char* frameTop;
+  };
+  const Case cases[] = {{"C", "  Funciones  Graficas  Varios  Ayuda", "lqqq"},
+                        {"C.UTF-8", "  Funciones  Gráficas  Varios  Ayuda", "╔═══"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    TmuxOptions options;
+    options.locale = c.locale;
+    TmuxSession tmux({CURVANA_PROGRAM}, options);
+    ASSERT_TRUE(tmux.Started()) << tmux.Error();
+    EXPECT_TRUE(tmux.WaitForText("Alt-X Salir"));
+    EXPECT_TRUE(tmux.Row(0).starts_with(c.menuBar)) << tmux.Row(0);
+    EXPECT_TRUE(tmux.Row(1).starts_with(c.frameTop)) << tmux.Row(1);
+    tmux.SendKeys({"M-x"});
+    EXPECT_TRUE(tmux.WaitForExit());
   }
 }
 

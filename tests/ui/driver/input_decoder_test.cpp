@@ -208,10 +208,13 @@ TEST(InputDecoderTest, TypedCharactersOfASingleByteTerminalAreInItsCodeset) {
   const SingleByteCase cases[] = {
       {Codeset::kLatin1, "\xf1\xe9\xc9", {Key(0x00A4), Key(0x0082), Key(0x0090)}},
       {Codeset::kLatin1, "\xbd\xb0", {Key(0x00AB), Key(0x00F8)}},  // ½ and °
-      {Codeset::kLatin1, "a\x9b\x85" "b", {Key(0x1E61), Key(0x3062)}},
+      {Codeset::kLatin1,
+       "a\x9b\x85"
+       "b",
+       {Key(0x1E61), Key(0x3062)}},
       {Codeset::kLatin1, "\x1b\xe9x", {Key(0x2D78)}},
       {Codeset::kLatin1, "\xc3\xb1", {Key(0x00F1)}},  // UTF-8 read as Latin-1: "Ã" has no CP437
-      {Codeset::kLatin9, "\xa4\xbd\xe9", {Key(0x0082)}},   // € and œ have no CP437
+      {Codeset::kLatin9, "\xa4\xbd\xe9", {Key(0x0082)}},  // € and œ have no CP437
       {Codeset::kAscii, "\xf1", {Key(0x00A4)}},
   };
   for (const SingleByteCase& c : cases) {

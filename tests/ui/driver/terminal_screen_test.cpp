@@ -261,24 +261,26 @@ TEST(TerminalScreenTest, EachCharsetShowsTheNearestCharacterInOneCell) {
 
 // Only the runs of line pieces are sent in the line-drawing set, which is
 // left before anything else and at the end of every update; a cell skipped
-// over is written again only in the set it is shown in.
+// over is written again only in the set it is shown in. Only the VT100's
+// pieces are taken, not the arrows and board that the Linux console's and
+// tmux's descriptions add (through tmux they reach a terminal without them).
 TEST(TerminalScreenTest, TheLineDrawingSetIsEnteredOnlyForLines) {
-  const LineDrawing shifted = {"``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", "\x0e", "\x0f",
-                               "\x1b(B\x1b)0"};
+  const LineDrawing console = {"++,,--..00``aaffgghhiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~",
+                             "\x0e", "\x0f", "\x1b)0"};
   struct Case {
     LineDrawing lineDrawing;
     const char* bytes;
   };
   const Case cases[] = {
-      {Vt100LineDrawing(), "\x1b[1;6H\x1b(0lqqk\x1b(Bqx\x1b(0x\x1b(B"},
-      {shifted, "\x1b[1;6H\x0elqqk\x0fqx\x0ex\x0f"},
+      {Vt100LineDrawing(), "\x1b[1;6H\x1b(0lqqk\x1b(Bqx\x1b(0xa\x1b(B^"},
+      {console, "\x1b[1;6H\x0elqqk\x0fqx\x0exa\x0f^"},
   };
   for (const Case& c : cases) {
     TerminalScreen out(ColorDepth::k16, {Codeset::kLatin1, c.lineDrawing});
     AnsiScreen term(kW, kH, AnsiScreen::Encoding::kLatin1);
     term.Play(c.lineDrawing.enable);  // as the terminal sends it when the screen is taken
     term.Play(out.Render());
-    const std::string row = Cp437("╔══╗qx║");
+    const std::string row = Cp437("╔══╗qx║░▲");
     for (std::size_t i = 0; i < row.size(); ++i)
       Put(out, 5 + static_cast<int>(i), 0, static_cast<std::uint8_t>(row[i]), 0x07);
     const std::string bytes = out.Render();
@@ -289,7 +291,7 @@ TEST(TerminalScreenTest, TheLineDrawingSetIsEnteredOnlyForLines) {
     Put(out, 8, 0, 0xBC, 0x07);
     Put(out, 11, 0, 0xB9, 0x07);
     term.Play(out.Render());
-    EXPECT_TRUE(term.RowText(0).starts_with("     ┌──┘qx┤ ")) << term.RowText(0);
+    EXPECT_TRUE(term.RowText(0).starts_with("     ┌──┘qx┤▒^ ")) << term.RowText(0);
   }
 }
 
