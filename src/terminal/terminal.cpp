@@ -26,16 +26,20 @@ std::atomic<bool> gOpen{false};
 // Before the screen is taken: end a half-sent string, default colours.
 constexpr std::string_view kPlainReset = "\x1b\\\x1b[0m";
 // Takes the screen: metaSendsEscape saved (XTSAVE), alternate screen, normal
-// cursor keys and keypad, mouse press, release and drag in SGR form, Alt
-// sent as ESC; the line-drawing set's enabling follows (ScreenEnter).
+// cursor keys and keypad, mouse press, release, drag and wheel in SGR form,
+// Alt sent as ESC, pasted text bracketed (so that it is not typed as keys);
+// the line-drawing set's enabling follows (ScreenEnter).
 constexpr std::string_view kScreenEnter =
-    "\x1b[?1036s\x1b[?1049h\x1b[?1l\x1b>\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?1036h";
+    "\x1b[?1036s\x1b[?1049h\x1b[?1l\x1b>\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?1036h"
+    "\x1b[?2004h";
 // Gives it back: ends a half-written picture (the line-drawing set is left
-// right after), mouse reporting off, cursor keys and keypad normal, colours
-// reset, default caret shown, main screen back; metaSendsEscape follows
-// (restored as it was). ScreenReset puts them together.
+// right after), bracketed paste and mouse reporting off, cursor keys and
+// keypad normal, colours reset, default caret shown, main screen back;
+// metaSendsEscape follows (restored as it was). ScreenReset puts them
+// together.
 constexpr std::string_view kScreenReset =
-    "\x1b\\\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b>\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+    "\x1b\\\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b>\x1b[0m\x1b[0 q\x1b[?25h"
+    "\x1b[?1049l";
 
 termios RawMode(termios t) {
   t.c_iflag &=

@@ -303,6 +303,11 @@ TEST_F(TerminalTest, MetaSendsEscapeIsGivenBackAsItWas) {
     const std::size_t left = out.rfind("\x1b[?1049l");  // the screen's, after the probe's
     ASSERT_NE(left, std::string::npos) << out;
     EXPECT_EQ(out.substr(left + 8, std::string_view(c.end).size()), c.end) << out;
+    // Pasted text is bracketed while the screen is taken, and not after.
+    const std::size_t pasteOn = out.find("\x1b[?2004h");
+    const std::size_t pasteOff = out.find("\x1b[?2004l");
+    EXPECT_LT(pasteOn, pasteOff) << out;
+    EXPECT_LT(pasteOff, left) << out;
   }
 }
 
@@ -336,6 +341,7 @@ TEST_F(TerminalTest, EveryFatalSignalRestoresTheTerminal) {
       const std::string after = Play("", 0, "", 30);
       if (screen) {
         EXPECT_NE(after.find("\x1b[?1049l\x1b[?1036r"), std::string::npos);
+        EXPECT_NE(after.find("\x1b[?2004l"), std::string::npos);
       }
     }
   }
@@ -436,7 +442,7 @@ TEST_F(TerminalTest, TheCharsetIsTheTerminalsOnceItHasAnswered) {
 }
 
 // A line-drawing set reached by shifting (SO, SI) is enabled when the screen
-// is taken, and left when it is given back, on every way out.
+// is taken, and left when it is given back (the bytes every way out writes).
 TEST_F(TerminalTest, TheLineDrawingSetIsEnabledWithTheScreenAndLeftWithIt) {
   Type("\x1b[?62c");
   std::string error;
@@ -444,9 +450,9 @@ TEST_F(TerminalTest, TheLineDrawingSetIsEnabledWithTheScreenAndLeftWithIt) {
   ASSERT_TRUE(terminal) << error;
   Play("", 0, "", 50);
   terminal->EnterScreen();
-  EXPECT_NE(Play("", 0, "", 50).find("\x1b[?1036h\x1b(B\x1b)0"), std::string::npos);
+  EXPECT_NE(Play("", 0, "", 50).find("\x1b[?2004h\x1b(B\x1b)0"), std::string::npos);
   terminal->LeaveScreen();
-  EXPECT_TRUE(Play("", 0, "", 50).starts_with("\x1b\\\x0f\x1b[?1006l"));
+  EXPECT_TRUE(Play("", 0, "", 50).starts_with("\x1b\\\x0f")) << "SI right after the string end";
 }
 
 TEST_F(TerminalTest, PlainConsoleWritesALineAndWaitsForOneWholeKey) {
