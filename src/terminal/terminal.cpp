@@ -129,9 +129,10 @@ void Terminal::Probe(const TerminalEnvironment& env, const TerminfoEntry& entry)
   // Questions that no multiplexer shows: the metaSendsEscape state, the
   // terminal's name, which tells tmux even where $TMUX is not set, and
   // whether it reads UTF-8. The first screen does not wait for them: their
-  // replies are picked out of the input that follows (TakeFirstAnswers). The picture questions are
-  // asked when the first picture is shown (GraphicsMode), where nothing shows them: a bare kitty
-  // query inside a multiplexer would become the pane's title.
+  // replies are picked out of the input that follows (TakeFirstAnswers).
+  // The picture questions are asked when the first picture is shown
+  // (GraphicsMode), where nothing shows them: a bare kitty query inside a
+  // multiplexer would become the pane's title.
   OweReplies(1);
   Write(std::string(kMetaSendsEscapeQuery) + std::string(kVersionQuery) + std::string(kUtf8Probe) +
         std::string(kDeviceAttributesQuery));
@@ -323,8 +324,9 @@ int Terminal::Continues() const {
 }
 
 void Terminal::WriteLine(std::string_view cp437) {
-  AwaitFirstAnswers();                                     // the codeset
-  Write(GlyphTable(facts_.charset).Text(cp437) + "\r\n");  // raw mode: no CR is added
+  AwaitFirstAnswers();  // they tell the codeset
+  // Raw mode: no CR is added.
+  Write(GlyphTable(facts_.charset).Text(cp437) + "\r\n");
 }
 
 void Terminal::WaitKey() {

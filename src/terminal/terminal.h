@@ -6,9 +6,10 @@
 // tty in raw mode and asks the terminal what it is (with DA1 as the end of
 // each wait); the answers to the first questions are read with the input
 // that follows, so Facts() holds them once Read, Ask or LeaveScreen has
-// taken them (the charset too: until then it is the locale's). EnterScreen and LeaveScreen take the
-// screen over (alternate screen, mouse, keypad, metaSendsEscape) and give it back, with the user's
-// metaSendsEscape state restored rather than reset.
+// taken them (the charset too: until then it is the locale's). EnterScreen
+// and LeaveScreen take the screen over (alternate screen, mouse, keypad,
+// metaSendsEscape) and give it back, with the user's metaSendsEscape state
+// restored rather than reset.
 #pragma once
 
 #include <cstdint>
@@ -112,7 +113,7 @@ class Terminal final : public TerminalPort {
   TerminalFacts facts_;
   Codeset localeCodeset_ = Codeset::kUtf8;
   bool inTmuxPane_ = false;  // $TMUX is set: the locale decides the codeset
-  std::string pending_;  // input that came with the answers
+  std::string pending_;      // input that came with the answers
   bool firstAnswersDue_ = false;
   std::uint64_t firstAnswersDeadline_ = 0;
   std::string firstReplies_;  // what came since the first questions

@@ -39,9 +39,9 @@ TEST(AnswersTest, TheUtf8ProbeIsReadFromTheCursorPositionReport) {
     int columns;
   };
   const Case cases[] = {
-      {"\x1b[2;2R\x1b[?62c", 1},         {"\x1b[?1036;1$y\x1b[2;3R\x1b[?62c", 2},
-      {"\x1b[1;2R\x1b[?62c", 0},         {"\x1b[2;1R", 0},
-      {"\x1b[2;3", 0},                   {"\x1b[2R\x1b[2;2;2R", 0},
+      {"\x1b[2;2R\x1b[?62c", 1}, {"\x1b[?1036;1$y\x1b[2;3R\x1b[?62c", 2},
+      {"\x1b[1;2R\x1b[?62c", 0}, {"\x1b[2;1R", 0},
+      {"\x1b[2;3", 0},           {"\x1b[2R\x1b[2;2;2R", 0},
       {"\x1b[?62c", 0},
   };
   for (const Case& c : cases) {

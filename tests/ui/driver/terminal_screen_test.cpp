@@ -92,8 +92,12 @@ struct Form {
 };
 const Form kForms[] = {
     {"UTF-8", {Codeset::kUtf8, Vt100LineDrawing()}, AnsiScreen::Encoding::kUtf8},
-    {"Latin-1, line drawing", {Codeset::kLatin1, Vt100LineDrawing()}, AnsiScreen::Encoding::kLatin1},
-    {"Latin-9, line drawing", {Codeset::kLatin9, Vt100LineDrawing()}, AnsiScreen::Encoding::kLatin1},
+    {"Latin-1, line drawing",
+     {Codeset::kLatin1, Vt100LineDrawing()},
+     AnsiScreen::Encoding::kLatin1},
+    {"Latin-9, line drawing",
+     {Codeset::kLatin9, Vt100LineDrawing()},
+     AnsiScreen::Encoding::kLatin1},
     {"ASCII, line drawing", {Codeset::kAscii, Vt100LineDrawing()}, AnsiScreen::Encoding::kLatin1},
     {"ASCII alone", {Codeset::kAscii, {}}, AnsiScreen::Encoding::kLatin1},
 };
@@ -103,28 +107,28 @@ TEST(TerminalScreenTest, TerminalShowsEveryCellAfterFullAndPartialRedraws) {
     int columns, rows;
   };
   for (const Form& form : kForms) {
-  for (const ColorDepth mode : kModes) {
-    for (const Size size : {Size{80, 25}, Size{100, 30}, Size{81, 40}}) {
-      SCOPED_TRACE(testing::Message() << form.name << " mode " << static_cast<int>(mode)
-                                      << " size " << size.columns);
-      TerminalScreen out(mode, form.charset);
-      out.Resize(size.columns, size.rows);
-      AnsiScreen term(size.columns, size.rows, form.encoding);
-      FillPattern(out);
-      term.Play(out.Render());
-      EXPECT_TRUE(Shows(term, out, mode));
-      // Scattered changes, runs, the last cell, a change back to what was shown.
-      Put(out, 0, 0, 'A', 0x1F);
-      Put(out, 79, 24, 0xDB, 0x4E);
-      Put(out, 79, 3, 'z', 0x70);
-      for (int x = 10; x < 30; ++x) Put(out, x, 12, ' ', 0x30);
-      Put(out, 40, 12, out.Cell(40, 12).ch, out.Cell(40, 12).attr);
-      Put(out, 5, 20, 'q', 0x07);
-      Put(out, 7, 20, 'r', 0x07);
-      term.Play(out.Render());
-      EXPECT_TRUE(Shows(term, out, mode));
+    for (const ColorDepth mode : kModes) {
+      for (const Size size : {Size{80, 25}, Size{100, 30}, Size{81, 40}}) {
+        SCOPED_TRACE(testing::Message() << form.name << " mode " << static_cast<int>(mode)
+                                        << " size " << size.columns);
+        TerminalScreen out(mode, form.charset);
+        out.Resize(size.columns, size.rows);
+        AnsiScreen term(size.columns, size.rows, form.encoding);
+        FillPattern(out);
+        term.Play(out.Render());
+        EXPECT_TRUE(Shows(term, out, mode));
+        // Scattered changes, runs, the last cell, a change back to what was shown.
+        Put(out, 0, 0, 'A', 0x1F);
+        Put(out, 79, 24, 0xDB, 0x4E);
+        Put(out, 79, 3, 'z', 0x70);
+        for (int x = 10; x < 30; ++x) Put(out, x, 12, ' ', 0x30);
+        Put(out, 40, 12, out.Cell(40, 12).ch, out.Cell(40, 12).attr);
+        Put(out, 5, 20, 'q', 0x07);
+        Put(out, 7, 20, 'r', 0x07);
+        term.Play(out.Render());
+        EXPECT_TRUE(Shows(term, out, mode));
+      }
     }
-  }
   }
 }
 
@@ -229,17 +233,17 @@ TEST(TerminalScreenTest, EachCharsetShowsTheNearestCharacterInOneCell) {
     const char* shows[5];  // in kForms' order
   };
   const Case cases[] = {
-      {0xC9, {"╔", "┌", "┌", "┌", "+"}},  {0xCD, {"═", "─", "─", "─", "="}},
-      {0xBA, {"║", "│", "│", "│", "|"}},  {0xD9, {"┘", "┘", "┘", "┘", "+"}},
-      {0xC5, {"┼", "┼", "┼", "┼", "+"}},  {0xA0, {"á", "á", "á", "a", "a"}},
-      {0xA4, {"ñ", "ñ", "ñ", "n", "n"}},  {0x90, {"É", "É", "É", "E", "E"}},
-      {0xAB, {"½", "½", "?", "?", "?"}},  {0xA8, {"¿", "¿", "¿", "?", "?"}},
-      {0x1E, {"▲", "^", "^", "^", "^"}},  {0x10, {"►", ">", ">", ">", ">"}},
-      {0x12, {"↕", "|", "|", "|", "|"}},  {0xB1, {"▒", "▒", "▒", "▒", ":"}},
-      {0xB0, {"░", "▒", "▒", "▒", ":"}},  {0xFE, {"■", "◆", "◆", "◆", "#"}},
-      {0xF8, {"°", "°", "°", "°", "o"}},  {0x07, {"•", "·", "·", "·", "*"}},
-      {0x09, {"○", "o", "o", "o", "o"}},  {0xF3, {"≤", "≤", "≤", "≤", "<"}},
-      {0xE3, {"π", "π", "π", "π", "p"}},  {0x7F, {"⌂", "^", "^", "^", "^"}},
+      {0xC9, {"╔", "┌", "┌", "┌", "+"}},      {0xCD, {"═", "─", "─", "─", "="}},
+      {0xBA, {"║", "│", "│", "│", "|"}},      {0xD9, {"┘", "┘", "┘", "┘", "+"}},
+      {0xC5, {"┼", "┼", "┼", "┼", "+"}},      {0xA0, {"á", "á", "á", "a", "a"}},
+      {0xA4, {"ñ", "ñ", "ñ", "n", "n"}},      {0x90, {"É", "É", "É", "E", "E"}},
+      {0xAB, {"½", "½", "?", "?", "?"}},      {0xA8, {"¿", "¿", "¿", "?", "?"}},
+      {0x1E, {"▲", "^", "^", "^", "^"}},      {0x10, {"►", ">", ">", ">", ">"}},
+      {0x12, {"↕", "|", "|", "|", "|"}},      {0xB1, {"▒", "▒", "▒", "▒", ":"}},
+      {0xB0, {"░", "▒", "▒", "▒", ":"}},      {0xFE, {"■", "◆", "◆", "◆", "#"}},
+      {0xF8, {"°", "°", "°", "°", "o"}},      {0x07, {"•", "·", "·", "·", "*"}},
+      {0x09, {"○", "o", "o", "o", "o"}},      {0xF3, {"≤", "≤", "≤", "≤", "<"}},
+      {0xE3, {"π", "π", "π", "π", "p"}},      {0x7F, {"⌂", "^", "^", "^", "^"}},
       {0xFF, {"\u00a0", " ", " ", " ", " "}}, {0x00, {" ", " ", " ", " ", " "}},
   };
   for (std::size_t f = 0; f < std::size(kForms); ++f) {
@@ -266,7 +270,7 @@ TEST(TerminalScreenTest, EachCharsetShowsTheNearestCharacterInOneCell) {
 // tmux's descriptions add (through tmux they reach a terminal without them).
 TEST(TerminalScreenTest, TheLineDrawingSetIsEnteredOnlyForLines) {
   const LineDrawing console = {"++,,--..00``aaffgghhiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~",
-                             "\x0e", "\x0f", "\x1b)0"};
+                               "\x0e", "\x0f", "\x1b)0"};
   struct Case {
     LineDrawing lineDrawing;
     const char* bytes;
