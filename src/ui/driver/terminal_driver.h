@@ -2,7 +2,9 @@
 // the terminal layer's Terminal, on the alternate screen with mouse
 // reporting while the driver exists. The 80 x 25 screen is drawn centred
 // (on 24 rows without the last desktop row); in a smaller terminal a notice
-// is shown until it is large enough, and no input acts meanwhile.
+// is shown until it is large enough, and no input acts meanwhile. Output and
+// input are in the terminal's charset: the locale's until the terminal's
+// first answers settle it, and the screen is repainted if they change it.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +54,8 @@ class TerminalDriver final : public Display, public EventSource {
   // sooner when the decoder has a sequence to settle) and decodes it.
   void Pump(int waitMs, std::uint64_t nowMs);
   void FollowSignals();
+  // Takes the charset the terminal's first answers settled.
+  void FollowCharset();
   void ReadSize();
   bool TakeEvent(TEvent& event);
 
