@@ -11,7 +11,6 @@
 #include "plot/title.h"
 #include "render/cairo_canvas.h"
 #include "render/curve_colors.h"
-#include "render/sans_font.h"
 #include "render/svg_canvas.h"
 #include "render/vector_device.h"
 
@@ -153,7 +152,8 @@ bool WritePicture(const Framebuffer& frame, int scale, const std::string& output
   return !png.empty() && WriteBytes(png, output);
 }
 
-std::vector<std::uint8_t> PictureFile(const RenderJob& job, PictureFormat format) {
+std::vector<std::uint8_t> PictureFile(const RenderJob& job, PictureFormat format,
+                                      std::string* error) {
   const bool sized = job.width > 0;
   const int width = sized ? job.width : Framebuffer::kWidth * job.scale;
   const int height = sized ? job.height : Framebuffer::kHeight * job.scale;
@@ -163,26 +163,32 @@ std::vector<std::uint8_t> PictureFile(const RenderJob& job, PictureFormat format
     DrawPicture(job, frame);
     return ScreenPng(frame, sized ? 1 : job.scale);
   }
-  SansFont font;
   const int subdivision = format == PictureFormat::kPng ? 1 : kVectorSubdivision;
   const auto draw = [&](VectorCanvas& canvas) {
-    VectorDevice device(canvas, font, width, height, subdivision);
+    VectorDevice device(canvas, width, height, subdivision);
     int driver = kDetect, mode = 0;
     device.InitGraph(driver, mode, "");
     DrawPicture(job, device, SansLook(width, height, subdivision));
   };
+  std::string cairoError;
+  std::vector<std::uint8_t> bytes;
   switch (format) {
     case PictureFormat::kPng:
-      return CairoPng(width, height, font, draw);
-    case PictureFormat::kPdf:
-      return CairoPdf(width, height, font, draw);
-    case PictureFormat::kSvg:
+      bytes = CairoPng(width, height, draw, cairoError);
       break;
+    case PictureFormat::kPdf:
+      bytes = CairoPdf(width, height, draw, cairoError);
+      break;
+    case PictureFormat::kSvg: {
+      SvgCanvas svg(width, height);
+      draw(svg);
+      const std::string file = svg.File();
+      bytes.assign(file.begin(), file.end());
+      break;
+    }
   }
-  SvgCanvas svg(width, height);
-  draw(svg);
-  const std::string file = svg.File();
-  return {file.begin(), file.end()};
+  if (error != nullptr) *error = cairoError;
+  return bytes;
 }
 
 }  // namespace curvana

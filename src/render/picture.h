@@ -56,7 +56,9 @@ bool WritePicture(const Framebuffer& frame, int scale, const std::string& output
 // The job's picture as the bytes of a file of format: the size given, else
 // 640 x 480 times the scale. A PNG of the screen's size or its enlargement
 // is the framebuffer's; any other is drawn by cairo at its size, as are the
-// PDF pictures. Empty when the picture could not be made.
-std::vector<std::uint8_t> PictureFile(const RenderJob& job, PictureFormat format);
+// PDF pictures. Empty when the picture could not be made; then error, when
+// given, holds why, if cairo could not be loaded (else it is emptied).
+std::vector<std::uint8_t> PictureFile(const RenderJob& job, PictureFormat format,
+                                      std::string* error = nullptr);
 
 }  // namespace curvana

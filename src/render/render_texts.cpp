@@ -92,7 +92,10 @@ Ejemplos:
       "se esperaba ANCHOxALTO, de {} a {}, no «{}»",
       "--formato {}: se esperaba png, svg o pdf",
       "-o {}: la extensión ha de ser .png, .svg o .pdf (o dé --formato)",
-      "no puede leerse el tipo de letra que lleva el programa",
+      "no puede leerse el tipo de letra {} (error {} de FreeType; lo da el paquete "
+      "fonts-dejavu-core)",
+      "no puede cargarse {}, con que se dibujan las imágenes PDF y las PNG de otro tamaño "
+      "que 640x480: {}",
   };
   static_assert(std::size(kTexts) == static_cast<std::size_t>(RenderTextId::kCount));
   return kTexts[static_cast<std::size_t>(id)];

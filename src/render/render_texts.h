@@ -37,7 +37,8 @@ enum class RenderTextId {
   kSizeExpected,       // {} the smallest, {} the largest size, {} the value given
   kFormatUnknown,      // {} the value of --formato
   kExtensionUnknown,   // {} the output file
-  kFontUnreadable,     // the font built into the program (a broken build)
+  kFontUnreadable,     // {} the font file, {} FreeType's error number
+  kLibraryMissing,     // {} the library, {} the loader's reason
   kCount,  // the number of texts
 };
 

@@ -17,7 +17,6 @@
 #include "render/curve_colors.h"
 #include "render/picture_format.h"
 #include "render/render_options.h"
-#include "render/sans_font.h"
 #include "render/svg_canvas.h"
 #include "render/vector_device.h"
 
@@ -104,12 +103,15 @@ TEST(PictureFormatTest, ByExtensionOrName) {
 // The picture on the vector device drawn by cairo at one step a pixel, in
 // the screen's look, pixel by pixel.
 test::RgbImage CairoScreenPicture(const RenderJob& job) {
-  SansFont font;
+  std::string error;
+  const CairoLibrary* cairo = CairoLibrary::Get(error);
+  EXPECT_NE(cairo, nullptr) << error;
+  if (cairo == nullptr) return {};
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 480);
   cairo_t* cr = cairo_create(surface);
   {
-    CairoCanvas canvas(cr, font);
-    VectorDevice device(canvas, font, 640, 480, 1);
+    CairoCanvas canvas(*cairo, cr);
+    VectorDevice device(canvas, 640, 480, 1);
     int driver = kDetect, mode = 0;
     device.InitGraph(driver, mode, "");
     DrawPicture(job, device);
