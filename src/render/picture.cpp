@@ -1,6 +1,7 @@
 #include "render/picture.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 #include <vector>
 
@@ -147,9 +148,11 @@ std::vector<int> CurveColors(const RenderJob& job) {
   return PreferredColors(formulas, job.backgroundColor);
 }
 
-bool WritePicture(const Framebuffer& frame, int scale, const std::string& output) {
-  const std::vector<std::uint8_t> png = ScreenPng(frame, scale);
-  return !png.empty() && WriteBytes(png, output);
+int WritePicture(const Framebuffer& frame, const std::string& output, Existing existing) {
+  const std::vector<std::uint8_t> png = ScreenPng(frame, 1);
+  if (png.empty()) return ENOMEM;
+  return WriteOutput(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                     output, existing);
 }
 
 std::vector<std::uint8_t> PictureFile(const RenderJob& job, PictureFormat format,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plot/framebuffer.h"
+#include "render/output_file.h"
 #include "render/picture_format.h"
 #include "render/render_options.h"
 
@@ -47,11 +48,10 @@ void DrawPicture(const RenderJob& job, Framebuffer& frame);
 // curves', most important first, as the program shows its graphs.
 std::vector<int> CurveColors(const RenderJob& job);
 
-// Writes frame as a PNG enlarged scale times to the file output, or to
-// standard output for "-"; false when it cannot be written. A graph is long
-// runs of few colours: the fast compression costs a few per cent of size
-// and saves most of the time.
-bool WritePicture(const Framebuffer& frame, int scale, const std::string& output);
+// Writes frame as a PNG to the file output (see WriteOutput); 0, or the
+// errno of what failed. A graph is long runs of few colours: the fast
+// compression costs a few per cent of size and saves most of the time.
+int WritePicture(const Framebuffer& frame, const std::string& output, Existing existing);
 
 // The job's picture as the bytes of a file of format: the size given, else
 // 640 x 480 times the scale. A PNG of the screen's size or its enlargement

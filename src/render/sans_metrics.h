@@ -9,8 +9,8 @@ namespace curvana {
 
 struct SansMetrics {
   int unitsPerEm;
-  int ascender;   // above the baseline
-  int descender;  // below it, negative
+  int ascender;                            // above the baseline
+  int descender;                           // below it, negative
   std::array<std::int16_t, 256> advances;  // by CP437 byte
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -41,13 +43,24 @@ TEST(CommandLineE2eTest, PicturesToFilesAndToStandardOutput) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(PngSize(run.out), std::make_pair(1920, 1440));
 
-  // Standard output redirected without -o: the PNG goes there.
+  // Standard output redirected without -o: nothing is written there, and
+  // the message says what to give.
   run = Shell(Render("'X'"));
-  EXPECT_EQ(PngSize(run.out), std::make_pair(640, 480));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "curvana-render: la salida estándar no es un terminal: dé -o FICHERO (o -o - "
+                     "para escribir la imagen en ella)\n");
 
-  run = Shell(Render("X -o " + (dir / "missing" / "f.png").string()));
+  // A file that cannot be written: the message names it and the cause.
+  const std::string missing = (dir / "missing" / "f.png").string();
+  run = Shell(Render("X -o " + missing));
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("no pudo escribirse el fichero"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err, "curvana-render: no pudo escribirse el fichero " + missing + ": " +
+                         std::strerror(ENOENT) + "\n");
+  run = Shell(Render("X -o - >&-"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "curvana-render: no pudo escribirse la imagen en la salida estándar: " +
+                         std::string(std::strerror(EBADF)) + "\n");
 }
 
 // A PDF is one page of the size in points with its texts as text, and its

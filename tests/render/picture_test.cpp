@@ -77,7 +77,9 @@ TEST(PictureFormatTest, ByExtensionOrName) {
     std::optional<PictureFormat> format;
     std::string error;
   };
-  const std::string noExtension = ": la extensión ha de ser .png, .svg o .pdf (o dé --formato)";
+  const std::string unknown = ": la extensión ha de ser .png, .svg o .pdf (o dé --formato)";
+  const std::string missing =
+      ": el nombre no tiene extensión que diga el formato: dé --formato png, svg o pdf";
   const std::vector<Case> cases = {
       {{"-o", "f.png", "X"}, PictureFormat::kPng, ""},
       {{"-o", "F.PNG", "X"}, PictureFormat::kPng, ""},
@@ -87,10 +89,14 @@ TEST(PictureFormatTest, ByExtensionOrName) {
       {{"X"}, PictureFormat::kPng, ""},
       {{"-o", "-", "--formato", "pdf", "X"}, PictureFormat::kPdf, ""},
       {{"-o", "f.png", "--formato=SVG", "X"}, PictureFormat::kSvg, ""},
-      {{"-o", "f.jpg", "X"}, std::nullopt, "-o f.jpg" + noExtension},
-      {{"-o", "f", "X"}, std::nullopt, "-o f" + noExtension},
-      {{"-o", "un.dir/f", "X"}, std::nullopt, "-o un.dir/f" + noExtension},
-      {{"-o", "f.png.", "X"}, std::nullopt, "-o f.png." + noExtension},
+      {{"-o", "out", "--formato", "svg", "X"}, PictureFormat::kSvg, ""},
+      {{"-o", "/dev/null", "--format=png", "X"}, PictureFormat::kPng, ""},
+      {{"-o", "f.jpg", "X"}, std::nullopt, "-o f.jpg" + unknown},
+      {{"-o", "f", "X"}, std::nullopt, "-o f" + missing},
+      {{"-o", "/dev/null", "X"}, std::nullopt, "-o /dev/null" + missing},
+      {{"-o", "un.dir/f", "X"}, std::nullopt, "-o un.dir/f" + missing},
+      {{"-o", "f.png.", "X"}, std::nullopt, "-o f.png." + missing},
+      {{"-o", "dir/.png", "X"}, std::nullopt, "-o dir/.png" + missing},
       {{"--formato", "gif", "X"}, std::nullopt, "--formato gif: se esperaba png, svg o pdf"},
   };
   for (const Case& c : cases) {
@@ -134,7 +140,7 @@ TEST(VectorPictureTest, CairoAtOneXIsTheFramebuffersPictureWithinAntiAliasing) {
   const std::vector<std::vector<std::string_view>> jobs = {
       {"--rejilla", "--titulo", "Dos curvas", "SEN(X)*EXP(-X/5)+CUA(X)/10", "-w", "-6,6,-3,3",
        "--triple", "X^3/10", "X = 2"},
-      {"-b", "blanco", "-f", "40,30,600,450", "-u", "0.5,2", "1/X", "--triple", "--discontinuous",
+      {"-b", "blanco", "-m", "40,30,600,450", "-u", "0.5,2", "1/X", "--triple", "--discontinuous",
        "ENT(X)"},
   };
   for (const auto& args : jobs) {

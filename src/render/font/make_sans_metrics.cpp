@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (missing > 0)
-    std::printf("make_sans_metrics: %d CP437 characters not in the font, measured as its missing "
-                "glyph\n", missing);
+    std::printf(
+        "make_sans_metrics: %d CP437 characters not in the font, measured as its missing "
+        "glyph\n",
+        missing);
   return 0;
 }
