@@ -454,7 +454,10 @@ bool Parser::Take(const Option& option, std::string_view shown, std::string_view
   // once the command line's picture options are all known.
   RenderJob scratch;
   picture_ = &scratch;
+  const std::string sizeOption = sizeOption_, scaleOption = scaleOption_;
   const bool ok = Apply(option, shown, value);
+  sizeOption_ = sizeOption;
+  scaleOption_ = scaleOption;
   picture_ = &job;
   if (!ok) return false;
   line_->pictureOptions.push_back({&option, std::string(shown), std::string(value)});
