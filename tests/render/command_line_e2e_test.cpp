@@ -174,14 +174,15 @@ TEST(CommandLineE2eTest, CairoIsLoadedOnlyForThePicturesItDraws) {
   }
 }
 
-// Shown in the terminal, with the formulas coming through a pipe: the
-// terminal's answers come from /dev/tty, and the picture keeps the last two
-// rows for what the shell writes next.
+// Shown in the terminal, the picture keeps the last two rows for what the
+// shell writes next; with standard input redirected (the formulas coming
+// through a pipe) the terminal's answers come from /dev/tty.
 TEST(CommandLineE2eTest, InlineWithStandardInputRedirected) {
   // The shell stays, as after a command typed at its prompt (tmux's note on
   // a pane whose program ended would scroll the screen).
-  for (const std::string& command : {Render("'SEN(X)' </dev/null; echo FIN; sleep 20"),
-                                     "echo 'SEN(X)' | " + Render("-f -; echo FIN; sleep 20")}) {
+  for (const std::string& command :
+       {Render("'SEN(X)'; echo FIN; sleep 20"), Render("'SEN(X)' </dev/null; echo FIN; sleep 20"),
+        "echo 'SEN(X)' | " + Render("-f -; echo FIN; sleep 20")}) {
     SCOPED_TRACE(command);
     e2e::TmuxSession session({"sh", "-c", command});
     ASSERT_TRUE(session.Started()) << session.Error();
@@ -190,9 +191,13 @@ TEST(CommandLineE2eTest, InlineWithStandardInputRedirected) {
     ASSERT_EQ(rows.size(), 25u);
     EXPECT_EQ(rows[23].substr(0, 3), "FIN") << session.Screen();
     EXPECT_EQ(rows[24].find_first_not_of(' '), std::string::npos) << session.Screen();
-    // The picture, in text cells inside tmux, down to the row above.
-    for (int row : {0, 11, 22})
-      EXPECT_NE(rows[row].find_first_not_of(' '), std::string::npos) << "row " << row;
+    // The picture, in text cells inside tmux, from the top row (the frame's
+    // upper edge, not scrolled away) down to the row above (its lower edge).
+    const auto blocks = [](const std::string& row) {
+      return std::count_if(row.begin(), row.end(),
+                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; });
+    };
+    for (int row : {0, 22}) EXPECT_GT(blocks(rows[row]), 100) << "row " << row << session.Screen();
     EXPECT_EQ(session.Screen().find("curvana-render:"), std::string::npos) << session.Screen();
   }
 }
