@@ -8,10 +8,10 @@
 #include "plot/axis_labels.h"
 #include "plot/graphs.h"
 #include "plot/grid.h"
-#include "plot/png_writer.h"
 #include "plot/title.h"
 #include "render/cairo_canvas.h"
 #include "render/curve_colors.h"
+#include "render/graph_png.h"
 #include "render/svg_canvas.h"
 #include "render/vector_device.h"
 
@@ -33,23 +33,8 @@ TFunctionData Stretched(TFunctionData data, const PictureLook& look) {
   return data;
 }
 
-// The frame with each pixel enlarged to scale x scale pixels.
-std::vector<std::uint8_t> Enlarged(const Framebuffer& frame, int scale) {
-  const std::size_t width = static_cast<std::size_t>(Framebuffer::kWidth) * scale;
-  std::vector<std::uint8_t> pixels(width * Framebuffer::kHeight * scale);
-  for (int y = 0; y < Framebuffer::kHeight * scale; ++y) {
-    const std::uint8_t* source =
-        frame.Pixels() + static_cast<std::size_t>(y / scale) * Framebuffer::kWidth;
-    std::uint8_t* target = pixels.data() + y * width;
-    for (std::size_t x = 0; x < width; ++x) target[x] = source[x / scale];
-  }
-  return pixels;
-}
-
 std::vector<std::uint8_t> ScreenPng(const Framebuffer& frame, int scale) {
-  return scale <= 1 ? EncodePng(frame, PngCompression::kFast)
-                    : EncodePng(Enlarged(frame, scale).data(), Framebuffer::kWidth * scale,
-                                Framebuffer::kHeight * scale, PngCompression::kFast);
+  return EncodeGraphPng(frame.Pixels(), Framebuffer::kWidth, Framebuffer::kHeight, scale);
 }
 
 }  // namespace

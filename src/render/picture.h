@@ -48,16 +48,16 @@ void DrawPicture(const RenderJob& job, Framebuffer& frame);
 // curves', most important first, as the program shows its graphs.
 std::vector<int> CurveColors(const RenderJob& job);
 
-// Writes frame as a PNG to the file output (see WriteOutput); 0, or the
-// errno of what failed. A graph is long runs of few colours: the fast
-// compression costs a few per cent of size and saves most of the time.
+// Writes frame as a PNG (EncodeGraphPng's) to the file output (see
+// WriteOutput); 0, or the errno of what failed.
 int WritePicture(const Framebuffer& frame, const std::string& output, Existing existing);
 
 // The job's picture as the bytes of a file of format: the size given, else
 // 640 x 480 times the scale. A PNG of the screen's size or its enlargement
-// is the framebuffer's; any other is drawn by cairo at its size, as are the
-// PDF pictures. Empty when the picture could not be made; then error, when
-// given, holds why, if cairo could not be loaded (else it is emptied).
+// is the framebuffer's (EncodeGraphPng); any other is drawn by cairo at its
+// size, as are the PDF pictures. Empty when the picture could not be made;
+// then error, when given, holds why, if cairo could not be loaded (else it
+// is emptied).
 std::vector<std::uint8_t> PictureFile(const RenderJob& job, PictureFormat format,
                                       std::string* error = nullptr);
 

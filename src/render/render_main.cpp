@@ -1,5 +1,6 @@
 // curvana-render: the graphs of formulas as PNG, SVG or PDF pictures or shown
 // in the terminal, from the command line.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -114,6 +115,12 @@ int RunReplay(const RenderJob& job) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The memory of a picture (its framebuffer, the PNG's rows and deflate
+  // state, a few hundred kilobytes) is kept for the next one rather than
+  // given back to the system and taken again, page by page, for each of the
+  // pictures of a formula file.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   std::vector<std::string_view> args(argv + 1, argv + argc);
   const ParsedCommandLine parsed = ParseRenderCommandLine(args);
   if (!parsed.ok) return Fail(parsed.error, kUsageError);
