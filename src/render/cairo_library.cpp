@@ -18,9 +18,10 @@ void Find(void* library, const char* name, Function& function, std::string& miss
 }
 
 // Opens the library; nullptr, with the loader's words in missing, when it
-// cannot.
+// cannot. Its functions and those of the libraries it needs (X's among
+// them) are bound as they are first called.
 void* Open(const char* name, std::string& missing) {
-  void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+  void* library = dlopen(name, RTLD_LAZY | RTLD_LOCAL);
   if (library == nullptr) missing = dlerror();
   return library;
 }
