@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "plot/axis_labels.h"
+#include "plot/graph_png.h"
 #include "plot/graphs.h"
 #include "plot/grid.h"
 #include "plot/title.h"
 #include "render/cairo_canvas.h"
 #include "render/curve_colors.h"
-#include "render/graph_png.h"
 #include "render/svg_canvas.h"
 #include "render/vector_device.h"
 

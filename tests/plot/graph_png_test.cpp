@@ -1,17 +1,17 @@
-// The PNG files of the screen-sized pictures: every picture, of any size
-// and enlargement, reads back through libpng pixel for pixel.
-#include "render/graph_png.h"
+// The PNG files of graphs: every picture, of any size and enlargement,
+// reads back through libpng pixel for pixel.
+#include "plot/graph_png.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <functional>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "base/vga_palette.h"
-#include "picture_compare.h"
-#include "render/picture.h"
-#include "render/render_options.h"
+#include "plot/framebuffer.h"
+#include "typical_graph.h"
 
 namespace curvana {
 namespace {
@@ -20,13 +20,24 @@ namespace {
 ::testing::AssertionResult ReadsBack(const std::vector<std::uint8_t>& pixels, int width, int height,
                                      int scale) {
   const std::vector<std::uint8_t> png = EncodeGraphPng(pixels.data(), width, height, scale);
-  const test::RgbImage image = test::DecodePng(std::string(png.begin(), png.end()));
-  if (image.width != width * scale || image.height != height * scale)
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
+    return ::testing::AssertionFailure() << "no PNG: " << image.message;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr))
+    return ::testing::AssertionFailure() << "unreadable: " << image.message;
+  const int outWidth = width * scale, outHeight = height * scale;
+  if (static_cast<int>(image.width) != outWidth || static_cast<int>(image.height) != outHeight)
     return ::testing::AssertionFailure() << "read back as " << image.width << " x " << image.height;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x)
-      if (!(image.At(x, y) == kEgaPalette[pixels[(y / scale) * width + x / scale]]))
+  for (int y = 0; y < outHeight; ++y)
+    for (int x = 0; x < outWidth; ++x) {
+      const Rgb color = kEgaPalette[pixels[(y / scale) * width + x / scale]];
+      const std::uint8_t* p = rgb.data() + 3 * (static_cast<std::size_t>(y) * outWidth + x);
+      if (p[0] != color.r || p[1] != color.g || p[2] != color.b)
         return ::testing::AssertionFailure() << "pixel " << x << ", " << y;
+    }
   return ::testing::AssertionSuccess();
 }
 
@@ -57,14 +68,16 @@ TEST(GraphPngTest, EveryPictureReadsBack) {
 }
 
 TEST(GraphPngTest, AGraphReadsBackAtEveryScale) {
-  const ParsedCommandLine parsed =
-      ParseRenderCommandLine({"--rejilla", "--titulo", "Ondas", "SEN(X)*EXP(-X/5)", "1/X"});
-  ASSERT_TRUE(parsed.ok) << parsed.error;
-  Framebuffer frame;
-  DrawPicture(WithCurveColors(parsed.job), frame);
-  const std::vector<std::uint8_t> pixels(
-      frame.Pixels(), frame.Pixels() + Framebuffer::kWidth * Framebuffer::kHeight);
-  for (int scale : {1, 2, 5}) EXPECT_TRUE(ReadsBack(pixels, 640, 480, scale)) << scale;
+  for (int thickness : {kNormWidth, kThickWidth}) {
+    Framebuffer frame;
+    int driver = kDetect, mode = 0;
+    frame.SetAdapterPresent(true);
+    frame.InitGraph(driver, mode, "");
+    test::DrawTypicalGraph(frame, thickness);
+    const std::vector<std::uint8_t> pixels(
+        frame.Pixels(), frame.Pixels() + Framebuffer::kWidth * Framebuffer::kHeight);
+    for (int scale : {1, 2, 5}) EXPECT_TRUE(ReadsBack(pixels, 640, 480, scale)) << scale;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
-#include "render/graph_png.h"
-
-#include <zlib.h>
+#include "plot/graph_png.h"
 
 #include <algorithm>
 #include <array>
@@ -144,6 +142,23 @@ void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
     out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
+// The CRC-32 of the PNG chunks, a byte at a time from its table.
+constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t n = 0; n < 256; ++n) {
+    std::uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    table[n] = c;
+  }
+  return table;
+}();
+
+std::uint32_t Crc32(const std::uint8_t* bytes, std::size_t count) {
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < count; ++i) c = kCrcTable[(c ^ bytes[i]) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
 // A chunk: its length, type, data and the CRC of type and data.
 void AppendChunk(std::vector<std::uint8_t>& out, std::string_view type,
                  const std::vector<std::uint8_t>& data) {
@@ -151,8 +166,7 @@ void AppendChunk(std::vector<std::uint8_t>& out, std::string_view type,
   const std::size_t start = out.size();
   out.insert(out.end(), type.begin(), type.end());
   out.insert(out.end(), data.begin(), data.end());
-  AppendBigEndian(out, static_cast<std::uint32_t>(
-                           crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
+  AppendBigEndian(out, Crc32(out.data() + start, out.size() - start));
 }
 
 }  // namespace
