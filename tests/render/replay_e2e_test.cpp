@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -36,6 +37,20 @@ std::string TrimRight(std::string s) {
   return s;
 }
 
+// Records a session of the real program in tmux into recording: steps
+// between its first screen and Alt-X, each held apart from the one before,
+// so that they come at different recorded times (steps taken within one
+// 55 ms tick share one time, and so one piece of the cast).
+void Record(const std::string& recording, const std::function<void(e2e::TmuxSession&)>& steps) {
+  e2e::TmuxSession session({CURVANA, "/G" + recording});
+  ASSERT_TRUE(session.Started()) << session.Error();
+  ASSERT_TRUE(session.WaitForText("Grabando"));
+  session.Settle();
+  steps(session);
+  session.SendKeys({"M-x"});
+  ASSERT_TRUE(session.WaitForExit());
+}
+
 class ReplayE2eTest : public testing::Test {
  protected:
   const e2e::TempFolder folder_;
@@ -45,14 +60,7 @@ class ReplayE2eTest : public testing::Test {
 TEST_F(ReplayE2eTest, GraphsAndCastOfARecordedSession) {
   const std::string recording = (dir_ / "s.rec").string();
   std::vector<std::string> finalRows;
-  {
-    e2e::TmuxSession session({CURVANA, "/G" + recording});
-    ASSERT_TRUE(session.Started()) << session.Error();
-    ASSERT_TRUE(session.WaitForText("Grabando"));
-    // Held apart, so that the first screen, the formula and the graph come
-    // at different recorded times (steps taken within one 55 ms tick share
-    // one time, and so one piece of the cast).
-    session.Settle();
+  Record(recording, [&](e2e::TmuxSession& session) {
     e2e::AddFormula(session, "SEN(X)");
     session.Settle();
     session.SendKeys({"F2"});
@@ -60,9 +68,7 @@ TEST_F(ReplayE2eTest, GraphsAndCastOfARecordedSession) {
     session.SendKeys({"Escape"});
     ASSERT_TRUE(session.WaitForText("Funciones"));
     finalRows = session.Rows();
-    session.SendKeys({"M-x"});
-    ASSERT_TRUE(session.WaitForExit());
-  }
+  });
 
   const std::string cast = (dir_ / "s.cast").string();
   const Outcome replay = Shell(std::string(CURVANA_RENDER) + " --replay " + recording +
@@ -135,20 +141,14 @@ std::vector<std::vector<std::string>> CastFrames(const std::string& cast) {
 TEST_F(ReplayE2eTest, TheHelpOpensAsItDidWhenRecorded) {
   const std::string recording = (dir_ / "help.rec").string();
   std::vector<std::string> helpRows;
-  {
-    e2e::TmuxSession session({CURVANA, "/G" + recording});
-    ASSERT_TRUE(session.Started()) << session.Error();
-    ASSERT_TRUE(session.WaitForText("Grabando"));
-    session.Settle();
+  Record(recording, [&](e2e::TmuxSession& session) {
     session.SendKeys({"F1"});
     ASSERT_TRUE(session.WaitForText("La lista de funciones"));
     session.Settle();
     for (const std::string& row : session.Rows()) helpRows.push_back(TrimRight(row));
     session.SendKeys({"Escape"});
     ASSERT_TRUE(session.WaitForTextGone("La lista de funciones"));
-    session.SendKeys({"M-x"});
-    ASSERT_TRUE(session.WaitForExit());
-  }
+  });
   const Outcome replay = Shell(std::string(CURVANA_RENDER) + " --replay " + recording +
                                " --output-dir " + (dir_ / "out").string() + " --cast -");
   EXPECT_EQ(replay.status, 0) << replay.err;
