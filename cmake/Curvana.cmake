@@ -53,6 +53,20 @@ function(curvana_program target)
   endif()
 endfunction()
 
+# The help travels inside each program that opens it (F1): the build appends
+# the compiled help (the help_blocks target, the top CMakeLists.txt's) to
+# TARGET as the last step of linking, behind the image that curvana_program's
+# steps (the stripping) left, so call this after curvana_program; nothing
+# may strip or rewrite the file after that. A new help links it anew.
+function(curvana_append_help target)
+  set(blocks ${PROJECT_BINARY_DIR}/curvana_help.bin)
+  add_dependencies(${target} help_blocks)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${blocks})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND helpc --append ${blocks} $<TARGET_FILE:${target}>
+    COMMENT "Appending the help to ${target}")
+endfunction()
+
 # Makes TARGET a libFuzzer program (the fuzz preset builds these with clang);
 # its sources find the targets' shared headers as fuzz/....
 function(curvana_fuzzer target)

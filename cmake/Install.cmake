@@ -3,10 +3,11 @@
 # (scripts/package.sh builds and checks it).
 include(GNUInstallDirs)
 
-# The help travels inside curvana, appended after linking: the installed file
-# must be the built one, byte for byte (no RPATH editing, no stripping; the
-# release build strips the programs before the help is appended).
-set_target_properties(curvana PROPERTIES SKIP_BUILD_RPATH ON INSTALL_RPATH "")
+# The help travels inside both programs, appended after linking: the
+# installed files must be the built ones, byte for byte (no RPATH editing,
+# no stripping; the release build strips the programs before the help is
+# appended).
+set_target_properties(curvana curvana-render PROPERTIES SKIP_BUILD_RPATH ON INSTALL_RPATH "")
 install(TARGETS curvana curvana-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${help_page} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
@@ -67,11 +68,16 @@ windows, dialogs and the mouse; it has a scientific calculator, a
 hypertext help, and recording and playback of sessions.
 
 The package also holds curvana-render, which draws the same graphs from the
-command line into PNG files or straight into the terminal.]=])
+command line into PNG, SVG and PDF files or straight into the terminal.]=])
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS ncurses-term)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# curvana-render loads cairo and FreeType when it draws through them (PDF,
+# PNG of other sizes), which dpkg-shlibdeps cannot see, and cairo draws in
+# the system's DejaVu Sans: the versions are the first with every function
+# used, by the libraries' symbols files. dpkg-shlibdeps adds the rest.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2 (>= 1.2.4), libfreetype6 (>= 2.2.1), fonts-dejavu-core")
 set(CPACK_STRIP_FILES OFF)
 include(CPack)

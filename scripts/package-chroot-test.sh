@@ -81,6 +81,16 @@ png=$(od -An -tx1 -N24 "$root/tmp/onda.png" | tr -d ' \n')
 [[ $png == 89504e470d0a1a0a0000000d4948445200000280000001e0 ]] ||
   fail "curvana-render wrote no 640 x 480 PNG: $png"
 echo "curvana-render: a 640 x 480 PNG of $(stat -c %s "$root/tmp/onda.png") bytes"
+# Cairo, FreeType and the font, which it loads only for these, come with the
+# package's dependencies.
+in_root curvana-render 'SEN(X)*EXP(-X/5)' -o /tmp/onda.pdf || fail "curvana-render's PDF"
+[[ $(head -c 5 "$root/tmp/onda.pdf") == %PDF- ]] || fail "curvana-render wrote no PDF"
+in_root curvana-render --tamano 1920x1080 'SEN(X)*EXP(-X/5)' -o /tmp/onda-grande.png ||
+  fail "curvana-render's large PNG"
+png=$(od -An -tx1 -N24 "$root/tmp/onda-grande.png" | tr -d ' \n')
+[[ $png == 89504e470d0a1a0a0000000d494844520000078000000438 ]] ||
+  fail "curvana-render wrote no 1920 x 1080 PNG: $png"
+echo "curvana-render: a PDF of $(stat -c %s "$root/tmp/onda.pdf") bytes, a 1920 x 1080 PNG"
 
 check_page "curvana - interactive function plotter" curvana
 check_page "curvana - trazador interactivo de funciones" -L es curvana

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package of Curvana (build/release/curvana_*.deb) and
 # checks it: lintian finds no error and no warning in it; its version is the
-# one of its changelog; the installed curvana is the built one byte for byte,
-# with the help as its last bytes; and in a fresh Debian system the package
+# one of its changelog; the installed programs are the built ones byte for
+# byte, with the help as their last bytes; and in a fresh Debian system the package
 # installs, its programs and manual pages work and its removal leaves no
 # file (scripts/package-chroot-test.sh, which needs root).
 set -euo pipefail
@@ -26,9 +26,12 @@ fi
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
-cmp "$root/usr/bin/curvana" build/release/curvana
 help=build/release/curvana_help.bin
-tail -c "$(stat -c %s "$help")" "$root/usr/bin/curvana" | cmp - "$help"
+for program in curvana src/render/curvana-render; do
+  name=$(basename "$program")
+  cmp "$root/usr/bin/$name" "build/release/$program"
+  tail -c "$(stat -c %s "$help")" "$root/usr/bin/$name" | cmp - "$help"
+done
 
 scripts/package-chroot-test.sh "$deb"
 echo "$deb"

@@ -1,17 +1,17 @@
 #include "render/picture.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 #include <vector>
 
 #include "plot/axis_labels.h"
+#include "plot/graph_png.h"
 #include "plot/graphs.h"
 #include "plot/grid.h"
-#include "plot/png_writer.h"
 #include "plot/title.h"
 #include "render/cairo_canvas.h"
 #include "render/curve_colors.h"
-#include "render/sans_font.h"
 #include "render/svg_canvas.h"
 #include "render/vector_device.h"
 
@@ -33,23 +33,8 @@ TFunctionData Stretched(TFunctionData data, const PictureLook& look) {
   return data;
 }
 
-// The frame with each pixel enlarged to scale x scale pixels.
-std::vector<std::uint8_t> Enlarged(const Framebuffer& frame, int scale) {
-  const std::size_t width = static_cast<std::size_t>(Framebuffer::kWidth) * scale;
-  std::vector<std::uint8_t> pixels(width * Framebuffer::kHeight * scale);
-  for (int y = 0; y < Framebuffer::kHeight * scale; ++y) {
-    const std::uint8_t* source =
-        frame.Pixels() + static_cast<std::size_t>(y / scale) * Framebuffer::kWidth;
-    std::uint8_t* target = pixels.data() + y * width;
-    for (std::size_t x = 0; x < width; ++x) target[x] = source[x / scale];
-  }
-  return pixels;
-}
-
 std::vector<std::uint8_t> ScreenPng(const Framebuffer& frame, int scale) {
-  return scale <= 1 ? EncodePng(frame, PngCompression::kFast)
-                    : EncodePng(Enlarged(frame, scale).data(), Framebuffer::kWidth * scale,
-                                Framebuffer::kHeight * scale, PngCompression::kFast);
+  return EncodeGraphPng(frame.Pixels(), Framebuffer::kWidth, Framebuffer::kHeight, scale);
 }
 
 }  // namespace
@@ -148,12 +133,15 @@ std::vector<int> CurveColors(const RenderJob& job) {
   return PreferredColors(formulas, job.backgroundColor);
 }
 
-bool WritePicture(const Framebuffer& frame, int scale, const std::string& output) {
-  const std::vector<std::uint8_t> png = ScreenPng(frame, scale);
-  return !png.empty() && WriteBytes(png, output);
+int WritePicture(const Framebuffer& frame, const std::string& output, Existing existing) {
+  const std::vector<std::uint8_t> png = ScreenPng(frame, 1);
+  if (png.empty()) return ENOMEM;
+  return WriteOutput(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                     output, existing);
 }
 
-std::vector<std::uint8_t> PictureFile(const RenderJob& job, PictureFormat format) {
+std::vector<std::uint8_t> PictureFile(const RenderJob& job, PictureFormat format,
+                                      std::string* error) {
   const bool sized = job.width > 0;
   const int width = sized ? job.width : Framebuffer::kWidth * job.scale;
   const int height = sized ? job.height : Framebuffer::kHeight * job.scale;
@@ -163,26 +151,32 @@ std::vector<std::uint8_t> PictureFile(const RenderJob& job, PictureFormat format
     DrawPicture(job, frame);
     return ScreenPng(frame, sized ? 1 : job.scale);
   }
-  SansFont font;
   const int subdivision = format == PictureFormat::kPng ? 1 : kVectorSubdivision;
   const auto draw = [&](VectorCanvas& canvas) {
-    VectorDevice device(canvas, font, width, height, subdivision);
+    VectorDevice device(canvas, width, height, subdivision);
     int driver = kDetect, mode = 0;
     device.InitGraph(driver, mode, "");
     DrawPicture(job, device, SansLook(width, height, subdivision));
   };
+  std::string cairoError;
+  std::vector<std::uint8_t> bytes;
   switch (format) {
     case PictureFormat::kPng:
-      return CairoPng(width, height, font, draw);
-    case PictureFormat::kPdf:
-      return CairoPdf(width, height, font, draw);
-    case PictureFormat::kSvg:
+      bytes = CairoPng(width, height, draw, cairoError);
       break;
+    case PictureFormat::kPdf:
+      bytes = CairoPdf(width, height, draw, cairoError);
+      break;
+    case PictureFormat::kSvg: {
+      SvgCanvas svg(width, height);
+      draw(svg);
+      const std::string file = svg.File();
+      bytes.assign(file.begin(), file.end());
+      break;
+    }
   }
-  SvgCanvas svg(width, height);
-  draw(svg);
-  const std::string file = svg.File();
-  return {file.begin(), file.end()};
+  if (error != nullptr) *error = cairoError;
+  return bytes;
 }
 
 }  // namespace curvana

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plot/framebuffer.h"
+#include "render/output_file.h"
 #include "render/picture_format.h"
 #include "render/render_options.h"
 
@@ -47,16 +48,17 @@ void DrawPicture(const RenderJob& job, Framebuffer& frame);
 // curves', most important first, as the program shows its graphs.
 std::vector<int> CurveColors(const RenderJob& job);
 
-// Writes frame as a PNG enlarged scale times to the file output, or to
-// standard output for "-"; false when it cannot be written. A graph is long
-// runs of few colours: the fast compression costs a few per cent of size
-// and saves most of the time.
-bool WritePicture(const Framebuffer& frame, int scale, const std::string& output);
+// Writes frame as a PNG (EncodeGraphPng's) to the file output (see
+// WriteOutput); 0, or the errno of what failed.
+int WritePicture(const Framebuffer& frame, const std::string& output, Existing existing);
 
 // The job's picture as the bytes of a file of format: the size given, else
 // 640 x 480 times the scale. A PNG of the screen's size or its enlargement
-// is the framebuffer's; any other is drawn by cairo at its size, as are the
-// PDF pictures. Empty when the picture could not be made.
-std::vector<std::uint8_t> PictureFile(const RenderJob& job, PictureFormat format);
+// is the framebuffer's (EncodeGraphPng); any other is drawn by cairo at its
+// size, as are the PDF pictures. Empty when the picture could not be made;
+// then error, when given, holds why, if cairo could not be loaded (else it
+// is emptied).
+std::vector<std::uint8_t> PictureFile(const RenderJob& job, PictureFormat format,
+                                      std::string* error = nullptr);
 
 }  // namespace curvana

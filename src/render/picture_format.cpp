@@ -31,12 +31,15 @@ std::optional<PictureFormat> FormatOfName(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view ExtensionOf(std::string_view path) {
+  const std::string_view name = path.substr(path.rfind('/') + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return {};
+  return name.substr(dot + 1);
+}
+
 std::optional<PictureFormat> FormatOfPath(std::string_view path) {
-  const std::size_t dot = path.rfind('.');
-  const std::size_t slash = path.rfind('/');
-  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-    return std::nullopt;
-  return FormatOfName(path.substr(dot + 1));
+  return FormatOfName(ExtensionOf(path));
 }
 
 FormatChoice FormatOf(const RenderJob& job) {
@@ -46,7 +49,10 @@ FormatChoice FormatOf(const RenderJob& job) {
   }
   if (!job.outputGiven || job.output == "-") return {PictureFormat::kPng, {}};
   if (const auto format = FormatOfPath(job.output)) return {format, {}};
-  return {std::nullopt, RenderMessage(RenderTextId::kExtensionUnknown, {job.output})};
+  return {std::nullopt,
+          RenderMessage(ExtensionOf(job.output).empty() ? RenderTextId::kExtensionMissing
+                                                        : RenderTextId::kExtensionUnknown,
+                        {job.output})};
 }
 
 }  // namespace curvana

@@ -15,6 +15,10 @@ enum class PictureFormat { kPng, kSvg, kPdf };
 // "png", "svg" or "pdf", in any case.
 std::optional<PictureFormat> FormatOfName(std::string_view name);
 
+// What follows the last dot of a file name ("" when none does, or it only
+// starts a hidden file's name).
+std::string_view ExtensionOf(std::string_view path);
+
 // By the extension of a file name: .png, .svg or .pdf, in any case.
 std::optional<PictureFormat> FormatOfPath(std::string_view path);
 
@@ -25,7 +29,8 @@ struct FormatChoice {
 
 // The format of the job's output: --formato's when given, else PNG for
 // standard output and the extension's for a file. Refused: an unknown name,
-// a file without one of the three extensions.
+// a file without one of the three extensions (the message says to give
+// --formato for a name without any).
 FormatChoice FormatOf(const RenderJob& job);
 
 }  // namespace curvana

@@ -1,15 +1,18 @@
 // curvana-render: the graphs of formulas as PNG, SVG or PDF pictures or shown
 // in the terminal, from the command line.
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/cp437.h"
-#include "plot/png_writer.h"
 #include "recorder/recorder_texts.h"
+#include "render/error_cause.h"
+#include "render/output_file.h"
 #include "render/picture.h"
 #include "render/picture_format.h"
 #include "render/render_options.h"
@@ -31,21 +34,45 @@ int Fail(const std::string& message, int code) {
   return code;
 }
 
-int Draw(const RenderJob& job) {
-  const FormatChoice choice = FormatOf(job);
-  if (!choice.format) return Fail(choice.error, kUsageError);
-  if (!job.outputGiven && isatty(STDOUT_FILENO)) {
+// Makes and writes one picture, or shows it in the terminal.
+int Draw(const RenderJob& job, PictureFormat format) {
+  if (!job.outputGiven) {
     std::string error;
     if (!ShowInTerminal(job, error)) return Fail(error, kOutputError);
     return 0;
   }
-  const std::vector<std::uint8_t> bytes = PictureFile(job, *choice.format);
-  const std::string output = job.outputGiven ? job.output : "-";
-  if (bytes.empty() || !WriteBytes(bytes, output))
-    return Fail(output == "-" ? RenderMessage(RenderTextId::kStdoutNotWritten)
-                              : RenderMessage(RenderTextId::kFileNotWritten, {output}),
-                kOutputError);
-  return 0;
+  std::string error;
+  const std::vector<std::uint8_t> bytes = PictureFile(job, format, &error);
+  if (bytes.empty())
+    return Fail(error.empty() ? RenderMessage(RenderTextId::kPictureNotMade) : error, kOutputError);
+  const int failure = WriteOutput(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), job.output);
+  if (failure == 0) return 0;
+  return Fail(job.output == "-"
+                  ? RenderMessage(RenderTextId::kStdoutNotWritten, {ErrorCause(failure)})
+                  : RenderMessage(RenderTextId::kFileNotWritten, {job.output, ErrorCause(failure)}),
+              kOutputError);
+}
+
+// The command line's picture and the pictures of the lines of its formula
+// files: every fault of the command line is told before any is drawn; a
+// picture that cannot be written does not keep the others from being made.
+int DrawAll(const ParsedCommandLine& parsed) {
+  std::vector<const RenderJob*> pictures;
+  if (!parsed.job.formulas.empty()) pictures.push_back(&parsed.job);
+  for (const RenderJob& picture : parsed.linePictures) pictures.push_back(&picture);
+  std::vector<PictureFormat> formats;
+  for (const RenderJob* picture : pictures) {
+    const FormatChoice choice = FormatOf(*picture);
+    if (!choice.format) return Fail(choice.error, kUsageError);
+    formats.push_back(*choice.format);
+  }
+  if (!parsed.job.formulas.empty() && !parsed.job.outputGiven && !isatty(STDOUT_FILENO))
+    return Fail(RenderMessage(RenderTextId::kNotATerminal), kUsageError);
+  int status = 0;
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    status = std::max(status, Draw(WithCurveColors(*pictures[i]), formats[i]));
+  return status;
 }
 
 // Plays a recording; what went wrong is said with the program's own message
@@ -60,10 +87,11 @@ int RunReplay(const RenderJob& job) {
                                 Cp437(job.replayFile) +
                                 std::string(RecorderText(RecorderTextId::kFileMissingAfter))),
                 kOutputError);
-  std::puts(RenderMessage(
-                outcome.graphs == 1 ? RenderTextId::kGraphsShownOne : RenderTextId::kGraphsShown,
-                {std::to_string(outcome.graphs)})
-                .c_str());
+  // The number of graphs, where it does not mix with a cast written there.
+  const std::string graphs = RenderMessage(
+      outcome.graphs == 1 ? RenderTextId::kGraphsShownOne : RenderTextId::kGraphsShown,
+      {std::to_string(outcome.graphs)});
+  std::fprintf(job.castFile == "-" ? stderr : stdout, "%s\n", graphs.c_str());
   int status = 0;
   // One message for the recording: an entry that no program gives tells
   // more than the end it leads to.
@@ -80,14 +108,19 @@ int RunReplay(const RenderJob& job) {
     status = Fail(job.replayFile + ": " + RenderMessage(RenderTextId::kRecordingUnfinished),
                   kOutputError);
   }
-  if (!outcome.writeError.empty())
-    status = Fail(RenderMessage(RenderTextId::kFileNotWritten, {outcome.writeError}), kOutputError);
+  if (!outcome.writeError.empty()) status = Fail(outcome.writeError, kOutputError);
   return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The memory of a picture (its framebuffer, the PNG's rows and deflate
+  // state, a few hundred kilobytes) is kept for the next one rather than
+  // given back to the system and taken again, page by page, for each of the
+  // pictures of a formula file.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   std::vector<std::string_view> args(argv + 1, argv + argc);
   const ParsedCommandLine parsed = ParseRenderCommandLine(args);
   if (!parsed.ok) return Fail(parsed.error, kUsageError);
@@ -105,5 +138,5 @@ int main(int argc, char** argv) {
     case RenderAction::kDraw:
       break;
   }
-  return Draw(WithCurveColors(parsed.job));
+  return DrawAll(parsed);
 }

@@ -1,7 +1,7 @@
 #include "render/replay.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,7 +14,10 @@
 #include "recorder/recorder_texts.h"
 #include "recorder/recording_entry.h"
 #include "render/cast_writer.h"
+#include "render/error_cause.h"
+#include "render/output_file.h"
 #include "render/picture.h"
+#include "render/render_texts.h"
 #include "terminal/terminal_port.h"
 #include "ui/driver/keys.h"
 #include "ui/driver/memory_driver.h"
@@ -115,6 +118,8 @@ bool ShowsOnScreen(const MemoryDriver& driver, std::string_view cp437) {
   return false;
 }
 
+constexpr std::string_view kTerminalLeft = "\x1b[0m\x1b[0 q\x1b[?25h";
+
 // The PNG of the n-th graph (from 1) in dir.
 std::string GraphFileName(const std::string& dir, int n) {
   return (std::filesystem::path(dir) / ("grafica-" + std::to_string(n) + ".png")).string();
@@ -139,8 +144,12 @@ ReplayOutcome Replay(const RenderJob& job) {
     if (pictureDue && app && app->Graphics()) {
       pictureDue = false;
       const std::string file = GraphFileName(job.outputDir, ++outcome.graphs);
-      if (!WritePicture(app->Graphics()->Frame(), 1, file) && outcome.writeError.empty())
-        outcome.writeError = file;
+      const int failure = WritePicture(app->Graphics()->Frame(), file,
+                                       job.force ? Existing::kReplace : Existing::kKeep);
+      if (failure != 0 && outcome.writeError.empty())
+        outcome.writeError = failure == EEXIST ? RenderMessage(RenderTextId::kFileExists, {file})
+                                               : RenderMessage(RenderTextId::kFileNotWritten,
+                                                               {file, ErrorCause(failure)});
     }
     cast.Output(driver.NowMs(), bytes);
   });
@@ -162,12 +171,18 @@ ReplayOutcome Replay(const RenderJob& job) {
     outcome.unfinished = true;
   }
   app.reset();
+  // The terminal as the program leaves it, for a player that plays the cast
+  // on a terminal: colours and the cursor's shape back to the defaults, the
+  // cursor shown.
+  cast.Output(driver.NowMs(), kTerminalLeft);
 
   if (!job.castFile.empty()) {
-    std::ofstream out(job.castFile, std::ios::binary | std::ios::trunc);
-    out << cast.Text();
-    out.close();
-    if (!out && outcome.writeError.empty()) outcome.writeError = job.castFile;
+    const int failure = WriteOutput(cast.Text(), job.castFile);
+    if (failure != 0 && outcome.writeError.empty())
+      outcome.writeError =
+          job.castFile == "-"
+              ? RenderMessage(RenderTextId::kStdoutNotWritten, {ErrorCause(failure)})
+              : RenderMessage(RenderTextId::kFileNotWritten, {job.castFile, ErrorCause(failure)});
   }
   return outcome;
 }

@@ -18,10 +18,8 @@ Rgb ColorOf(int color) {
 
 }  // namespace
 
-VectorDevice::VectorDevice(VectorCanvas& canvas, SansFont& font, int width, int height,
-                           int subdivision)
+VectorDevice::VectorDevice(VectorCanvas& canvas, int width, int height, int subdivision)
     : canvas_(canvas),
-      font_(font),
       maxX_(subdivision * (width - 1)),
       maxY_(subdivision * (height - 1)),
       step_(subdivision) {}
@@ -167,15 +165,16 @@ int VectorDevice::TextHeight(std::string_view) {
 }
 
 int VectorDevice::TextWidth(std::string_view text) {
-  if (textFont_ == kSansSerifFont) return static_cast<int>(std::ceil(font_.Width(text, textSize_)));
+  if (textFont_ == kSansSerifFont)
+    return static_cast<int>(std::ceil(SansFont::Width(text, textSize_)));
   return 8 * textSize_ * static_cast<int>(text.size());
 }
 
 void VectorDevice::OutTextXY(int x, int y, std::string_view text) {
   Flush();
   if (textFont_ == kSansSerifFont) {
-    canvas_.Text(Edge(x), Edge(y) + font_.Ascent(textSize_) / step_, font_.Em(textSize_) / step_,
-                 Cp437ToUtf8(text), ColorOf(color_));
+    canvas_.Text(Edge(x), Edge(y) + SansFont::Ascent(textSize_) / step_,
+                 SansFont::Em(textSize_) / step_, Cp437ToUtf8(text), ColorOf(color_));
     return;
   }
   // Each row of a glyph as its runs of set pixels, size x size device
@@ -192,8 +191,7 @@ void VectorDevice::OutTextXY(int x, int y, std::string_view text) {
         }
         const int start = col;
         while (col < 8 && (glyph[row] & (0x80 >> col))) ++col;
-        FillPixels(left + start * s, y + row * s, left + col * s - 1, y + row * s + s - 1,
-                   color_);
+        FillPixels(left + start * s, y + row * s, left + col * s - 1, y + row * s + s - 1, color_);
       }
     }
   }

@@ -26,7 +26,7 @@ namespace curvana {
 
 class VectorDevice : public GraphDevice {
  public:
-  VectorDevice(VectorCanvas& canvas, SansFont& font, int width, int height, int subdivision);
+  VectorDevice(VectorCanvas& canvas, int width, int height, int subdivision);
   ~VectorDevice() override;
 
   // Draws what is still gathered; the destructor and CloseGraph do too.
@@ -66,7 +66,6 @@ class VectorDevice : public GraphDevice {
   void AddToPath(CanvasPoint from, CanvasPoint to);
 
   VectorCanvas& canvas_;
-  SansFont& font_;
   int maxX_, maxY_;
   double step_;
   int color_ = 15;

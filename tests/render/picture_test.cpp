@@ -17,7 +17,6 @@
 #include "render/curve_colors.h"
 #include "render/picture_format.h"
 #include "render/render_options.h"
-#include "render/sans_font.h"
 #include "render/svg_canvas.h"
 #include "render/vector_device.h"
 
@@ -78,7 +77,9 @@ TEST(PictureFormatTest, ByExtensionOrName) {
     std::optional<PictureFormat> format;
     std::string error;
   };
-  const std::string noExtension = ": la extensión ha de ser .png, .svg o .pdf (o dé --formato)";
+  const std::string unknown = ": la extensión ha de ser .png, .svg o .pdf (o dé --formato)";
+  const std::string missing =
+      ": el nombre no tiene extensión que diga el formato: dé --formato png, svg o pdf";
   const std::vector<Case> cases = {
       {{"-o", "f.png", "X"}, PictureFormat::kPng, ""},
       {{"-o", "F.PNG", "X"}, PictureFormat::kPng, ""},
@@ -88,10 +89,14 @@ TEST(PictureFormatTest, ByExtensionOrName) {
       {{"X"}, PictureFormat::kPng, ""},
       {{"-o", "-", "--formato", "pdf", "X"}, PictureFormat::kPdf, ""},
       {{"-o", "f.png", "--formato=SVG", "X"}, PictureFormat::kSvg, ""},
-      {{"-o", "f.jpg", "X"}, std::nullopt, "-o f.jpg" + noExtension},
-      {{"-o", "f", "X"}, std::nullopt, "-o f" + noExtension},
-      {{"-o", "un.dir/f", "X"}, std::nullopt, "-o un.dir/f" + noExtension},
-      {{"-o", "f.png.", "X"}, std::nullopt, "-o f.png." + noExtension},
+      {{"-o", "out", "--formato", "svg", "X"}, PictureFormat::kSvg, ""},
+      {{"-o", "/dev/null", "--format=png", "X"}, PictureFormat::kPng, ""},
+      {{"-o", "f.jpg", "X"}, std::nullopt, "-o f.jpg" + unknown},
+      {{"-o", "f", "X"}, std::nullopt, "-o f" + missing},
+      {{"-o", "/dev/null", "X"}, std::nullopt, "-o /dev/null" + missing},
+      {{"-o", "un.dir/f", "X"}, std::nullopt, "-o un.dir/f" + missing},
+      {{"-o", "f.png.", "X"}, std::nullopt, "-o f.png." + missing},
+      {{"-o", "dir/.png", "X"}, std::nullopt, "-o dir/.png" + missing},
       {{"--formato", "gif", "X"}, std::nullopt, "--formato gif: se esperaba png, svg o pdf"},
   };
   for (const Case& c : cases) {
@@ -104,12 +109,15 @@ TEST(PictureFormatTest, ByExtensionOrName) {
 // The picture on the vector device drawn by cairo at one step a pixel, in
 // the screen's look, pixel by pixel.
 test::RgbImage CairoScreenPicture(const RenderJob& job) {
-  SansFont font;
+  std::string error;
+  const CairoLibrary* cairo = CairoLibrary::Get(error);
+  EXPECT_NE(cairo, nullptr) << error;
+  if (cairo == nullptr) return {};
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 480);
   cairo_t* cr = cairo_create(surface);
   {
-    CairoCanvas canvas(cr, font);
-    VectorDevice device(canvas, font, 640, 480, 1);
+    CairoCanvas canvas(*cairo, cr);
+    VectorDevice device(canvas, 640, 480, 1);
     int driver = kDetect, mode = 0;
     device.InitGraph(driver, mode, "");
     DrawPicture(job, device);
@@ -132,7 +140,7 @@ TEST(VectorPictureTest, CairoAtOneXIsTheFramebuffersPictureWithinAntiAliasing) {
   const std::vector<std::vector<std::string_view>> jobs = {
       {"--rejilla", "--titulo", "Dos curvas", "SEN(X)*EXP(-X/5)+CUA(X)/10", "-w", "-6,6,-3,3",
        "--triple", "X^3/10", "X = 2"},
-      {"-b", "blanco", "-f", "40,30,600,450", "-u", "0.5,2", "1/X", "--triple", "--discontinuous",
+      {"-b", "blanco", "-m", "40,30,600,450", "-u", "0.5,2", "1/X", "--triple", "--discontinuous",
        "ENT(X)"},
   };
   for (const auto& args : jobs) {

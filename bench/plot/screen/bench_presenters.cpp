@@ -26,6 +26,7 @@
 #include "base/vga_palette.h"
 #include "libsixel_reference.h"
 #include "plot/framebuffer.h"
+#include "plot/graph_png.h"
 #include "plot/png_writer.h"
 #include "plot/screen/cell_presenter.h"
 #include "plot/screen/kitty_presenter.h"
@@ -199,7 +200,7 @@ void BM_EncodePngLargest(benchmark::State& state) {
   const IndexedImage image = Resample(frame, 640 * kMaxPictureScale, 480 * kMaxPictureScale);
   for (auto _ : state) {
     const std::vector<std::uint8_t> png =
-        EncodePng(image.pixels.data(), image.width, image.height, PngCompression::kFast);
+        EncodeGraphPng(image.pixels.data(), image.width, image.height);
     benchmark::DoNotOptimize(png.data());
   }
 }
