@@ -122,14 +122,14 @@ TEST_F(Commands, TheGraphIsDrawnOnTheBackgroundColor) {
   ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
 }
 
-// Behind the small-terminal notice no key acts, Alt-X included, and none is
+// Behind the small-terminal notice no key acts but the way out, and none is
 // delivered once the screen is back: the two formulas are still there.
 TEST_F(Commands, NothingTypedBehindTheNoticeActsNowOrLater) {
   AddFormula("X^2");
   AddFormula("X^3");
   tmux.Resize(79, 25);
   ASSERT_TRUE(tmux.WaitForText("Amplíe el terminal"));
-  tmux.SendKeys({"DC", "DC", "M-x"});
+  tmux.SendKeys({"DC", "DC", "M-f", "Enter"});
   tmux.Settle();
   EXPECT_FALSE(tmux.Ended());
   tmux.Resize(80, 25);
