@@ -147,7 +147,7 @@ void GraphicsMode::ShowPictureAgain() {
 void GraphicsMode::RemovePicture() {
   if (!shown_) return;
   presenter_->Remove(output_);
-  output_.Write(kClearScreen);
+  output_.ClearScreen();
   shown_ = false;
 }
 
