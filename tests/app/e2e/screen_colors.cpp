@@ -91,6 +91,28 @@ std::string SgrAt(std::string_view capture, int y, std::string_view text) {
   return "?";
 }
 
+std::vector<std::string> RowBackgrounds(std::string_view capture, int y) {
+  Attributes state;
+  int row = 0;
+  std::vector<std::string> backgrounds;
+  for (std::size_t i = 0; i < capture.size() && row <= y;) {
+    if (capture[i] == '\x1b' && i + 1 < capture.size() && capture[i + 1] == '[') {
+      const std::size_t end = capture.find_first_not_of("0123456789;", i + 2);
+      if (end == std::string_view::npos) break;
+      if (capture[end] == 'm') state.Apply(Params(capture.substr(i + 2, end - i - 2)));
+      i = end + 1;
+      continue;
+    }
+    const unsigned char c = static_cast<unsigned char>(capture[i++]);
+    if (c == '\n') {
+      ++row;
+    } else if (row == y && (c & 0xC0) != 0x80) {  // a character's first byte
+      backgrounds.push_back(state.bg);
+    }
+  }
+  return backgrounds;
+}
+
 bool UsesColors(std::string_view capture) {
   for (std::size_t at = capture.find("\x1b["); at != std::string_view::npos;
        at = capture.find("\x1b[", at + 1)) {
