@@ -93,12 +93,16 @@ TEST(Screen, TheDesktopEndsAboveTheRowsAShortTerminalLeavesOut) {
 // last screen row.
 TEST(Screen, TheDesktopFollowsATerminalThatChangesItsHeight) {
   TestApp t;
+  // A dialog of the desktop's full height keeps its size: what does not
+  // show is its lowest rows.
+  auto* dialog = t.app->InsertWindow(std::make_unique<TDialog>(TRect(0, 0, 80, 23), ""));
   auto* window = t.app->InsertWindow(std::make_unique<TWindow>(TRect(0, 0, 80, 23), "", 1));
   for (const int rows : {23, 24, 25}) {
     SCOPED_TRACE(rows);
     t.driver.SetShownRows(rows);
     t.app->FlushScreen();
     EXPECT_EQ(t.app->deskTop->size.y, rows - 2);
+    EXPECT_EQ(dialog->GetBounds(), TRect(0, 0, 80, 23));
     EXPECT_EQ(window->GetBounds(), TRect(0, 0, 80, rows - 2));
     EXPECT_EQ(t.driver.Text(0, rows - 2, 1), "╚");
     EXPECT_EQ(t.app->statusLine->GetBounds(), TRect(0, 24, 80, 25));

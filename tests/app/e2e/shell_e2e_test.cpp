@@ -67,6 +67,51 @@ TEST(ShellInAShortTerminal, TheScreenWorksWithoutItsLowestDesktopRows) {
   }
 }
 
+// Made shorter and taller again while it runs, the program shows what it
+// shows in a terminal of that height from the start: the help window
+// follows the desktop, the main window keeps its size and place.
+TEST(ShellInAResizedTerminal, ShowsWhatItShowsAtThatHeightFromTheStart) {
+  // The screen in a terminal of the given height, without and with the help.
+  struct Shown {
+    std::string main, help;
+  };
+  const auto shown = [](int rows) {
+    TmuxOptions options;
+    options.height = rows;
+    TmuxSession tmux({kProgram}, options);
+    Shown s;
+    EXPECT_TRUE(tmux.WaitForText("Alt-X Salir"));
+    tmux.Settle();
+    s.main = tmux.Screen();
+    tmux.SendKeys({"F1"});
+    EXPECT_TRUE(tmux.WaitForText("Esc Cerrar"));
+    tmux.Settle();
+    s.help = tmux.Screen();
+    return s;
+  };
+  const Shown tall = shown(25), small = shown(23);
+  TmuxSession tmux({kProgram});
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+  const auto becomes = [&](const std::string& screen) {
+    for (int i = 0; i < 40 && tmux.Screen() != screen; ++i) tmux.Pause(50);
+    return tmux.Screen() == screen ? testing::AssertionSuccess()
+                                   : testing::AssertionFailure() << tmux.Screen();
+  };
+  tmux.SendKeys({"F1"});
+  EXPECT_TRUE(becomes(tall.help));
+  tmux.Resize(80, 23);
+  EXPECT_TRUE(becomes(small.help));
+  tmux.Resize(80, 25);
+  EXPECT_TRUE(becomes(tall.help));
+  tmux.SendKeys({"Escape"});
+  EXPECT_TRUE(becomes(tall.main));
+  tmux.Resize(80, 23);
+  EXPECT_TRUE(becomes(small.main));
+  tmux.Resize(80, 25);
+  EXPECT_TRUE(becomes(tall.main));
+}
+
 // In a terminal larger than the screen the cells around it are black (the
 // colour of the screen's own border), around a graph too; once the program
 // has ended, the terminal writes in its own colours again.
