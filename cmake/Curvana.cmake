@@ -53,8 +53,19 @@ function(curvana_program target)
   endif()
 endfunction()
 
-# Makes TARGET a libFuzzer program (the fuzz preset builds these with clang).
+# Makes TARGET a libFuzzer program (the fuzz preset builds these with clang);
+# its sources find the targets' shared headers as fuzz/....
 function(curvana_fuzzer target)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
   target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+endfunction()
+
+# Builds the libraries with libFuzzer's coverage instrumentation (the fuzz
+# build tree only), so that a target linking them sees the paths an input
+# takes through them.
+function(curvana_fuzz_coverage)
+  foreach(library ${ARGN})
+    target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link)
+  endforeach()
 endfunction()

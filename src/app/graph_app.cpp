@@ -207,7 +207,8 @@ void TGraphApp::WaitForKeyOrClick() {
   TEvent event;
   do {
     GetEvent(event);
-    graphics_->FollowSize();  // a resize shows the picture again, fitted
+    // A resize shows the picture again, fitted; a tmux pane left holds it back.
+    graphics_->FollowTerminal();
   } while (graphics_->PictureShown() && event.what != evKeyDown && event.what != evMouseDown);
 }
 

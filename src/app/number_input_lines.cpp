@@ -68,7 +68,7 @@ TRealInputLine::TRealInputLine(const TRect& bounds, int aMaxLen,
     : TInputLine(bounds, aMaxLen, std::move(validator)) {}
 
 void TRealInputLine::HandleEvent(TEvent& event) {
-  if (event.what == evKeyDown && IsExponentMark(static_cast<char>(event.keyDown.CharCode()))) {
+  if ((event.what & evKeyboard) && IsExponentMark(static_cast<char>(event.keyDown.CharCode()))) {
     ClearEvent(event);
     return;
   }

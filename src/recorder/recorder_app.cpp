@@ -323,6 +323,12 @@ TEvent TRecorderApp::Admit(const Entry& entry) {
       // Nobody can press outside the screen.
       if (!GetExtent().Contains(event.mouse.where)) event = TEvent{};
       break;
+    case evMouseWheel:
+      // Nor turn the wheel there; and it turns up or down.
+      if (!GetExtent().Contains(event.mouse.where) ||
+          (event.mouse.wheel != mwUp && event.mouse.wheel != mwDown))
+        event = TEvent{};
+      break;
     case evMouseUp:
     case evMouseMove:
     case evMouseAuto:
@@ -331,6 +337,10 @@ TEvent TRecorderApp::Admit(const Entry& entry) {
       event.mouse.where.y = std::clamp(event.mouse.where.y, 0, Display::kHeight - 1);
       break;
     case evKeyDown:
+      break;
+    case evPaste:
+      // Pasted text is characters, none of them a control code.
+      if (event.keyDown.keyCode < 0x20 || event.keyDown.keyCode > 0xFF) event = TEvent{};
       break;
     case evCommand:
       // A command from the input (a status line key) carries no

@@ -93,7 +93,9 @@ bool ScanRecording(const std::string& path, int& badEntry) {
       case evMouseUp:
       case evMouseMove:
       case evMouseAuto:
+      case evMouseWheel:
       case evKeyDown:
+      case evPaste:
       case evCommand:
       case evBroadcast:
         break;

@@ -26,15 +26,17 @@ std::atomic<bool> gOpen{false};
 // Before the screen is taken: end a half-sent string, default colours.
 constexpr std::string_view kPlainReset = "\x1b\\\x1b[0m";
 // Takes the screen: metaSendsEscape saved (XTSAVE), alternate screen, normal
-// cursor keys and keypad, mouse press, release and drag in SGR form, Alt
-// sent as ESC.
+// cursor keys and keypad, mouse press, release, drag and wheel in SGR form,
+// Alt sent as ESC, pasted text bracketed (so that it is not typed as keys).
 constexpr std::string_view kScreenEnter =
-    "\x1b[?1036s\x1b[?1049h\x1b[?1l\x1b>\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?1036h";
-// Gives it back: ends a half-written picture, mouse reporting off, cursor
-// keys and keypad normal, colours reset, default caret shown, main screen
-// back; metaSendsEscape follows (restored as it was).
+    "\x1b[?1036s\x1b[?1049h\x1b[?1l\x1b>\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?1036h"
+    "\x1b[?2004h";
+// Gives it back: ends a half-written picture, bracketed paste and mouse
+// reporting off, cursor keys and keypad normal, colours reset, default caret
+// shown, main screen back; metaSendsEscape follows (restored as it was).
 constexpr std::string_view kScreenReset =
-    "\x1b\\\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b>\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+    "\x1b\\\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b>\x1b[0m\x1b[0 q\x1b[?25h"
+    "\x1b[?1049l";
 
 termios RawMode(termios t) {
   t.c_iflag &=
@@ -60,7 +62,8 @@ std::string ScreenReset(int metaSendsEscape) {
 }  // namespace
 
 TerminalEnvironment TerminalEnvironment::FromProcess() {
-  return {std::getenv("TERM"), std::getenv("COLORTERM"), std::getenv("TMUX"), std::getenv("STY")};
+  return {std::getenv("TERM"), std::getenv("COLORTERM"), std::getenv("TMUX"), std::getenv("STY"),
+          std::getenv("TMUX_PANE")};
 }
 
 std::unique_ptr<Terminal> Terminal::Open(int inFd, int outFd, const TerminalEnvironment& env,
@@ -117,6 +120,7 @@ void Terminal::Probe(const TerminalEnvironment& env, const TerminfoEntry& entry)
   facts_.colors = ChooseColorDepth(entry, env.term, env.colorterm);
   if (IsSet(env.tmux)) {
     facts_.multiplexer = Multiplexer::kTmux;
+    tmuxServer_ = TmuxServer::FromEnvironment(env.tmux, env.tmuxPane);
   } else if (IsSet(env.screen) || StartsWith(env.term, "screen") || StartsWith(env.term, "tmux")) {
     facts_.multiplexer = Multiplexer::kOther;  // until XTVERSION tells tmux
   }
@@ -297,6 +301,21 @@ bool Terminal::TakeContinued() {
 
 int Terminal::Continues() const {
   return ContinueCount();
+}
+
+std::optional<TmuxPane> Terminal::Pane() const {
+  if (facts_.multiplexer != Multiplexer::kTmux || !tmuxServer_) return std::nullopt;
+  return AskTmuxPane(*tmuxServer_);
+}
+
+void Terminal::WriteToDevice(const std::string& path, std::string_view bytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  // One write: the bytes reach the terminal whole, between tmux's own writes.
+  if (isatty(fd)) {
+    [[maybe_unused]] const ssize_t n = write(fd, bytes.data(), bytes.size());
+  }
+  close(fd);
 }
 
 void Terminal::WriteLine(std::string_view cp437) {

@@ -24,8 +24,9 @@ namespace curvana {
 struct TerminalEnvironment {
   const char* term = nullptr;
   const char* colorterm = nullptr;
-  const char* tmux = nullptr;    // $TMUX
-  const char* screen = nullptr;  // $STY (GNU screen)
+  const char* tmux = nullptr;      // $TMUX
+  const char* screen = nullptr;    // $STY (GNU screen)
+  const char* tmuxPane = nullptr;  // $TMUX_PANE
   static TerminalEnvironment FromProcess();
 };
 
@@ -58,6 +59,9 @@ class Terminal final : public TerminalPort {
   TerminalAnswers Ask(std::string_view queries) override;
   const TerminalFacts& Facts() const override { return facts_; }
   int Continues() const override;
+  std::optional<TmuxPane> Pane() const override;
+  // Writes at once or not at all: a device that is busy or no terminal gets nothing.
+  void WriteToDevice(const std::string& path, std::string_view bytes) override;
 
   // The full-screen state of the text screen, on and off.
   void EnterScreen();
@@ -103,6 +107,8 @@ class Terminal final : public TerminalPort {
   int inFd_, outFd_;
   int wakeRead_, wakeWrite_;
   TerminalFacts facts_;
+  // The tmux the program runs under, where $TMUX and $TMUX_PANE tell.
+  std::optional<TmuxServer> tmuxServer_;
   std::string pending_;  // input that came with the answers
   bool firstAnswersDue_ = false;
   std::uint64_t firstAnswersDeadline_ = 0;

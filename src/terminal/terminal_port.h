@@ -3,10 +3,13 @@
 // (Terminal) and the in-memory one for tests (MemoryTerminal) implement it.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "terminal/answers.h"
 #include "terminal/color_depth.h"
+#include "terminal/tmux_pane.h"
 
 namespace curvana {
 
@@ -50,6 +53,16 @@ class TerminalPort {
   // terminal was given back and taken again blank. None where the terminal
   // is no real one.
   virtual int Continues() const { return 0; }
+  // Inside tmux: where the program's pane is on the outer terminal and
+  // whether it is on the screen, asked of tmux at each call; nothing
+  // elsewhere, or when tmux does not tell.
+  virtual std::optional<TmuxPane> Pane() const { return std::nullopt; }
+  // Writes a picture command straight to a terminal device (a tmux client's
+  // outer terminal), for the moments when tmux passes nothing through.
+  virtual void WriteToDevice(const std::string& path, std::string_view bytes) {
+    (void)path;
+    (void)bytes;
+  }
 };
 
 }  // namespace curvana

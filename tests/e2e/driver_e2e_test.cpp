@@ -13,6 +13,20 @@ namespace {
 
 const char* const kProgram = CURVANA_DRIVER_CHECK;
 
+// Two lines and a tab pasted come as the pasted characters alone, in
+// order: no Enter, no Tab.
+void ExpectPasteGivesItsText(TmuxSession& tmux) {
+  tmux.Paste("a\tb\nc\n");
+  ASSERT_TRUE(tmux.WaitForText("Last: paste 63"));
+  // The log shows an event a row, the last one lowest.
+  const std::vector<std::string> rows = tmux.Rows();
+  std::size_t c = 0;
+  while (c < rows.size() && rows[c].find("paste 63") == std::string::npos) ++c;
+  ASSERT_TRUE(c >= 2 && c < rows.size()) << tmux.Screen();
+  EXPECT_NE(rows[c - 1].find("paste 62"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(rows[c - 2].find("paste 61"), std::string::npos) << tmux.Screen();
+}
+
 TEST(DriverE2eTest, KeysAndMouseAreDecodedAndAltXRestoresTheTerminal) {
   TmuxSession tmux({kProgram});
   ASSERT_TRUE(tmux.Started()) << tmux.Error();
@@ -51,6 +65,12 @@ TEST(DriverE2eTest, KeysAndMouseAreDecodedAndAltXRestoresTheTerminal) {
   tmux.MouseRelease(4, 3, 2);
   EXPECT_TRUE(tmux.WaitForText("Last: up 0 4,3"));
   EXPECT_TRUE(tmux.WaitForText("move 2 4,3"));
+
+  tmux.Wheel(12, 7, false);
+  EXPECT_TRUE(tmux.WaitForText("Last: wheel down 12,7"));
+  tmux.Wheel(0, 0, true);
+  EXPECT_TRUE(tmux.WaitForText("Last: wheel up 0,0"));
+  ExpectPasteGivesItsText(tmux);
 
   tmux.SendKeys({"M-x"});
   ASSERT_TRUE(tmux.WaitForExit());
@@ -147,6 +167,7 @@ TEST(DriverE2eTest, StopAndContinueGiveTheTerminalBackAndTakeItAgain) {
   EXPECT_TRUE(tmux.CurrentModes().mouseReporting);
   tmux.SendKeys({"F4"});  // raw mode again: the key is decoded, not echoed
   EXPECT_TRUE(tmux.WaitForText("Last: key 3E00"));
+  ExpectPasteGivesItsText(tmux);  // and pasted text is bracketed again
   tmux.SendKeys({"M-x"});
   EXPECT_TRUE(tmux.WaitForTextGone("Curvana driver check"));
   EXPECT_FALSE(tmux.CurrentModes().alternateScreen);

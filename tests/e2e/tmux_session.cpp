@@ -149,6 +149,15 @@ void TmuxSession::Click(int column, int row, int button) {
   MouseRelease(column, row, button);
 }
 
+void TmuxSession::Wheel(int column, int row, bool up) {
+  SendMouse(up ? 64 : 65, column, row, 'M');
+}
+
+void TmuxSession::Paste(std::string_view text) {
+  Tmux({"set-buffer", "-b", "e2e", "--", std::string(text)});
+  Tmux({"paste-buffer", "-p", "-d", "-b", "e2e", "-t", target_});
+}
+
 std::string TmuxSession::Screen() {
   return Tmux({"capture-pane", "-p", "-t", target_});
 }

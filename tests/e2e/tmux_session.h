@@ -51,6 +51,11 @@ class TmuxSession {
   void MouseRelease(int column, int row, int button = 0);
   void MouseDrag(int column, int row, int button = 0);
   void Click(int column, int row, int button = 0);
+  // A notch of the mouse wheel (SGR) at a 0-based terminal cell.
+  void Wheel(int column, int row, bool up);
+  // Text (UTF-8) pasted as tmux pastes a buffer: its newlines as CR, and
+  // bracketed when the program asked for bracketed paste.
+  void Paste(std::string_view text);
 
   // The pane's text, rows joined by '\n' (capture-pane -p); with colours as
   // SGR sequences (capture-pane -e), and with keepBlanks the blanks at the
@@ -92,6 +97,8 @@ class TmuxSession {
   // runs none.
   int ShellChild();
 
+  // The server's socket, for a client of one's own (tmux -S socket attach).
+  const std::string& Socket() const { return socket_; }
   // A tmux format evaluated for the pane (display -p).
   std::string Format(std::string_view format);
   // Runs tmux on this session's server; returns its output, status in *status.

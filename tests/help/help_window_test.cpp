@@ -311,6 +311,34 @@ TEST_F(HelpWindowTest, NotesOpenAboveTheClickSizedToTheirText) {
         }});
 }
 
+// A notch of the wheel over the text, or over the window's bar, scrolls the
+// text three lines; the selected link stays selected.
+TEST_F(HelpWindowTest, TheWheelScrollsTheTextThreeLinesANotch) {
+  TPoint text, bar;
+  int selected = 0;
+  Open(40, {[&] {
+              selected = Viewer()->Selected;
+              text = Viewer()->MakeGlobal({10, 5});
+              bar = Viewer()->vScrollBar->MakeGlobal({0, 3});
+              driver.PushWheel(text.x, text.y, mwDown);
+              driver.PushWheel(text.x, text.y, mwDown);
+            },
+            [&] {
+              EXPECT_EQ(Viewer()->ScrollOffset.y, 6);
+              EXPECT_EQ(Find("Línea 3").y, Viewer()->MakeGlobal({0, 0}).y) << driver.Screen();
+              driver.PushWheel(bar.x, bar.y, mwDown);
+            },
+            [&] {
+              EXPECT_EQ(Viewer()->ScrollOffset.y, 9);
+              EXPECT_EQ(Viewer()->vScrollBar->value, 9);
+              driver.PushWheel(text.x, text.y, mwUp);
+            },
+            [&] {
+              EXPECT_EQ(Viewer()->ScrollOffset.y, 6);
+              EXPECT_EQ(Viewer()->Selected, selected);
+            }});
+}
+
 TEST_F(HelpWindowTest, ResizingBreaksTheTextAgainAndKeepsTheScrollWidth) {
   Open(hcFunctionList, {[this] {
          TTopic& topic = *Viewer()->CurrentTopic;

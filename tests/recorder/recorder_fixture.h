@@ -27,7 +27,8 @@
 namespace curvana {
 
 // Logs what each fetch handed out (evNothing left out), as "key 0x2d00",
-// "command 1", "mouse 1 10,5 double"..., and keeps the events for their fields.
+// "command 1", "mouse 1 10,5 double", "wheel down 3,4", "paste 0x0058"...,
+// and keeps the events for their fields.
 class LoggingApp : public TRecorderApp {
  public:
   using TRecorderApp::TRecorderApp;
@@ -39,11 +40,15 @@ class LoggingApp : public TRecorderApp {
   }
   static std::string Describe(const TEvent& e) {
     char text[64];
-    if (e.what & evMouse)
+    if (e.what == evMouseWheel)
+      std::snprintf(text, sizeof text, "wheel %s %d,%d", e.mouse.wheel == mwUp ? "up" : "down",
+                    e.mouse.where.x, e.mouse.where.y);
+    else if (e.what & evMouse)
       std::snprintf(text, sizeof text, "mouse %d %d,%d%s", e.what, e.mouse.where.x, e.mouse.where.y,
                     e.mouse.doubleClick ? " double" : "");
-    else if (e.what == evKeyDown)
-      std::snprintf(text, sizeof text, "key 0x%04x", e.keyDown.keyCode);
+    else if (e.what & evKeyboard)
+      std::snprintf(text, sizeof text, "%s 0x%04x", e.what == evKeyDown ? "key" : "paste",
+                    e.keyDown.keyCode);
     else
       std::snprintf(text, sizeof text, "%s %d", e.what == evCommand ? "command" : "broadcast",
                     e.message.command);

@@ -82,6 +82,13 @@ Bytes MouseEntry(std::uint16_t what, std::uint8_t buttons, int x, int y) {
   return entry;
 }
 
+// A notch of the wheel: What, buttons, direction, then the cell.
+Bytes WheelEntry(std::uint8_t direction, int x, int y) {
+  Bytes entry = MouseEntry(evMouseWheel, 0, x, y);
+  entry[7] = direction;
+  return entry;
+}
+
 TEST_F(RecorderPlayTest, AFileGivesOnlyWhatAUserCouldGive) {
   constexpr std::uint16_t kEnabled = 151, kDisabled = 150;
   // An address of the recording run in the information word.
@@ -106,6 +113,13 @@ TEST_F(RecorderPlayTest, AFileGivesOnlyWhatAUserCouldGive) {
       {"a move off the top left", MouseEntry(evMouseMove, 1, -5, -3), {"mouse 4 0,0"}},
       {"a repeat off the right", MouseEntry(evMouseAuto, 1, 85, 2), {"mouse 8 79,2"}},
       {"a key", KeyEntry(0, kbF9), {"key 0x4300"}},
+      {"a notch of the wheel on the screen", WheelEntry(mwDown, 79, 24), {"wheel down 79,24"}},
+      {"a notch off the screen", WheelEntry(mwUp, 3, 25), {}},
+      {"a wheel that turns no way", WheelEntry(0, 3, 3), {}},
+      {"a wheel that turns both ways", WheelEntry(mwUp | mwDown, 3, 3), {}},
+      {"a pasted character", EntryOf(0, evPaste, 0xA4), {"paste 0x00a4"}},
+      {"a pasted control code", EntryOf(0, evPaste, 0x0D), {}},
+      {"a pasted key", EntryOf(0, evPaste, kbEnter), {}},
       {"a broadcast", EntryOf(0, evBroadcast, kEnabled), {}},
       {"a class no program gives", EntryOf(0, 0x0400, 1), {}},
   };
@@ -125,6 +139,66 @@ TEST_F(RecorderPlayTest, AFileGivesOnlyWhatAUserCouldGive) {
       }
     }
   }
+}
+
+// A file of the classes that recordings held before the wheel and pasted
+// text plays as it always did: the program takes each of its events exactly
+// as the file holds it, at its pace.
+TEST_F(RecorderPlayTest, AFileOfTheEarlierClassesPlaysByteForByteAsItHolds) {
+  Bytes doublePress = MouseEntry(evMouseDown, mbLeftButton, 10, 5);
+  doublePress[7] = 1;
+  Bytes held = MouseEntry(evMouseMove, mbLeftButton | mbRightButton, 11, 6);
+  held[0] = 3;
+  const Bytes file =
+      Join({MouseEntry(evMouseDown, mbLeftButton, 10, 5), MouseEntry(evMouseUp, 0, 10, 5),
+            doublePress, MouseEntry(evMouseMove, mbLeftButton, 11, 6), held,
+            MouseEntry(evMouseAuto, mbLeftButton, 11, 6), MouseEntry(evMouseUp, 0, 11, 6),
+            KeyEntry(18, 'a'), KeyEntry(0, kbEnter), KeyEntry(1, kbTab), KeyEntry(91, kbF9),
+            CommandEntry(2, 151), QuitEntry(1)});
+  WriteFile("earlier.rec", file);
+  LoggingApp app(driver, driver, {}, {"/R" + PathOf("earlier.rec")});
+  app.Run();
+  ASSERT_EQ(app.taken.size() * kEntrySize, file.size());
+  for (std::size_t i = 0; i < app.taken.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Bytes entry(file.begin() + i * kEntrySize, file.begin() + (i + 1) * kEntrySize);
+    const EntryBytes played = MakeEntry(entry[0], app.taken[i]);
+    EXPECT_EQ(Bytes(played.begin(), played.end()), entry);
+  }
+  // 3, 18, 1, 91, 2 and 1 ticks.
+  EXPECT_EQ(driver.NowMs(),
+            PauseMs(3) + PauseMs(18) + PauseMs(1) + PauseMs(91) + PauseMs(2) + PauseMs(1));
+}
+
+// Formulas pasted into Funciones│Agregar and the wheel over their list,
+// recorded and played back: the same formulas, scrolled the same.
+TEST_F(RecorderPlayTest, PastedTextAndTheWheelPlayBackAsTheyWereRecorded) {
+  const GraphicsFound vga{639, 479, 9, 2, {}};
+  std::int64_t at = 0;
+  for (int i = 0; i < 8; ++i) {
+    driver.PushKeys({GetAltCode('F'), 'a'});
+    driver.PushPaste("X+" + std::to_string(i));
+    driver.PushKey(kbEnter, at += 500);
+  }
+  driver.PushWheel(10, 5, mwDown, at += 500);
+  driver.PushKey(kbAltX, at += 500);
+  TGraphApp recording(driver, driver, vga, nullptr, {"/G" + PathOf("paste.rec")});
+  recording.Run();
+  ASSERT_EQ(recording.FunctionCollection->Count(), 8);
+  ASSERT_EQ(recording.MainWindow->FunctionList->TopItem, 3);
+  // The screen above the last row, where the panels differ.
+  std::vector<std::string> rows;
+  for (int y = 0; y < Display::kHeight - 1; ++y) rows.push_back(driver.Row(y));
+
+  MemoryDriver player;
+  TGraphApp playing(player, player, vga, nullptr, {"/R" + PathOf("paste.rec")});
+  playing.Run();
+  ASSERT_EQ(playing.FunctionCollection->Count(), 8);
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(FunctionRecAt(playing.FunctionCollection.get(), i)->Formula,
+              "X+" + std::to_string(i));
+  EXPECT_EQ(playing.MainWindow->FunctionList->TopItem, 3);
+  for (int y = 0; y < Display::kHeight - 1; ++y) EXPECT_EQ(player.Row(y), rows[y]) << y;
 }
 
 // F5 hides the text screen (as a picture does), F6 shows it again.

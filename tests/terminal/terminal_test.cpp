@@ -302,6 +302,11 @@ TEST_F(TerminalTest, MetaSendsEscapeIsGivenBackAsItWas) {
     const std::size_t left = out.find("\x1b[?1049l");
     ASSERT_NE(left, std::string::npos) << out;
     EXPECT_EQ(out.substr(left + 8, std::string_view(c.end).size()), c.end) << out;
+    // Pasted text is bracketed while the screen is taken, and not after.
+    const std::size_t pasteOn = out.find("\x1b[?2004h");
+    const std::size_t pasteOff = out.find("\x1b[?2004l");
+    EXPECT_LT(pasteOn, pasteOff) << out;
+    EXPECT_LT(pasteOff, left) << out;
   }
 }
 
@@ -335,6 +340,7 @@ TEST_F(TerminalTest, EveryFatalSignalRestoresTheTerminal) {
       const std::string after = Play("", 0, "", 30);
       if (screen) {
         EXPECT_NE(after.find("\x1b[?1049l\x1b[?1036r"), std::string::npos);
+        EXPECT_NE(after.find("\x1b[?2004l"), std::string::npos);
       }
     }
   }

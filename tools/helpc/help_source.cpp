@@ -321,9 +321,12 @@ void Compiler::FinishParagraph() {
       text.push_back(kCr);
       continue;
     }
-    // Trailing blanks would double the blank that joins the lines.
+    // Trailing blanks would double the blank that joins the lines. An empty
+    // span among them stays at the end of the text that is kept, so that the
+    // references keep their order.
     const std::size_t keep = marked.text.find_last_not_of(' ') + 1;
     marked.text.resize(keep);
+    for (Span& span : marked.spans) span.start = std::min(span.start, static_cast<int>(keep));
     if (inRun) text.push_back(' ');
     AddToParagraph(std::move(marked), text, spans);
     inRun = true;

@@ -25,11 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
     curvana::TEvent event;
     while (decoder.Next(event)) {
+      const bool wheel = event.what == curvana::evMouseWheel;
       const bool mouse = event.what == curvana::evMouseDown || event.what == curvana::evMouseUp ||
-                         event.what == curvana::evMouseMove;
-      if (event.what != curvana::evKeyDown && !mouse) std::abort();
+                         event.what == curvana::evMouseMove || wheel;
+      const bool pasted = event.what == curvana::evPaste;
+      if (event.what != curvana::evKeyDown && !mouse && !pasted) std::abort();
       if (event.what == curvana::evKeyDown && event.keyDown.keyCode == 0) std::abort();
+      // A pasted character is text: a CP437 code from the blank on, no key.
+      if (pasted && (event.keyDown.keyCode < 0x20 || event.keyDown.keyCode > 0xFF)) std::abort();
       if (mouse && (event.mouse.where.x < 0 || event.mouse.where.y < 0 || event.mouse.buttons > 3))
+        std::abort();
+      if (wheel && event.mouse.wheel != curvana::mwUp && event.mouse.wheel != curvana::mwDown)
         std::abort();
     }
   }

@@ -50,14 +50,17 @@ void PictureOutput::ClearScreen() {
 }
 
 void PictureOutput::PlaceCursor(int row, int col) {
-  const std::string move = CursorTo(row, col);
-  terminal_.Write(move);
-  if (throughTmux_) placement_ = move;
+  terminal_.Write(CursorTo(row, col));
+  if (throughTmux_) placement_ = CursorTo(originTop_ + row, originLeft_ + col);
 }
 
 void PictureOutput::WritePicture(std::string_view sequence) {
   if (!throughTmux_) {
     terminal_.Write(sequence);
+    return;
+  }
+  if (!device_.empty()) {
+    terminal_.WriteToDevice(device_, sequence);
     return;
   }
   // Each piece carries the cursor move: tmux may move the outer terminal's

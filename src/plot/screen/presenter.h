@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "plot/framebuffer.h"
@@ -43,19 +44,31 @@ struct PictureArea {
 PictureArea AreaOf(const TerminalSize& size, int maxWidth = 0, int maxHeight = 0);
 
 // Where presenters write: the terminal, and inside tmux the outer terminal
-// for the pictures themselves (wrapped in passthrough, each with the cursor
-// placed there too, so that the picture lands where the cursor was put).
+// for the pictures themselves (wrapped in passthrough, each with the outer
+// terminal's cursor placed there too, so that the picture lands where the
+// cursor was put: the pane's cell moved by the pane's place on the outer
+// terminal).
 class PictureOutput {
  public:
   PictureOutput(TerminalPort& terminal, bool throughTmux)
       : terminal_(terminal), throughTmux_(throughTmux) {}
   void SetThroughTmux(bool throughTmux) { throughTmux_ = throughTmux; }
+  // Inside tmux: the outer terminal's cell at the pane's top left.
+  void SetPaneOrigin(int top, int left) {
+    originTop_ = top;
+    originLeft_ = left;
+  }
+  // Inside tmux, while the pane's window is off the screen (tmux passes
+  // nothing through from it then): picture commands go straight to the
+  // outer terminal's device instead; empty, through tmux again.
+  void SetDevice(std::string device) { device_ = std::move(device); }
   // Cursor moves, colours and text.
   void Write(std::string_view bytes) { terminal_.Write(bytes); }
   // Clears the whole terminal to black (ClearToBlack), before a picture or
   // after one.
   void ClearScreen();
-  // Puts the cursor at a 0-based cell, where the next picture starts.
+  // Puts the cursor at a 0-based cell of the terminal (the pane), where the
+  // next picture starts.
   void PlaceCursor(int row, int col);
   // One complete escape sequence that carries a picture or a picture command.
   void WritePicture(std::string_view sequence);
@@ -63,6 +76,8 @@ class PictureOutput {
  private:
   TerminalPort& terminal_;
   bool throughTmux_;
+  int originTop_ = 0, originLeft_ = 0;
+  std::string device_;
   std::string placement_;  // the cursor move sent to the outer terminal with each picture
 };
 

@@ -12,10 +12,11 @@ class EventSource {
   virtual ~EventSource() = default;
 
   // Waits at most timeoutMs (0: do not wait) for the next input event and
-  // returns false when none came. Events are evKeyDown (PC key code) and
-  // evMouseDown, evMouseUp, evMouseMove (buttons held, screen cell);
-  // doubleClick is never set here and there is no evMouseAuto: the framework
-  // derives both from the times.
+  // returns false when none came. Events are evKeyDown (PC key code),
+  // evPaste (a pasted character), evMouseDown, evMouseUp, evMouseMove
+  // (buttons held, screen cell) and evMouseWheel (its direction too);
+  // doubleClick is never set here and there is no evMouseAuto: the
+  // framework derives both from the times.
   virtual bool Wait(TEvent& event, int timeoutMs) = 0;
   // Monotonic milliseconds: the time base of the events.
   virtual std::uint64_t NowMs() = 0;

@@ -11,6 +11,8 @@ namespace curvana {
 namespace {
 
 constexpr char kEscChar = '\x1b';
+// The end of a bracketed paste (its start is CSI 200 ~).
+constexpr std::string_view kPasteEnd = "\x1b[201~";
 
 // Terminal modifier parameter (1 + bits: 1 Shift, 2 Alt, 4 Ctrl) reduced to
 // the one the PC key codes tell apart.
@@ -128,17 +130,21 @@ void InputDecoder::Feed(std::string_view bytes, std::uint64_t nowMs) {
 }
 
 std::uint64_t InputDecoder::TimeoutMs() const {
-  const bool reply = skipping_ != Skipping::kNothing || pending_.starts_with("\x1b[?") ||
-                     pending_.starts_with("\x1b[>") || pending_.starts_with("\x1b_") ||
-                     pending_.starts_with("\x1b]") ||
+  // A paste waits for its end as long as a reply does.
+  const bool reply = pasting_ || skipping_ != Skipping::kNothing ||
+                     pending_.starts_with("\x1b[?") || pending_.starts_with("\x1b[>") ||
+                     pending_.starts_with("\x1b_") || pending_.starts_with("\x1b]") ||
                      (pending_.size() > 2 && pending_.starts_with("\x1bP"));
   return reply ? kReplyTimeoutMs : kEscTimeoutMs;
 }
 
 void InputDecoder::Expire(std::uint64_t nowMs) {
-  if ((pending_.empty() && skipping_ == Skipping::kNothing) || nowMs < lastByteMs_ + TimeoutMs())
+  if ((pending_.empty() && skipping_ == Skipping::kNothing && !pasting_) ||
+      nowMs < lastByteMs_ + TimeoutMs())
     return;
-  if (skipping_ != Skipping::kNothing) {
+  if (pasting_) {
+    pasting_ = false;  // its end never came: what is held of one goes too
+  } else if (skipping_ != Skipping::kNothing) {
     skipping_ = Skipping::kNothing;  // the sequence's end never came: input goes on
   } else if (pending_ == "\x1b") {
     Key(kbEsc);
@@ -149,7 +155,7 @@ void InputDecoder::Expire(std::uint64_t nowMs) {
 }
 
 int InputDecoder::MsUntilExpiry(std::uint64_t nowMs) const {
-  if (pending_.empty() && skipping_ == Skipping::kNothing) return -1;
+  if (pending_.empty() && skipping_ == Skipping::kNothing && !pasting_) return -1;
   const std::uint64_t due = lastByteMs_ + TimeoutMs();
   return nowMs >= due ? 0 : static_cast<int>(due - nowMs);
 }
@@ -164,6 +170,7 @@ bool InputDecoder::Next(TEvent& event) {
 void InputDecoder::Reset() {
   pending_.clear();
   skipping_ = Skipping::kNothing;
+  pasting_ = false;
   buttons_ = 0;
 }
 
@@ -214,9 +221,15 @@ bool InputDecoder::SkipRest() {
 }
 
 InputDecoder::Step InputDecoder::DecodeOne(std::string_view in) {
+  if (pasting_) return DecodePasted(in);
   const auto b = static_cast<std::uint8_t>(in[0]);
   if (b == 0x1B) return DecodeEscape(in);
-  if (b >= 0x80) return DecodeUtf8(in, true);
+  if (b >= 0x80) {
+    std::uint8_t cp437 = 0;
+    const Step step = DecodeUtf8(in, cp437);
+    if (cp437 != 0) Key(PrintableKey(cp437));
+    return step;
+  }
   switch (b) {
     case 0x08:
     case 0x7F:
@@ -259,7 +272,8 @@ InputDecoder::Step InputDecoder::DecodeEscape(std::string_view in) {
   const auto b = static_cast<std::uint8_t>(second);
   if (b >= 0x80) {
     // Alt with a character beyond ASCII has no PC code: drop both.
-    const Step ch = DecodeUtf8(in.substr(1), false);
+    std::uint8_t dropped = 0;
+    const Step ch = DecodeUtf8(in.substr(1), dropped);
     if (ch.kind == Step::kIncomplete) return ch;
     return {Step::kConsumed, 1 + ch.length};
   }
@@ -309,6 +323,11 @@ InputDecoder::Step InputDecoder::DecodeCsi(std::string_view in) {
   const std::string_view params = in.substr(2, paramsEnd - 2);
   const bool intermediates = paramsEnd != i;
   const char prefix = params.empty() ? '\0' : params[0];
+  if (final == '~' && params == "200" && !intermediates) {
+    pasting_ = true;
+    pastedCount_ = 0;
+    return {Step::kConsumed, length};
+  }
   // Answers to queries give no key: device attributes, cursor position
   // (xterm's modified F3 looks the same and is given up), window and mode
   // reports.
@@ -372,7 +391,29 @@ InputDecoder::Step InputDecoder::DecodeString(std::string_view in) {
   return {Step::kIncomplete, 0};
 }
 
-InputDecoder::Step InputDecoder::DecodeUtf8(std::string_view in, bool emit) {
+InputDecoder::Step InputDecoder::DecodePasted(std::string_view in) {
+  const auto b = static_cast<std::uint8_t>(in[0]);
+  if (b == 0x1B) {
+    if (in.starts_with(kPasteEnd)) {
+      pasting_ = false;
+      return {Step::kConsumed, kPasteEnd.size()};
+    }
+    // The end may be cut by the read: its rest comes next.
+    if (in.size() < kPasteEnd.size() && kPasteEnd.starts_with(in)) return {Step::kIncomplete, 0};
+    return {Step::kConsumed, 1};  // a control byte of the text
+  }
+  if (b >= 0x80) {
+    std::uint8_t cp437 = 0;
+    const Step step = DecodeUtf8(in, cp437);
+    if (cp437 >= 0x20) Pasted(cp437);
+    return step;
+  }
+  if (b >= 0x20 && b != 0x7F) Pasted(b);  // newlines, tabs and other controls give nothing
+  return {Step::kConsumed, 1};
+}
+
+InputDecoder::Step InputDecoder::DecodeUtf8(std::string_view in, std::uint8_t& cp437) {
+  cp437 = 0;
   const auto lead = static_cast<std::uint8_t>(in[0]);
   const std::size_t length = Utf8Length(lead);
   if (length == 0) return {Step::kConsumed, 1};
@@ -383,8 +424,7 @@ InputDecoder::Step InputDecoder::DecodeUtf8(std::string_view in, bool emit) {
     if ((cont & 0xC0) != 0x80) return {Step::kConsumed, k};  // broken: drop the lead
     c = (c << 6) | (cont & 0x3F);
   }
-  const int cp437 = UnicodeToCp437(c);
-  if (emit && cp437 > 0) Key(PrintableKey(static_cast<std::uint8_t>(cp437)));
+  cp437 = static_cast<std::uint8_t>(std::max(UnicodeToCp437(c), 0));
   return {Step::kConsumed, length};
 }
 
@@ -462,8 +502,19 @@ void InputDecoder::Mouse(std::string_view params, bool release) {
 }
 
 void InputDecoder::MouseReport(int b, int x, int y, bool release) {
-  if (b & (64 | 128)) return;  // wheel and extra buttons
+  if (b & 128) return;  // extra buttons
   const int button = b & 3;
+  if (b & 64) {
+    // A notch of the wheel comes as a press alone; sideways has no use here.
+    if (release || (b & 32) || button > 1) return;
+    TEvent event;
+    event.what = evMouseWheel;
+    event.mouse.wheel = button == 0 ? mwUp : mwDown;
+    event.mouse.buttons = buttons_;
+    event.mouse.where = {x - 1, y - 1};
+    events_.push_back(event);
+    return;
+  }
   const std::uint8_t bit = button == 0 ? mbLeftButton : button == 2 ? mbRightButton : 0;
   TEvent event;
   event.mouse.where = {x - 1, y - 1};
@@ -485,6 +536,15 @@ void InputDecoder::MouseReport(int b, int x, int y, bool release) {
     event.what = evMouseDown;
   }
   event.mouse.buttons = buttons_;
+  events_.push_back(event);
+}
+
+void InputDecoder::Pasted(std::uint8_t cp437) {
+  if (pastedCount_ >= kMaxPaste) return;
+  ++pastedCount_;
+  TEvent event;
+  event.what = evPaste;
+  event.keyDown.keyCode = cp437;
   events_.push_back(event);
 }
 

@@ -74,9 +74,13 @@ class MemoryDriver : public Display, public EventSource {
   void PushKeys(std::initializer_list<std::uint16_t> keyCodes);
   // Each CP437 byte of text as a key press.
   void PushText(std::string_view cp437);
+  // Each CP437 byte of text as a pasted character.
+  void PushPaste(std::string_view cp437);
   void PushMouseDown(int x, int y, std::uint8_t buttons = 0x01, std::int64_t at = -1);
   void PushMouseUp(int x, int y, std::int64_t at = -1);
   void PushMouseMove(int x, int y, std::uint8_t buttons, std::int64_t at = -1);
+  // A notch of the wheel (mwUp, mwDown) over (x, y).
+  void PushWheel(int x, int y, std::uint8_t direction, std::int64_t at = -1);
   // Press and release at (x, y), starting at `at`.
   void PushClick(int x, int y, std::int64_t at = -1);
   // Two clicks 100 ms apart.

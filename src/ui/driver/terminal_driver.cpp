@@ -107,7 +107,8 @@ bool TerminalDriver::TakeEvent(TEvent& event) {
     if (!(event.what & evMouse)) return true;
     TPoint& at = event.mouse.where;
     const std::optional<TPoint> cell = output_.ScreenCell(at);
-    if (event.what == evMouseDown && !cell && !suspended_) continue;
+    const bool pointed = event.what == evMouseDown || event.what == evMouseWheel;
+    if (pointed && !cell && !suspended_) continue;
     at = cell ? *cell : output_.NearestScreenCell(at);
     return true;
   }

@@ -40,12 +40,12 @@ class TerminalDriver final : public Display, public EventSource {
   int ShownRows() const override { return output_.ShownRows(); }
 
   // EventSource. A negative timeoutMs waits for as long as it takes. Mouse
-  // cells are cells of the 80 x 25 screen: a press outside it is dropped,
-  // moves and releases outside it are held at its edge. While suspended,
-  // every mouse event is held at the edge, presses included. While the
-  // notice shows, every key and mouse event is dropped: none acts on a
-  // screen the user cannot see, and none is delivered later; Alt-X and
-  // Ctrl-C there become a quit request, and the wait ends at once.
+  // cells are cells of the 80 x 25 screen: a press or a wheel outside it is
+  // dropped, moves and releases outside it are held at its edge. While
+  // suspended, every mouse event is held at the edge, presses included.
+  // While the notice shows, every key, paste and mouse event is dropped:
+  // none acts on a screen the user cannot see, and none is delivered later;
+  // Alt-X and Ctrl-C there become a quit request, and the wait ends at once.
   bool Wait(TEvent& event, int timeoutMs) override;
   std::uint64_t NowMs() override { return Terminal::NowMs(); }
   void Pause(int timeoutMs) override;

@@ -121,6 +121,30 @@ TEST(HelpCompilerTest, ParagraphsForTheWindowOrThePageOnly) {
   }
 }
 
+// A reflowed line's trailing blanks are dropped; an empty span among them
+// stays at the end of the line's text, in order before what the next line
+// brings, not where the blanks were.
+TEST(HelpCompilerTest, AnEmptySpanInTrailingBlanksStaysAtTheLineEnd) {
+  std::vector<std::string> errors;
+  const CompiledHelp help = CompileHelpSource(
+      ".topic 1\n.reflow\nuno     {}   \n{dos}  {|1}  \ntres\n", "t.txt", errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  TTopic& topic = *help.topics.front().topic;
+  EXPECT_EQ(AllLines(topic, 76), (Lines{"uno dos tres"}));
+  const struct {
+    int column, length, target;
+  } places[] = {{3, 0, -1}, {4, 3, -1}, {7, 0, 1}};
+  ASSERT_EQ(topic.RefCount(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const TReferencePlace place = topic.LocateReference(i + 1);
+    EXPECT_EQ(place.line, 1);
+    EXPECT_EQ(place.column, places[i].column);
+    EXPECT_EQ(place.length, places[i].length);
+    EXPECT_EQ(place.target, places[i].target);
+  }
+}
+
 TEST(HelpCompilerTest, ReportsErrorsWithTheirLines) {
   const std::string wide(72, 'w');
   const struct {
