@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "program_test.h"
@@ -98,18 +99,16 @@ TEST(ShellInAResizedTerminal, ShowsWhatItShowsAtThatHeightFromTheStart) {
     return tmux.Screen() == screen ? testing::AssertionSuccess()
                                    : testing::AssertionFailure() << tmux.Screen();
   };
-  tmux.SendKeys({"F1"});
-  EXPECT_TRUE(becomes(tall.help));
-  tmux.Resize(80, 23);
-  EXPECT_TRUE(becomes(small.help));
-  tmux.Resize(80, 25);
-  EXPECT_TRUE(becomes(tall.help));
-  tmux.SendKeys({"Escape"});
-  EXPECT_TRUE(becomes(tall.main));
-  tmux.Resize(80, 23);
-  EXPECT_TRUE(becomes(small.main));
-  tmux.Resize(80, 25);
-  EXPECT_TRUE(becomes(tall.main));
+  // Short and tall again, with the help open and after it.
+  for (const auto& [key, screen] : {std::pair{"F1", &Shown::help}, {"Escape", &Shown::main}}) {
+    SCOPED_TRACE(key);
+    tmux.SendKeys({key});
+    EXPECT_TRUE(becomes(tall.*screen));
+    tmux.Resize(80, 23);
+    EXPECT_TRUE(becomes(small.*screen));
+    tmux.Resize(80, 25);
+    EXPECT_TRUE(becomes(tall.*screen));
+  }
 }
 
 // In a terminal larger than the screen the cells around it are black (the
