@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/cp437.h"
 #include "terminal/env_value.h"
+#include "terminal/glyph_table.h"
 #include "terminal/restore.h"
 #include "terminal/terminal_texts.h"
 
@@ -27,13 +27,16 @@ std::atomic<bool> gOpen{false};
 constexpr std::string_view kPlainReset = "\x1b\\\x1b[0m";
 // Takes the screen: metaSendsEscape saved (XTSAVE), alternate screen, normal
 // cursor keys and keypad, mouse press, release, drag and wheel in SGR form,
-// Alt sent as ESC, pasted text bracketed (so that it is not typed as keys).
+// Alt sent as ESC, pasted text bracketed (so that it is not typed as keys);
+// the line-drawing set's enabling follows (ScreenEnter).
 constexpr std::string_view kScreenEnter =
     "\x1b[?1036s\x1b[?1049h\x1b[?1l\x1b>\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?1036h"
     "\x1b[?2004h";
-// Gives it back: ends a half-written picture, bracketed paste and mouse
-// reporting off, cursor keys and keypad normal, colours reset, default caret
-// shown, main screen back; metaSendsEscape follows (restored as it was).
+// Gives it back: ends a half-written picture (the line-drawing set is left
+// right after), bracketed paste and mouse reporting off, cursor keys and
+// keypad normal, colours reset, default caret shown, main screen back;
+// metaSendsEscape follows (restored as it was). ScreenReset puts them
+// together.
 constexpr std::string_view kScreenReset =
     "\x1b\\\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b>\x1b[0m\x1b[0 q\x1b[?25h"
     "\x1b[?1049l";
@@ -50,20 +53,12 @@ termios RawMode(termios t) {
   return t;
 }
 
-// Gives the screen back: kScreenReset, then metaSendsEscape as the terminal
-// reported it, else its own saved state (XTRESTORE).
-std::string ScreenReset(int metaSendsEscape) {
-  const std::string reset(kScreenReset);
-  if (metaSendsEscape == 1) return reset + "\x1b[?1036h";
-  if (metaSendsEscape == 2) return reset + "\x1b[?1036l";
-  return reset + "\x1b[?1036r";
-}
-
 }  // namespace
 
 TerminalEnvironment TerminalEnvironment::FromProcess() {
+  static const std::string codeset = LocaleCodesetName();
   return {std::getenv("TERM"), std::getenv("COLORTERM"), std::getenv("TMUX"), std::getenv("STY"),
-          std::getenv("TMUX_PANE")};
+          std::getenv("TMUX_PANE"), codeset.c_str()};
 }
 
 std::unique_ptr<Terminal> Terminal::Open(int inFd, int outFd, const TerminalEnvironment& env,
@@ -118,20 +113,29 @@ Terminal::~Terminal() {
 
 void Terminal::Probe(const TerminalEnvironment& env, const TerminfoEntry& entry) {
   facts_.colors = ChooseColorDepth(entry, env.term, env.colorterm);
+  localeCodeset_ = CodesetNamed(env.codeset);
+  // tmux answers the probe itself and always reads UTF-8; what reaches the
+  // terminal that shows it is tmux's choice, made by the locale of its
+  // client (under LANG=C a "_" for every letter beyond ASCII and for the
+  // blocks). Right in a pane of it the program has that locale, which then
+  // decides; reached from a pane (ssh, sudo) tmux's answer does.
+  inTmuxPane_ = IsSet(env.tmux);
+  facts_.charset = {ChooseCodeset(localeCodeset_, 0), entry.lineDrawing};
   if (IsSet(env.tmux)) {
     facts_.multiplexer = Multiplexer::kTmux;
     tmuxServer_ = TmuxServer::FromEnvironment(env.tmux, env.tmuxPane);
   } else if (IsSet(env.screen) || StartsWith(env.term, "screen") || StartsWith(env.term, "tmux")) {
     facts_.multiplexer = Multiplexer::kOther;  // until XTVERSION tells tmux
   }
-  // Questions that no multiplexer shows: the metaSendsEscape state and the
-  // terminal's name, which tells tmux even where $TMUX is not set. The first
-  // screen does not wait for them: their replies are picked out of the input
-  // that follows (TakeFirstAnswers). The picture questions are asked when
-  // the first picture is shown (GraphicsMode), where nothing shows them: a
-  // bare kitty query inside a multiplexer would become the pane's title.
+  // Questions that no multiplexer shows: the metaSendsEscape state, the
+  // terminal's name, which tells tmux even where $TMUX is not set, and
+  // whether it reads UTF-8. The first screen does not wait for them: their
+  // replies are picked out of the input that follows (TakeFirstAnswers).
+  // The picture questions are asked when the first picture is shown
+  // (GraphicsMode), where nothing shows them: a bare kitty query inside a
+  // multiplexer would become the pane's title.
   OweReplies(1);
-  Write(std::string(kMetaSendsEscapeQuery) + std::string(kVersionQuery) +
+  Write(std::string(kMetaSendsEscapeQuery) + std::string(kVersionQuery) + std::string(kUtf8Probe) +
         std::string(kDeviceAttributesQuery));
   firstAnswersDue_ = true;
   firstAnswersDeadline_ = NowMs() + kAnswerTimeoutMs;
@@ -160,9 +164,11 @@ void Terminal::TakeFirstAnswers() {
   facts_.answers = ParseAnswers(firstReplies_);
   OweReplies(-static_cast<int>(facts_.answers.attributes.size()));
   if (facts_.answers.version.starts_with("tmux")) facts_.multiplexer = Multiplexer::kTmux;
+  facts_.charset.codeset =
+      ChooseCodeset(localeCodeset_, inTmuxPane_ ? 0 : facts_.answers.probeColumns);
   pending_ += WithoutReplies(firstReplies_);
   firstReplies_.clear();
-  if (screenEntered_) SetRestoreBytes(ScreenReset(facts_.answers.metaSendsEscape), kScreenEnter);
+  if (screenEntered_) SetRestoreBytes(ScreenReset(), ScreenEnter());
 }
 
 TerminalAnswers Terminal::Ask(std::string_view queries) {
@@ -243,18 +249,33 @@ TerminalSize Terminal::Size() const {
   return {ws.ws_col, ws.ws_row, ws.ws_xpixel, ws.ws_ypixel};
 }
 
+std::string Terminal::ScreenEnter() const {
+  return std::string(kScreenEnter) + facts_.charset.lineDrawing.enable;
+}
+
+// metaSendsEscape as the terminal reported it, else its own saved state
+// (XTRESTORE).
+std::string Terminal::ScreenReset() const {
+  std::string reset(kScreenReset);
+  reset.insert(2, facts_.charset.lineDrawing.leave);  // after the string's end
+  const int metaSendsEscape = facts_.answers.metaSendsEscape;
+  if (metaSendsEscape == 1) return reset + "\x1b[?1036h";
+  if (metaSendsEscape == 2) return reset + "\x1b[?1036l";
+  return reset + "\x1b[?1036r";
+}
+
 void Terminal::EnterScreen() {
   if (screenEntered_) return;
   screenEntered_ = true;
-  SetRestoreBytes(ScreenReset(facts_.answers.metaSendsEscape), kScreenEnter);
-  Write(kScreenEnter);
+  SetRestoreBytes(ScreenReset(), ScreenEnter());
+  Write(ScreenEnter());
 }
 
 void Terminal::LeaveScreen() {
   if (!screenEntered_) return;
   AwaitFirstAnswers();  // the metaSendsEscape state to give back
   screenEntered_ = false;
-  Write(ScreenReset(facts_.answers.metaSendsEscape));
+  Write(ScreenReset());
   SetRestoreBytes(kPlainReset, "");
 }
 
@@ -319,7 +340,9 @@ void Terminal::WriteToDevice(const std::string& path, std::string_view bytes) {
 }
 
 void Terminal::WriteLine(std::string_view cp437) {
-  Write(Cp437ToUtf8(cp437) + "\r\n");  // raw mode: no CR is added
+  AwaitFirstAnswers();  // they tell the codeset
+  // Raw mode: no CR is added.
+  Write(GlyphTable(facts_.charset).Text(cp437) + "\r\n");
 }
 
 void Terminal::WaitKey() {

@@ -6,9 +6,10 @@
 // tty in raw mode and asks the terminal what it is (with DA1 as the end of
 // each wait); the answers to the first questions are read with the input
 // that follows, so Facts() holds them once Read, Ask or LeaveScreen has
-// taken them. EnterScreen and LeaveScreen take the screen over (alternate
-// screen, mouse, keypad, metaSendsEscape) and give it back, with the user's
-// metaSendsEscape state restored rather than reset.
+// taken them (the charset too: until then it is the locale's). EnterScreen
+// and LeaveScreen take the screen over (alternate screen, mouse, keypad,
+// metaSendsEscape) and give it back, with the user's metaSendsEscape state
+// restored rather than reset.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,9 @@ struct TerminalEnvironment {
   const char* tmux = nullptr;      // $TMUX
   const char* screen = nullptr;    // $STY (GNU screen)
   const char* tmuxPane = nullptr;  // $TMUX_PANE
+  // The locale's codeset as nl_langinfo(CODESET) names it; null: not
+  // known, taken for UTF-8.
+  const char* codeset = nullptr;
   static TerminalEnvironment FromProcess();
 };
 
@@ -76,8 +80,9 @@ class Terminal final : public TerminalPort {
   bool TakeResized();
   bool TakeContinued();
 
-  // The plain console, before the text screen: a CP437 line, and a wait for
-  // one key (its escape sequence read whole) that ends after kKeyWaitMs.
+  // The plain console, before the text screen: a CP437 line (in the
+  // terminal's charset, once its first answers are in), and a wait for one
+  // key (its escape sequence read whole) that ends after kKeyWaitMs.
   void WriteLine(std::string_view cp437);
   void WaitKey();
 
@@ -86,6 +91,9 @@ class Terminal final : public TerminalPort {
  private:
   Terminal(int inFd, int outFd, int wakeRead, int wakeWrite);
   void Probe(const TerminalEnvironment& env, const TerminfoEntry& entry);
+  // The bytes that take the screen and those that give it back.
+  std::string ScreenEnter() const;
+  std::string ScreenReset() const;
   // Sends bytes and reads until `sentinels` DA1 replies came, or, with
   // grace, one and then graceMs more, or the time-out; the input that came
   // meanwhile is kept for Read.
@@ -109,7 +117,9 @@ class Terminal final : public TerminalPort {
   TerminalFacts facts_;
   // The tmux the program runs under, where $TMUX and $TMUX_PANE tell.
   std::optional<TmuxServer> tmuxServer_;
-  std::string pending_;  // input that came with the answers
+  Codeset localeCodeset_ = Codeset::kUtf8;
+  bool inTmuxPane_ = false;  // $TMUX is set: the locale decides the codeset
+  std::string pending_;      // input that came with the answers
   bool firstAnswersDue_ = false;
   std::uint64_t firstAnswersDeadline_ = 0;
   std::string firstReplies_;  // what came since the first questions

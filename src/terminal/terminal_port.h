@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "terminal/answers.h"
+#include "terminal/charset.h"
 #include "terminal/color_depth.h"
 #include "terminal/tmux_pane.h"
 
@@ -26,6 +27,10 @@ enum class Multiplexer { kNone, kTmux, kOther };
 
 struct TerminalFacts {
   ColorDepth colors = ColorDepth::kMonochrome;
+  // The codeset to write in and the line-drawing set. The real terminal
+  // starts from the locale's codeset and settles it when its first answers
+  // come (the terminal's own says whether it reads UTF-8).
+  Charset charset;
   Multiplexer multiplexer = Multiplexer::kNone;
   // The answers of the terminal that shows pictures (inside tmux the outer
   // one, through passthrough; none inside another multiplexer).

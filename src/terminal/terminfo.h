@@ -1,6 +1,8 @@
 // What terminfo says of a terminal type: the little the program needs of it.
 #pragma once
 
+#include "terminal/charset.h"
+
 namespace curvana {
 
 struct TerminfoEntry {
@@ -13,6 +15,7 @@ struct TerminfoEntry {
   int colors = 0;                // its number of colours (0 when none)
   bool directColor = false;      // RGB or Tc: it takes 24-bit colour
   bool addressesCursor = false;  // it has cup
+  LineDrawing lineDrawing;       // acsc, smacs, rmacs, enacs (empty where it has none)
 };
 
 // The entry of terminal type term: its description, else the xterm family's

@@ -67,7 +67,9 @@ TmuxSession::TmuxSession(std::vector<std::string> command, TmuxOptions options) 
                                    "-x",
                                    std::to_string(options.width),
                                    "-y",
-                                   std::to_string(options.height)};
+                                   std::to_string(options.height),
+                                   "-e",
+                                   "LC_ALL=" + options.locale};
   for (const auto& [name, value] : options.environment) {
     args.push_back("-e");
     args.push_back(name + "=" + value);

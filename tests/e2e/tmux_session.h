@@ -20,6 +20,9 @@ struct TmuxOptions {
   int height = 25;
   // TERM inside the pane.
   std::string term = "tmux-256color";
+  // The pane's locale (LC_ALL): inside tmux the program writes in its
+  // codeset, so the tests do not depend on the one they run under.
+  std::string locale = "C.UTF-8";
   // More environment variables for the program, NAME and value.
   std::vector<std::pair<std::string, std::string>> environment;
   // The command is typed into an interactive shell in the pane, where a stop

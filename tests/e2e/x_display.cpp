@@ -149,6 +149,13 @@ pid_t XDisplay::Start(const std::vector<std::string>& args, Environment environm
   return pid;
 }
 
+void XDisplay::Stop(pid_t pid) {
+  const auto started = std::find(programs_.begin(), programs_.end(), pid);
+  if (started == programs_.end()) return;
+  programs_.erase(started);
+  StopProgram(pid);
+}
+
 bool XDisplay::WaitForWindow(int minWidth, int minHeight, int timeoutMs) {
   for (int waited = 0; waited <= timeoutMs; waited += 100) {
     const std::string found =

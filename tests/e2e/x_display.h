@@ -48,6 +48,8 @@ class XDisplay {
   // Starts a program (a terminal with its arguments) on this display with
   // extra environment variables; it is ended with the display. The pid.
   pid_t Start(const std::vector<std::string>& args, Environment environment = {});
+  // Ends a program started here before the display ends.
+  void Stop(pid_t pid);
   // Waits until a window of at least minWidth x minHeight pixels is mapped;
   // false after timeoutMs.
   bool WaitForWindow(int minWidth, int minHeight, int timeoutMs = 10000);

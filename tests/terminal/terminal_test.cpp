@@ -14,13 +14,14 @@
 #include <thread>
 #include <vector>
 
+#include "base/cp437.h"
 #include "pty_test.h"
 #include "terminal/terminal_texts.h"
 
 namespace curvana {
 namespace {
 
-constexpr TerminalEnvironment kXterm{"xterm", nullptr, nullptr, nullptr};
+constexpr TerminalEnvironment kXterm{.term = "xterm"};
 
 class TerminalTest : public PtyTest {
  protected:
@@ -88,7 +89,7 @@ TEST_F(TerminalTest, RawModeIsEnteredAndLeftThroughOnePlace) {
   Say(master_, "\x1b[?1;2c");  // screen is asked only once, and nothing about pictures
   std::string error;
   {
-    auto terminal = Terminal::Open(slave_, slave_, {"screen", nullptr, nullptr, nullptr}, &error);
+    auto terminal = Terminal::Open(slave_, slave_, {.term = "screen"}, &error);
     ASSERT_TRUE(terminal) << error;
     termios raw;
     tcgetattr(slave_, &raw);
@@ -299,7 +300,7 @@ TEST_F(TerminalTest, MetaSendsEscapeIsGivenBackAsItWas) {
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_NE(out.find("\x1b[?1036s\x1b[?1049h"), std::string::npos);
-    const std::size_t left = out.find("\x1b[?1049l");
+    const std::size_t left = out.rfind("\x1b[?1049l");  // the screen's, after the probe's
     ASSERT_NE(left, std::string::npos) << out;
     EXPECT_EQ(out.substr(left + 8, std::string_view(c.end).size()), c.end) << out;
     // Pasted text is bracketed while the screen is taken, and not after.
@@ -397,10 +398,67 @@ TEST_F(TerminalTest, TheEndOfInputEndsTheProgramAsAHangup) {
   EXPECT_EQ(WTERMSIG(status), SIGHUP);
 }
 
+// The first questions hold the UTF-8 probe, before DA1. The charset is the
+// locale's until the answers are taken, then the one the terminal's answer
+// tells (in a tmux pane the locale's, which tmux's writing follows); the
+// plain console's line is written in it.
+TEST_F(TerminalTest, TheCharsetIsTheTerminalsOnceItHasAnswered) {
+  constexpr const char* kTmuxPane = "/tmp/tmux-0/default,1,0";
+  struct Case {
+    const char* locale;
+    const char* tmux;
+    const char* reply;
+    Codeset before, after;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"ANSI_X3.4-1968", nullptr, "\x1b[2;2R\x1b[?62c", Codeset::kAscii, Codeset::kUtf8, "Función"},
+      {"UTF-8", nullptr, "\x1b[2;3R\x1b[?62c", Codeset::kUtf8, Codeset::kAscii, "Funcion"},
+      {"ISO-8859-1", nullptr, "\x1b[2;3R\x1b[?62c", Codeset::kLatin1, Codeset::kLatin1,
+       "Funci\xf3n"},
+      {"ISO-8859-1", nullptr, "\x1b[?62c", Codeset::kLatin1, Codeset::kLatin1, "Funci\xf3n"},
+      {"ANSI_X3.4-1968", kTmuxPane, "\x1b[2;2R\x1b[?1;2c", Codeset::kAscii, Codeset::kAscii,
+       "Funcion"},
+      {"ANSI_X3.4-1968", nullptr, "\x1bP>|tmux 3.3a\x1b\\\x1b[2;2R\x1b[?1;2c", Codeset::kAscii,
+       Codeset::kUtf8, "Función"},  // tmux reached from a pane (ssh)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.reply);
+    Type(c.reply);  // waiting, as a reply that came before the program looked
+    std::string error;
+    auto terminal =
+        Terminal::Open(slave_, slave_, {.term = "xterm", .tmux = c.tmux, .codeset = c.locale}, &error);
+    ASSERT_TRUE(terminal) << error;
+    EXPECT_EQ(terminal->Facts().charset.codeset, c.before);
+    EXPECT_EQ(terminal->Facts().charset.lineDrawing, Vt100LineDrawing()) << "xterm's terminfo";
+    const std::string asked = Play("", 0, "", 50);
+    EXPECT_NE(asked.find(std::string(kUtf8Probe) + "\x1b[c"), std::string::npos) << asked;
+    terminal->WriteLine(Cp437("Función"));
+    EXPECT_EQ(terminal->Facts().charset.codeset, c.after);
+    EXPECT_EQ(Play("", 0, "\n", 1000), std::string(c.line) + "\r\n");
+    terminal.reset();
+    Play("", 0, "", 30);
+  }
+}
+
+// A line-drawing set reached by shifting (SO, SI) is enabled when the screen
+// is taken, and left when it is given back (the bytes every way out writes).
+TEST_F(TerminalTest, TheLineDrawingSetIsEnabledWithTheScreenAndLeftWithIt) {
+  Type("\x1b[?62c");
+  std::string error;
+  auto terminal = Terminal::Open(slave_, slave_, {.term = "screen"}, &error);
+  ASSERT_TRUE(terminal) << error;
+  Play("", 0, "", 50);
+  terminal->EnterScreen();
+  EXPECT_NE(Play("", 0, "", 50).find("\x1b[?2004h\x1b(B\x1b)0"), std::string::npos);
+  terminal->LeaveScreen();
+  EXPECT_TRUE(Play("", 0, "", 50).starts_with("\x1b\\\x0f")) << "SI right after the string end";
+}
+
 TEST_F(TerminalTest, PlainConsoleWritesALineAndWaitsForOneWholeKey) {
   Say(master_, "\x1b[?1;2c");
   std::string error;
-  auto terminal = Terminal::Open(slave_, slave_, {"screen", nullptr, nullptr, nullptr}, &error);
+  auto terminal = Terminal::Open(slave_, slave_, {.term = "screen"}, &error);
   ASSERT_TRUE(terminal) << error;
   Play("", 0, "", 100);
   terminal->WriteLine("No pudo cargarse");

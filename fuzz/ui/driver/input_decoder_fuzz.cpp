@@ -1,5 +1,6 @@
 // Arbitrary bytes in arbitrary chunks and time steps through the input
-// decoder: it must never crash, and every event it gives must be sound.
+// decoder, reading UTF-8 and then single bytes (Latin-1): it must never
+// crash, and every event it gives must be sound.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -8,8 +9,11 @@
 
 #include "ui/driver/input_decoder.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+void Decode(const std::uint8_t* data, std::size_t size, curvana::Codeset codeset) {
   curvana::InputDecoder decoder;
+  decoder.SetCodeset(codeset);
   std::uint64_t now = 0;
   std::size_t at = 0;
   // Each round: one control byte (chunk length in the low 5 bits, time step
@@ -41,5 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   decoder.Expire(now + 5000);
   if (decoder.MsUntilExpiry(now + 5000) != -1) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Decode(data, size, curvana::Codeset::kUtf8);
+  Decode(data, size, curvana::Codeset::kLatin1);
   return 0;
 }

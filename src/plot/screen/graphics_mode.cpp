@@ -11,8 +11,8 @@ namespace curvana {
 namespace {
 
 // The presenter for a protocol.
-std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth colors) {
-  switch (protocol) {
+std::unique_ptr<Presenter> MakePresenter(const PictureCaps& caps) {
+  switch (caps.protocol) {
     case PictureProtocol::kKitty:
       return std::make_unique<KittyPresenter>();
     case PictureProtocol::kSixel:
@@ -20,7 +20,7 @@ std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth co
     case PictureProtocol::kCells:
       break;
   }
-  return std::make_unique<CellPresenter>(colors);
+  return std::make_unique<CellPresenter>(caps.colors, caps.unicode);
 }
 
 // Whether a picture shown in one pane would land where it did in the other.
@@ -45,6 +45,7 @@ std::uint64_t SteadyMs() {
 PictureCaps ChoosePictureCaps(const TerminalFacts& facts) {
   PictureCaps caps;
   caps.colors = facts.colors;
+  caps.unicode = facts.charset.codeset == Codeset::kUtf8;
   if (!facts.pictureAnswers) {
     caps.decided = false;
     return caps;
@@ -96,7 +97,7 @@ GraphicsMode::GraphicsMode(TextScreen& textScreen, TerminalPort& terminal, const
       terminal_(terminal),
       caps_(KeptWhenDecided(terminal, caps)),
       output_(terminal, caps_.throughTmux),
-      presenter_(MakePresenter(caps_.protocol, caps_.colors)),
+      presenter_(MakePresenter(caps_)),
       clock_(clock ? std::move(clock) : Clock(SteadyMs)) {
   frame_.RegisterBGIdriver(kVgaDriver);
 }
@@ -149,7 +150,7 @@ void GraphicsMode::Decide() {
   facts.answers = answers;
   facts.pictureAnswers = true;
   caps_ = KeptWhenDecided(terminal_, ChoosePictureCaps(facts));
-  presenter_ = MakePresenter(caps_.protocol, caps_.colors);
+  presenter_ = MakePresenter(caps_);
   output_.SetThroughTmux(caps_.throughTmux);
 }
 

@@ -47,6 +47,7 @@ struct PictureCaps {
   PictureProtocol protocol = PictureProtocol::kCells;
   ColorDepth colors = ColorDepth::kMonochrome;
   bool throughTmux = false;  // pictures are passed through tmux to the outer terminal
+  bool unicode = true;       // the terminal reads UTF-8 (text cells can hold quadrants)
   // False until the terminal has answered the picture questions: the
   // protocol is then chosen when the first picture is shown.
   bool decided = true;

@@ -226,7 +226,7 @@ InputDecoder::Step InputDecoder::DecodeOne(std::string_view in) {
   if (b == 0x1B) return DecodeEscape(in);
   if (b >= 0x80) {
     std::uint8_t cp437 = 0;
-    const Step step = DecodeUtf8(in, cp437);
+    const Step step = DecodeCharacter(in, cp437);
     if (cp437 != 0) Key(PrintableKey(cp437));
     return step;
   }
@@ -273,7 +273,7 @@ InputDecoder::Step InputDecoder::DecodeEscape(std::string_view in) {
   if (b >= 0x80) {
     // Alt with a character beyond ASCII has no PC code: drop both.
     std::uint8_t dropped = 0;
-    const Step ch = DecodeUtf8(in.substr(1), dropped);
+    const Step ch = DecodeCharacter(in.substr(1), dropped);
     if (ch.kind == Step::kIncomplete) return ch;
     return {Step::kConsumed, 1 + ch.length};
   }
@@ -404,11 +404,19 @@ InputDecoder::Step InputDecoder::DecodePasted(std::string_view in) {
   }
   if (b >= 0x80) {
     std::uint8_t cp437 = 0;
-    const Step step = DecodeUtf8(in, cp437);
+    const Step step = DecodeCharacter(in, cp437);
     if (cp437 >= 0x20) Pasted(cp437);
     return step;
   }
   if (b >= 0x20 && b != 0x7F) Pasted(b);  // newlines, tabs and other controls give nothing
+  return {Step::kConsumed, 1};
+}
+
+InputDecoder::Step InputDecoder::DecodeCharacter(std::string_view in, std::uint8_t& cp437) {
+  if (codeset_ == Codeset::kUtf8) return DecodeUtf8(in, cp437);
+  // One byte a character; C1 controls (0x80..0x9F) give nothing.
+  const char32_t c = SingleByteToUnicode(codeset_, static_cast<std::uint8_t>(in[0]));
+  cp437 = static_cast<std::uint8_t>(std::max(UnicodeToCp437(c), 0));
   return {Step::kConsumed, 1};
 }
 

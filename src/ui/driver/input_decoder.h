@@ -1,12 +1,14 @@
 // Turns the bytes a terminal sends into keyboard and mouse events with PC key
-// codes. Pure: it is given bytes and the time, and never touches a terminal,
-// so every key form can be checked with a table of byte sequences.
+// codes, typed characters read in the terminal's codeset (UTF-8, or single
+// bytes) and given as CP437. Pure: it is given bytes and the time, and never
+// touches a terminal, so every key form can be checked with a table of byte
+// sequences.
 // Terminal replies (device attributes, cursor position, graphics protocol
 // answers) are not input: each is consumed whole and gives no event.
 // A bracketed paste (ESC [ 200 ~ text ESC [ 201 ~) gives one evPaste for
 // each character of its text as it arrives, never a key: newlines, tabs and
 // every other control byte (an ESC and what follows it is text) are dropped,
-// UTF-8 is mapped to CP437 as typed text is.
+// characters are mapped to CP437 as typed text is.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "terminal/charset.h"
 #include "ui/driver/event.h"
 
 namespace curvana {
@@ -32,6 +35,9 @@ class InputDecoder {
   // Most characters a paste gives: no input line holds more, and the rest
   // of a longer one is dropped rather than queued.
   static constexpr std::size_t kMaxPaste = 255;
+
+  // The codeset typed characters come in (UTF-8 until told otherwise).
+  void SetCodeset(Codeset codeset) { codeset_ = codeset; }
 
   // Takes bytes that arrived at nowMs and decodes every complete event in them.
   void Feed(std::string_view bytes, std::uint64_t nowMs);
@@ -72,6 +78,9 @@ class InputDecoder {
   Step DecodeString(std::string_view in);
   // One character of a paste, or its end.
   Step DecodePasted(std::string_view in);
+  // A character beyond ASCII in the codeset; cp437 is its code page 437
+  // form, 0 when it has none.
+  Step DecodeCharacter(std::string_view in, std::uint8_t& cp437);
   // A UTF-8 character; cp437 is its code page 437 form, 0 when it has none.
   Step DecodeUtf8(std::string_view in, std::uint8_t& cp437);
   void CsiKey(char final, std::string_view params);
@@ -83,6 +92,7 @@ class InputDecoder {
   void Key(std::uint16_t code);
   void Pasted(std::uint8_t cp437);
 
+  Codeset codeset_ = Codeset::kUtf8;
   std::string pending_;
   // Inside an overlong sequence that is being dropped.
   enum class Skipping { kNothing, kString, kControlSequence } skipping_ = Skipping::kNothing;

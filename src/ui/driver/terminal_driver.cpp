@@ -9,7 +9,8 @@
 namespace curvana {
 
 TerminalDriver::TerminalDriver(Terminal& terminal)
-    : terminal_(terminal), output_(terminal.Facts().colors) {
+    : terminal_(terminal), output_(terminal.Facts().colors, terminal.Facts().charset) {
+  decoder_.SetCodeset(terminal.Facts().charset.codeset);
   terminal_.EnterScreen();
   ReadSize();
 }
@@ -77,7 +78,17 @@ void TerminalDriver::Pump(int waitMs, std::uint64_t nowMs) {
   const int expiry = decoder_.MsUntilExpiry(nowMs);
   if (expiry >= 0 && (waitMs < 0 || expiry < waitMs)) waitMs = expiry;
   std::string bytes;
-  if (terminal_.Read(bytes, waitMs)) decoder_.Feed(bytes, NowMs());
+  const bool read = terminal_.Read(bytes, waitMs);
+  FollowCharset();
+  if (read) decoder_.Feed(bytes, NowMs());
+}
+
+void TerminalDriver::FollowCharset() {
+  const Charset& charset = terminal_.Facts().charset;
+  if (charset == output_.Characters()) return;
+  output_.SetCharset(charset);
+  decoder_.SetCodeset(charset.codeset);
+  Flush();  // the screen drawn in the locale's form is repainted in the terminal's
 }
 
 void TerminalDriver::FollowSignals() {

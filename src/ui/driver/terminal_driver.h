@@ -4,6 +4,9 @@
 // (on 24 or 23 rows without the lowest desktop rows); in a smaller terminal
 // a notice is shown until it is large enough, and no input acts meanwhile
 // but the way out (Alt-X, Ctrl-C), which asks the program to end at once.
+// Output and input are in the terminal's charset: the locale's until the
+// terminal's first answers settle it, and the screen is repainted if they
+// change it.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +59,8 @@ class TerminalDriver final : public Display, public EventSource {
   // sooner when the decoder has a sequence to settle) and decodes it.
   void Pump(int waitMs, std::uint64_t nowMs);
   void FollowSignals();
+  // Takes the charset the terminal's first answers settled.
+  void FollowCharset();
   void ReadSize();
   bool TakeEvent(TEvent& event);
 

@@ -16,8 +16,10 @@ enum : int { kBold = 1, kUnderline = 2, kReverse = 4 };
 // Around the screen: black on black.
 constexpr std::uint8_t kSurroundAttr = 0x00;
 
-bool IsBlank(std::uint8_t ch) {
-  return ch == 0x00 || ch == ' ' || ch == 0xFF;
+// The attribute a cell is written with: a glyph shown inverse takes the
+// foreground for its background (which has all 16 colours) and back.
+std::uint8_t ShownAttr(std::uint8_t attr, const TerminalGlyph& glyph) {
+  return glyph.inverse ? static_cast<std::uint8_t>((attr << 4) | (attr >> 4)) : attr;
 }
 
 std::string CursorForward(int n) {
@@ -80,6 +82,12 @@ void TerminalScreen::Invalidate() {
   noticeShown_ = false;
 }
 
+void TerminalScreen::SetCharset(const Charset& charset) {
+  if (charset == glyphs_.Characters()) return;
+  glyphs_ = GlyphTable(charset);
+  Invalidate();
+}
+
 TPoint TerminalScreen::Offset() const {
   if (!Fits()) return {0, 0};
   return {(columns_ - kWidth) / 2, (rows_ - ShownRows()) / 2};
@@ -135,17 +143,18 @@ std::string TerminalScreen::Render() {
       const TScreenCell& cell = cells_[y][x];
       if (!full && cell == shown_[y][x]) continue;
       MoveTo(out, origin.x + x, row, y);
-      // A blank shows only its background: keep the foreground that is set.
-      const bool sameLook = depth_ != ColorDepth::kMonochrome && style_ >= 0 && IsBlank(cell.ch) &&
-                            (style_ >> 4) == (cell.attr >> 4);
-      if (!sameLook) SetStyle(out, cell.attr);
-      Glyph(out, cell.ch);
+      const TerminalGlyph& glyph = glyphs_[cell.ch];
+      const std::uint8_t attr = ShownAttr(cell.attr, glyph);
+      if (!StyleFits(attr, glyph)) SetStyle(out, attr);
+      Glyph(out, glyph);
       shown_[y][x] = cell;
       const int next = origin.x + x + 1;
       cursorColumn_ =
           next < columns_ ? next : -1;  // past the last column the terminal waits to wrap
     }
   }
+  if (lineDrawing_) out += glyphs_.LeaveLineDrawing();
+  lineDrawing_ = false;
   RenderCaret(out);
   return out;
 }
@@ -181,7 +190,7 @@ void TerminalScreen::RenderNotice(std::string& out) {
     const std::string cells = lines[i].substr(0, columns_);
     const int left = (columns_ - static_cast<int>(cells.size())) / 2;
     out += CursorTo(left, top + i);
-    out += Cp437ToUtf8(cells);
+    out += glyphs_.Text(cells);
   }
   noticeShown_ = true;
   repaint_ = true;
@@ -227,10 +236,9 @@ void TerminalScreen::MoveTo(std::string& out, int column, int row, int y) {
     bool usable = style_ >= 0;
     for (int c = cursorColumn_; usable && c < column && again.size() < forward.size(); ++c) {
       const TScreenCell& cell = shown_[y][c - origin];
-      const bool blankAlike = depth_ != ColorDepth::kMonochrome && IsBlank(cell.ch) &&
-                              (style_ >> 4) == (cell.attr >> 4);
-      usable = StyleKey(cell.attr) == style_ || blankAlike;
-      Glyph(again, cell.ch);
+      const TerminalGlyph& glyph = glyphs_[cell.ch];
+      usable = StyleFits(ShownAttr(cell.attr, glyph), glyph) && glyph.lineDrawing == lineDrawing_;
+      again += glyph.Bytes();
     }
     out += usable && again.size() < forward.size() ? again : forward;
   } else if (cursorRow_ >= 0 && row == cursorRow_ + 1) {
@@ -277,8 +285,19 @@ void TerminalScreen::SetStyle(std::string& out, std::uint8_t attr) {
   style_ = key;
 }
 
-void TerminalScreen::Glyph(std::string& out, std::uint8_t ch) {
-  AppendUtf8(out, Cp437ToUnicode(ch));
+bool TerminalScreen::StyleFits(std::uint8_t attr, const TerminalGlyph& glyph) const {
+  if (style_ < 0) return false;
+  if (StyleKey(attr) == style_) return true;
+  // A blank shows only its background: the foreground that is set may stay.
+  return depth_ != ColorDepth::kMonochrome && glyph.blank && (style_ >> 4) == (attr >> 4);
+}
+
+void TerminalScreen::Glyph(std::string& out, const TerminalGlyph& glyph) {
+  if (glyph.lineDrawing != lineDrawing_) {
+    out += lineDrawing_ ? glyphs_.LeaveLineDrawing() : glyphs_.EnterLineDrawing();
+    lineDrawing_ = glyph.lineDrawing;
+  }
+  out += glyph.Bytes();
 }
 
 }  // namespace curvana

@@ -1,6 +1,7 @@
 // The output side of the terminal driver: keeps the 80 x 25 screen and what
-// the terminal was last sent, and turns the difference into ANSI bytes.
-// Pure: cells and terminal size in, bytes out.
+// the terminal was last sent, and turns the difference into ANSI bytes, each
+// cell's character in the terminal's charset (one cell each whatever it is:
+// see GlyphTable). Pure: cells and terminal size in, bytes out.
 //
 // A terminal of 24 or 23 rows (a default xterm and most desktop terminals;
 // tmux under its status bar in one of those) shows the screen without its
@@ -20,6 +21,7 @@
 #include <string>
 
 #include "terminal/color_depth.h"
+#include "terminal/glyph_table.h"
 #include "ui/driver/display.h"
 
 namespace curvana {
@@ -32,7 +34,8 @@ class TerminalScreen {
   // The fewest rows of a terminal that shows the screen.
   static constexpr int kMinRows = kHeight - 2;
 
-  explicit TerminalScreen(ColorDepth depth) : depth_(depth) {}
+  explicit TerminalScreen(ColorDepth depth, const Charset& charset = {})
+      : depth_(depth), glyphs_(charset) {}
 
   // As Display::WriteCells: cells outside the screen are dropped.
   void WriteCells(int x, int y, const TScreenCell* cells, int count);
@@ -45,6 +48,9 @@ class TerminalScreen {
   // Forgets what the terminal shows (another program part drew over it):
   // the next Render clears it and repaints every cell.
   void Invalidate();
+  // The charset to write in; a change repaints everything at the next Render.
+  void SetCharset(const Charset& charset);
+  const Charset& Characters() const { return glyphs_.Characters(); }
 
   bool Fits() const { return columns_ >= kWidth && rows_ >= kMinRows; }
   // How many screen rows the terminal shows, kMinRows to kHeight (kMinRows
@@ -67,7 +73,10 @@ class TerminalScreen {
   void RenderSurround(std::string& out);
   void MoveTo(std::string& out, int column, int row, int y);
   void SetStyle(std::string& out, std::uint8_t attr);
-  void Glyph(std::string& out, std::uint8_t ch);
+  // Whether a cell of that attribute and glyph can be written with the
+  // style that is set.
+  bool StyleFits(std::uint8_t attr, const TerminalGlyph& glyph) const;
+  void Glyph(std::string& out, const TerminalGlyph& glyph);
   int StyleKey(std::uint8_t attr) const;
   void RenderCaret(std::string& out);
   // The terminal row that shows screen row y; -1 when it is not shown.
@@ -79,6 +88,7 @@ class TerminalScreen {
   using Grid = std::array<std::array<TScreenCell, kWidth>, kHeight>;
 
   ColorDepth depth_;
+  GlyphTable glyphs_;
   int columns_ = kWidth;
   int rows_ = kHeight;
   Grid cells_{};
@@ -92,6 +102,7 @@ class TerminalScreen {
   int cursorColumn_ = -1;
   int cursorRow_ = -1;
   int style_ = -1;
+  bool lineDrawing_ = false;  // inside the line-drawing set; never between Renders
   int shownCaretVisible_ = -1;
   int shownCaretBlock_ = -1;
 };

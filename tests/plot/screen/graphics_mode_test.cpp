@@ -522,6 +522,31 @@ TEST(GraphicsModeTest, WithoutThePanesPlaceThePictureIsDrawnInCells) {
       << "tmux tells no pane";
 }
 
+
+// A terminal that does not read UTF-8 is shown the picture in cells of
+// single bytes (blanks); one that does, in quadrant characters.
+TEST(GraphicsModeTest, TheCellsPictureIsInTheTerminalsCharset) {
+  for (const Codeset codeset : {Codeset::kUtf8, Codeset::kLatin1, Codeset::kAscii}) {
+    SCOPED_TRACE(static_cast<int>(codeset));
+    MemoryTerminal terminal;
+    Journal text;
+    terminal.facts.colors = ColorDepth::k16;
+    terminal.facts.charset.codeset = codeset;
+    GraphicsMode graphics(text, terminal, ChoosePictureCaps(terminal.facts));
+    ASSERT_TRUE(graphics.StartGraphics());
+    graphics.Device().SetColor(14);
+    graphics.Device().Line(0, 0, 639, 479);
+    graphics.Present();
+    const bool eightBit = std::any_of(terminal.written.begin(), terminal.written.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    EXPECT_EQ(eightBit, codeset == Codeset::kUtf8);
+    if (codeset != Codeset::kUtf8) {
+      EXPECT_NE(terminal.written.find("\x1b[103m "), std::string::npos) << "the line's cells";
+    }
+    graphics.StopGraphics();
+  }
+}
+
 TEST(GraphicsModeTest, EveryShowingStartsFromTheDefaultState) {
   MemoryTerminal terminal;
   Journal text;

@@ -483,6 +483,23 @@ TEST(CellPresenterTest, EncodedCellsShowThePicture) {
   }
 }
 
+// Without UTF-8 each cell is a blank in the colour it has lit, the most
+// important of its quadrants, so a 1-pixel curve keeps every column.
+TEST(CellPresenterTest, WithoutQuadrantsACellIsABlankInItsLitColour) {
+  const Framebuffer frame = TypicalGraph();
+  const CellPicture picture = BuildCellPicture(frame, 61, 23);
+  const auto cells = DecodeCells(EncodeCells(picture, ColorDepth::kTrueColor, 1, 9, false));
+  ASSERT_EQ(cells.size(), 61u * 23u);
+  for (int r = 0; r < 23; ++r) {
+    for (int c = 0; c < 61; ++c) {
+      const QuadrantCell& want = picture.At(c, r);
+      const DecodedCell& got = cells.at({1 + r, 9 + c});
+      ASSERT_EQ(got.glyph, " ") << r << ',' << c;
+      EXPECT_EQ(got.bg, want.mask != 0 ? want.fg : want.bg) << r << ',' << c;
+    }
+  }
+}
+
 TEST(CellPresenterTest, ColorsFollowTheTerminalsDepth) {
   struct Case {
     QuadrantCell cell;

@@ -264,6 +264,41 @@ TEST(InputDecoderTest, TerminalBytesGivePcKeysAndMouseEvents) {
   }
 }
 
+// A terminal that does not read UTF-8 sends one byte a character, in its
+// codeset (an ASCII one sends Latin-1 beyond ASCII); C1 controls and what
+// CP437 has not give nothing, Alt with such a character neither.
+TEST(InputDecoderTest, TypedCharactersOfASingleByteTerminalAreInItsCodeset) {
+  struct SingleByteCase {
+    Codeset codeset;
+    std::string bytes;
+    std::vector<std::string> expected;
+  };
+  const SingleByteCase cases[] = {
+      {Codeset::kLatin1, "\xf1\xe9\xc9", {Key(0x00A4), Key(0x0082), Key(0x0090)}},
+      {Codeset::kLatin1, "\xbd\xb0", {Key(0x00AB), Key(0x00F8)}},  // ½ and °
+      {Codeset::kLatin1,
+       "a\x9b\x85"
+       "b",
+       {Key(0x1E61), Key(0x3062)}},
+      {Codeset::kLatin1, "\x1b\xe9x", {Key(0x2D78)}},
+      {Codeset::kLatin1, "\xc3\xb1", {Key(0x00F1)}},  // UTF-8 read as Latin-1: "Ã" has no CP437
+      {Codeset::kLatin9, "\xa4\xbd\xe9", {Key(0x0082)}},  // € and œ have no CP437
+      {Codeset::kAscii, "\xf1", {Key(0x00A4)}},
+      {Codeset::kLatin1, "\x1b[200~a\xf1\x9b\xe9\x1b[201~", Pasted("a\xA4\x82")},  // a paste too
+  };
+  for (const SingleByteCase& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    InputDecoder decoder;
+    decoder.SetCodeset(c.codeset);
+    decoder.Feed(c.bytes, 0);
+    decoder.Expire(1000);
+    std::vector<std::string> got;
+    TEvent e;
+    while (decoder.Next(e)) got.push_back(Describe(e));
+    EXPECT_EQ(got, c.expected);
+  }
+}
+
 TEST(InputDecoderTest, RepliesAreConsumedWhole) {
   // Each reply gives no key, and the key right after each comes through.
   InputDecoder decoder;

@@ -38,7 +38,7 @@ class TerminalDriverTest : public PtyTest {
   std::unique_ptr<Terminal> OpenTerminal() {
     Type("\x1b[?1;2c");
     std::string error;
-    auto terminal = Terminal::Open(slave_, slave_, {"screen", nullptr, nullptr, nullptr}, &error);
+    auto terminal = Terminal::Open(slave_, slave_, {.term = "screen"}, &error);
     EXPECT_TRUE(terminal) << error;
     Written();
     return terminal;
@@ -174,6 +174,48 @@ TEST_F(TerminalDriverTest, ResizeIsShownAtOnceAndNothingActsBehindTheNotice) {
   Type("\x1b[<0;1;23M");  // the terminal's last row is the status line
   ASSERT_TRUE(driver->Wait(e, 1000));
   EXPECT_EQ(e.mouse.where, (TPoint{0, 24}));
+}
+
+// The screen drawn before the terminal's first answers is in the locale's
+// charset; an answer that tells another repaints it whole in that one, and
+// typed characters are read in it: a UTF-8 terminal under LANG=C gets its
+// full characters, a single-byte one under a UTF-8 locale its line-drawing
+// set and Latin-1 keys.
+TEST_F(TerminalDriverTest, TheTerminalsAnswerRepaintsTheScreenInItsCharset) {
+  struct Case {
+    const char* locale;
+    const char* answer;
+    const char* before;  // how the frame corner is written
+    const char* after;
+    const char* typed;  // an n with tilde
+  };
+  const Case cases[] = {
+      {"ANSI_X3.4-1968", "\x1b[2;2R\x1b[?1;2c", "\x0el", "\xe2\x95\x94", "\xc3\xb1"},
+      {"UTF-8", "\x1b[2;3R\x1b[?1;2c", "\xe2\x95\x94", "\x0el", "\xf1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    std::string error;
+    auto terminal =
+        Terminal::Open(slave_, slave_, {.term = "screen", .codeset = c.locale}, &error);
+    ASSERT_TRUE(terminal) << error;
+    auto driver = std::make_unique<TerminalDriver>(*terminal);
+    const TScreenCell corner{0xC9, 0x1F};
+    driver->WriteCells(0, 1, &corner, 1);
+    driver->Flush();
+    EXPECT_NE(Written().find(c.before), std::string::npos);
+    Type(c.answer);
+    Type(c.typed);
+    TEvent e;
+    ASSERT_TRUE(driver->Wait(e, 1000));
+    EXPECT_EQ(e.keyDown.keyCode, 0x00A4);
+    const std::string repainted = Written();
+    EXPECT_NE(repainted.find("\x1b[2J"), std::string::npos);
+    EXPECT_NE(repainted.find(c.after), std::string::npos) << repainted;
+    driver.reset();
+    terminal.reset();
+    Written();
+  }
 }
 
 // Behind the notice Alt-X (either case) and Ctrl-C are the way out: a quit

@@ -38,22 +38,37 @@ int ExpectedColor(ColorDepth mode, int color) {
   return mode == ColorDepth::kTrueColor ? kRgb[color] : AnsiScreen::kIndexed + kAnsi[color];
 }
 
+// Whether a terminal without UTF-8 shows a CP437 byte as it must: printable
+// ASCII as it is, a frame piece as a line where the terminal has its
+// line-drawing set, a block as a blank (in swapped colours), the rest in one
+// cell of any character.
+bool ShowsWithoutUnicode(std::uint8_t ch, char32_t shown, const Charset& charset) {
+  if (ch > 0x20 && ch < 0x7F) return shown == ch;
+  if (ch >= 0xDB && ch <= 0xDF) return shown == ' ';
+  if (ch >= 0xB3 && ch <= 0xDA && !charset.lineDrawing.acsc.empty())
+    return shown >= 0x2500 && shown <= 0x257F;
+  return true;
+}
+
 // Checks that the terminal shows every cell of out at the offset.
 ::testing::AssertionResult Shows(const AnsiScreen& term, const TerminalScreen& out,
                                  ColorDepth mode) {
   const TPoint o = out.Offset();
+  const bool unicode = out.Characters().codeset == Codeset::kUtf8;
   for (int y = 0; y < kH; ++y) {
     for (int x = 0; x < kW; ++x) {
       const TScreenCell& want = out.Cell(x, y);
       const AnsiScreen::Cell& got = term.At(o.x + x, o.y + y);
-      bool ok = got.ch == Cp437ToUnicode(want.ch);
+      bool ok = unicode ? got.ch == Cp437ToUnicode(want.ch)
+                        : ShowsWithoutUnicode(want.ch, got.ch, out.Characters());
+      const bool swapped = !unicode && want.ch >= 0xDB && want.ch <= 0xDF;
+      const std::uint8_t attr = swapped ? ((want.attr << 4) | (want.attr >> 4)) & 0xFF : want.attr;
       if (mode == ColorDepth::kMonochrome) {
-        ok = ok && got.reverse == (((want.attr >> 4) & 7) > (want.attr & 7)) &&
-             got.bold == ((want.attr & 8) != 0);
+        ok = ok && got.reverse == (((attr >> 4) & 7) > (attr & 7)) && got.bold == ((attr & 8) != 0);
       } else {
-        const bool blank = want.ch == 0 || want.ch == ' ' || want.ch == 0xFF;
-        ok = ok && got.back == ExpectedColor(mode, want.attr >> 4) &&
-             (blank || got.fore == ExpectedColor(mode, want.attr & 15));
+        const bool blank = want.ch == 0 || want.ch == ' ' || want.ch == 0xFF || swapped;
+        ok = ok && got.back == ExpectedColor(mode, attr >> 4) &&
+             (blank || got.fore == ExpectedColor(mode, attr & 15));
       }
       if (!ok) {
         return ::testing::AssertionFailure() << "cell " << x << "," << y << " shows U+" << std::hex
@@ -69,30 +84,50 @@ int ExpectedColor(ColorDepth mode, int color) {
 
 const ColorDepth kModes[] = {ColorDepth::kTrueColor, ColorDepth::k16, ColorDepth::kMonochrome};
 
+// The charsets a terminal may have, and how the test terminal reads each.
+struct Form {
+  const char* name;
+  Charset charset;
+  AnsiScreen::Encoding encoding;
+};
+const Form kForms[] = {
+    {"UTF-8", {Codeset::kUtf8, Vt100LineDrawing()}, AnsiScreen::Encoding::kUtf8},
+    {"Latin-1, line drawing",
+     {Codeset::kLatin1, Vt100LineDrawing()},
+     AnsiScreen::Encoding::kLatin1},
+    {"Latin-9, line drawing",
+     {Codeset::kLatin9, Vt100LineDrawing()},
+     AnsiScreen::Encoding::kLatin1},
+    {"ASCII, line drawing", {Codeset::kAscii, Vt100LineDrawing()}, AnsiScreen::Encoding::kLatin1},
+    {"ASCII alone", {Codeset::kAscii, {}}, AnsiScreen::Encoding::kLatin1},
+};
+
 TEST(TerminalScreenTest, TerminalShowsEveryCellAfterFullAndPartialRedraws) {
   struct Size {
     int columns, rows;
   };
-  for (const ColorDepth mode : kModes) {
-    for (const Size size : {Size{80, 25}, Size{100, 30}, Size{81, 40}}) {
-      SCOPED_TRACE(testing::Message()
-                   << "mode " << static_cast<int>(mode) << " size " << size.columns);
-      TerminalScreen out(mode);
-      out.Resize(size.columns, size.rows);
-      AnsiScreen term(size.columns, size.rows);
-      FillPattern(out);
-      term.Play(out.Render());
-      EXPECT_TRUE(Shows(term, out, mode));
-      // Scattered changes, runs, the last cell, a change back to what was shown.
-      Put(out, 0, 0, 'A', 0x1F);
-      Put(out, 79, 24, 0xDB, 0x4E);
-      Put(out, 79, 3, 'z', 0x70);
-      for (int x = 10; x < 30; ++x) Put(out, x, 12, ' ', 0x30);
-      Put(out, 40, 12, out.Cell(40, 12).ch, out.Cell(40, 12).attr);
-      Put(out, 5, 20, 'q', 0x07);
-      Put(out, 7, 20, 'r', 0x07);
-      term.Play(out.Render());
-      EXPECT_TRUE(Shows(term, out, mode));
+  for (const Form& form : kForms) {
+    for (const ColorDepth mode : kModes) {
+      for (const Size size : {Size{80, 25}, Size{100, 30}, Size{81, 40}}) {
+        SCOPED_TRACE(testing::Message() << form.name << " mode " << static_cast<int>(mode)
+                                        << " size " << size.columns);
+        TerminalScreen out(mode, form.charset);
+        out.Resize(size.columns, size.rows);
+        AnsiScreen term(size.columns, size.rows, form.encoding);
+        FillPattern(out);
+        term.Play(out.Render());
+        EXPECT_TRUE(Shows(term, out, mode));
+        // Scattered changes, runs, the last cell, a change back to what was shown.
+        Put(out, 0, 0, 'A', 0x1F);
+        Put(out, 79, 24, 0xDB, 0x4E);
+        Put(out, 79, 3, 'z', 0x70);
+        for (int x = 10; x < 30; ++x) Put(out, x, 12, ' ', 0x30);
+        Put(out, 40, 12, out.Cell(40, 12).ch, out.Cell(40, 12).attr);
+        Put(out, 5, 20, 'q', 0x07);
+        Put(out, 7, 20, 'r', 0x07);
+        term.Play(out.Render());
+        EXPECT_TRUE(Shows(term, out, mode));
+      }
     }
   }
 }
@@ -188,6 +223,96 @@ TEST(TerminalScreenTest, Cp437BytesShowTheirGlyphs) {
   }
 }
 
+// What a user sees of each character in each charset: the full glyph in
+// UTF-8; elsewhere the codeset's letter where it has one, the terminal's
+// line-drawing set (its single lines for the double ones), or the nearest
+// ASCII.
+TEST(TerminalScreenTest, EachCharsetShowsTheNearestCharacterInOneCell) {
+  struct Case {
+    std::uint8_t ch;
+    const char* shows[5];  // in kForms' order
+  };
+  const Case cases[] = {
+      {0xC9, {"╔", "┌", "┌", "┌", "+"}},      {0xCD, {"═", "─", "─", "─", "="}},
+      {0xBA, {"║", "│", "│", "│", "|"}},      {0xD9, {"┘", "┘", "┘", "┘", "+"}},
+      {0xC5, {"┼", "┼", "┼", "┼", "+"}},      {0xA0, {"á", "á", "á", "a", "a"}},
+      {0xA4, {"ñ", "ñ", "ñ", "n", "n"}},      {0x90, {"É", "É", "É", "E", "E"}},
+      {0xAB, {"½", "½", "?", "?", "?"}},      {0xA8, {"¿", "¿", "¿", "?", "?"}},
+      {0x1E, {"▲", "^", "^", "^", "^"}},      {0x10, {"►", ">", ">", ">", ">"}},
+      {0x12, {"↕", "|", "|", "|", "|"}},      {0xB1, {"▒", "▒", "▒", "▒", ":"}},
+      {0xB0, {"░", "▒", "▒", "▒", ":"}},      {0xFE, {"■", "◆", "◆", "◆", "#"}},
+      {0xF8, {"°", "°", "°", "°", "o"}},      {0x07, {"•", "·", "·", "·", "*"}},
+      {0x09, {"○", "o", "o", "o", "o"}},      {0xF3, {"≤", "≤", "≤", "≤", "<"}},
+      {0xE3, {"π", "π", "π", "π", "p"}},      {0x7F, {"⌂", "^", "^", "^", "^"}},
+      {0xFF, {"\u00a0", " ", " ", " ", " "}}, {0x00, {" ", " ", " ", " ", " "}},
+  };
+  for (std::size_t f = 0; f < std::size(kForms); ++f) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << kForms[f].name << " byte " << int(c.ch));
+      TerminalScreen out(ColorDepth::k16, kForms[f].charset);
+      AnsiScreen term(kW, kH, kForms[f].encoding);
+      Put(out, 5, 0, c.ch, 0x1E);
+      Put(out, 6, 0, 'q', 0x1E);  // a letter after it is no line
+      term.Play(out.Render());
+      std::string shown;
+      AppendUtf8(shown, term.At(5, 0).ch);
+      EXPECT_EQ(shown, c.shows[f]);
+      EXPECT_EQ(term.At(6, 0).ch, U'q');
+      EXPECT_TRUE(term.Unknown().empty());
+    }
+  }
+}
+
+// Only the runs of line pieces are sent in the line-drawing set, which is
+// left before anything else and at the end of every update; a cell skipped
+// over is written again only in the set it is shown in. Only the VT100's
+// pieces are taken, not the arrows and board that the Linux console's and
+// tmux's descriptions add (through tmux they reach a terminal without them).
+TEST(TerminalScreenTest, TheLineDrawingSetIsEnteredOnlyForLines) {
+  const LineDrawing console = {"++,,--..00``aaffgghhiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~",
+                               "\x0e", "\x0f", "\x1b)0"};
+  struct Case {
+    LineDrawing lineDrawing;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {Vt100LineDrawing(), "\x1b[1;6H\x1b(0lqqk\x1b(Bqx\x1b(0xa\x1b(B^"},
+      {console, "\x1b[1;6H\x0elqqk\x0fqx\x0exa\x0f^"},
+  };
+  for (const Case& c : cases) {
+    TerminalScreen out(ColorDepth::k16, {Codeset::kLatin1, c.lineDrawing});
+    AnsiScreen term(kW, kH, AnsiScreen::Encoding::kLatin1);
+    term.Play(c.lineDrawing.enable);  // as the terminal sends it when the screen is taken
+    term.Play(out.Render());
+    const std::string row = Cp437("╔══╗qx║░▲");
+    for (std::size_t i = 0; i < row.size(); ++i)
+      Put(out, 5 + static_cast<int>(i), 0, static_cast<std::uint8_t>(row[i]), 0x07);
+    const std::string bytes = out.Render();
+    EXPECT_EQ(bytes, c.bytes);
+    term.Play(bytes);
+    // Two pieces changed around the letters: the letters are not sent again
+    // inside the set, where they would show as lines.
+    Put(out, 8, 0, 0xBC, 0x07);
+    Put(out, 11, 0, 0xB9, 0x07);
+    term.Play(out.Render());
+    EXPECT_TRUE(term.RowText(0).starts_with("     ┌──┘qx┤▒^ ")) << term.RowText(0);
+  }
+}
+
+TEST(TerminalScreenTest, ANewCharsetRepaintsTheScreenInIt) {
+  TerminalScreen out(ColorDepth::k16, {Codeset::kAscii, Vt100LineDrawing()});
+  Put(out, 0, 0, 0xC9, 0x1F);
+  Put(out, 1, 0, 0xA0, 0x1F);
+  out.Render();
+  out.SetCharset({Codeset::kAscii, Vt100LineDrawing()});
+  EXPECT_EQ(out.Render(), "") << "the same charset changes nothing";
+  out.SetCharset({});
+  AnsiScreen term(kW, kH);
+  term.Play(out.Render());
+  EXPECT_EQ(term.RowText(0).substr(0, 5), "╔á");
+  EXPECT_TRUE(Shows(term, out, ColorDepth::k16));
+}
+
 TEST(TerminalScreenTest, ScreenIsCentredInALargerTerminal) {
   struct Case {
     int columns, rows, x, y;
@@ -226,6 +351,11 @@ TEST(TerminalScreenTest, SmallTerminalShowsNoticeUntilItIsLargeEnough) {
   EXPECT_EQ(narrow.RowText(4), " caracteres ");
   EXPECT_EQ(narrow.RowText(5), "  (12 x 8)  ");
   EXPECT_EQ(narrow.RowText(6), "Alt-X: salir");
+  // Without UTF-8 the notice is in the terminal's codeset, one cell a letter.
+  out.SetCharset({Codeset::kAscii, {}});
+  AnsiScreen plain(12, 8, AnsiScreen::Encoding::kLatin1);
+  plain.Play(out.Render());
+  EXPECT_EQ(plain.RowText(1), " Amplie el  ");
   // One row short of the smallest size, then large enough again:
   // everything is painted, centred.
   out.Resize(80, TerminalScreen::kMinRows - 1);
