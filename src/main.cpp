@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Uso: curvana [/Gfichero | /Rfichero]\n"
-    "Trazador interactivo de funciones para el terminal (80 x 24 o más).\n"
+    "Trazador interactivo de funciones para el terminal (80 x 23 o más).\n"
     "\n"
     "  /Gfichero   graba en el fichero todo lo que se hace con el programa\n"
     "  /Rfichero   reproduce una grabación al ritmo en que se hizo\n"

@@ -30,7 +30,9 @@ void ShowHelp(TGraphApp& app, std::uint16_t context) {
     MessageBox(AppText(AppTextId::kHelpNotOpened), mfError | mfOKButton);
     return;
   }
-  const TRect bounds = app.helpHistory.HelpWindowBounds;
+  // Within the desktop, which a short terminal makes lower than the bounds.
+  TRect bounds = app.helpHistory.HelpWindowBounds;
+  bounds.Intersect(app.deskTop->GetExtent());
   auto window =
       std::make_unique<TTopicWindow>(bounds, title, std::move(file), app.helpHistory, context);
   window->helpCtx = hcHelpWindow;

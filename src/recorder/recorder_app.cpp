@@ -227,6 +227,14 @@ void TRecorderApp::Play(TEvent& event) {
     HandOver(event);
     return;
   }
+  if (!entry.ok && entry.atEnd && quitPlayed_ && !Suspended()) {
+    // The recording ends on the quit, where the program ended when it was
+    // made (at once, where the screen could not be seen): so does this run.
+    Playing = false;
+    QuitAtOnce();
+    TApplication::GetEvent(event);
+    return;
+  }
   if (!entry.ok) {
     RecorderError(RecorderText(RecorderTextId::kReadError));
     // The first step of the program's end; or, while a picture hides the
@@ -235,11 +243,13 @@ void TRecorderApp::Play(TEvent& event) {
     return;
   }
   event = Admit(entry);
+  quitPlayed_ = event.what == evCommand && event.message.command == cmQuit;
 }
 
 TRecorderApp::Entry& TRecorderApp::NextEntry() {
   if (!ahead_) {
     Entry entry;
+    entry.atEnd = RecordStream->Remaining() == 0;
     entry.ok = ReadEntry(*RecordStream, entry.bytes);
     ahead_ = entry;
   }
@@ -251,6 +261,12 @@ bool TRecorderApp::PauseFor(std::uint32_t ticks) {
   const std::uint64_t due = lastPlayedMs_ + PauseMs(ticks);
   while (true) {
     WatchInput();
+    // The user asked to leave where the screen cannot be seen: the playback
+    // is over, and the program ends at once.
+    if (FollowQuitRequest()) {
+      Playing = false;
+      return false;
+    }
     if (StopConfirmed()) return false;
     const std::uint64_t now = source.NowMs();
     if (now >= due) break;

@@ -67,6 +67,7 @@ class TRecorderApp : public TApplication {
   struct Entry {
     EntryBytes bytes{};
     bool ok = false;
+    bool atEnd = false;  // the file had no byte left for it
   };
 
   void Record(const TEvent& event);
@@ -84,7 +85,8 @@ class TRecorderApp : public TApplication {
   void Play(TEvent& event);
   Entry& NextEntry();
   // Waits out an entry's pause, counted from the event played before; false
-  // when the user stopped the playback meanwhile. A stop request is asked
+  // when the user stopped the playback meanwhile, or asked to quit where the
+  // screen cannot be seen. A stop request is asked
   // at once, so that no pause in a file (up to years) keeps the user out;
   // after No the rest of the pause is waited.
   bool PauseFor(std::uint32_t ticks);
@@ -109,6 +111,7 @@ class TRecorderApp : public TApplication {
   const TView* writtenOutModal_ = nullptr;  // recording: the modal view then
   std::optional<Entry> ahead_;
   std::uint64_t lastPlayedMs_ = 0;  // playing: when the last event was handed out
+  bool quitPlayed_ = false;         // playing: the last entry played was cmQuit
   bool stopAsked_ = false;
   bool stoppedOverPicture_ = false;  // the stop took a picture away
   std::string dueError_;             // an error box waiting for the text screen (CP437)

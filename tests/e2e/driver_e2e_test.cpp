@@ -198,7 +198,7 @@ TEST(DriverE2eTest, ResizingShowsTheNoticeThenTheCentredScreen) {
   ASSERT_TRUE(tmux.Started()) << tmux.Error();
   ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
   tmux.Resize(60, 20);
-  EXPECT_TRUE(tmux.WaitForText("Amplíe el terminal a 80 x 24 caracteres"));
+  EXPECT_TRUE(tmux.WaitForText("Amplíe el terminal a 80 x 23 caracteres"));
   EXPECT_TRUE(tmux.WaitForTextGone("Curvana driver check"));
   tmux.SendKeys({"F2"});  // nothing acts behind the notice, nor later
   tmux.Resize(100, 30);

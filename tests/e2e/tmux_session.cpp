@@ -164,7 +164,8 @@ std::string TmuxSession::Screen() {
   return Tmux({"capture-pane", "-p", "-t", target_});
 }
 
-std::string TmuxSession::ScreenWithColors() {
+std::string TmuxSession::ScreenWithColors(bool keepBlanks) {
+  if (keepBlanks) return Tmux({"capture-pane", "-p", "-e", "-N", "-t", target_});
   return Tmux({"capture-pane", "-p", "-e", "-t", target_});
 }
 

@@ -61,9 +61,10 @@ class TmuxSession {
   void Paste(std::string_view text);
 
   // The pane's text, rows joined by '\n' (capture-pane -p); with colours as
-  // SGR sequences (capture-pane -e).
+  // SGR sequences (capture-pane -e), and with keepBlanks the blanks at the
+  // ends of rows too, which have colours of their own (-N).
   std::string Screen();
-  std::string ScreenWithColors();
+  std::string ScreenWithColors(bool keepBlanks = false);
   std::vector<std::string> Rows();
   // Row y of the pane's text, empty when there is no such row.
   std::string Row(int y);

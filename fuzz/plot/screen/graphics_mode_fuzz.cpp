@@ -141,9 +141,12 @@ void CheckShown(std::string_view written, const PictureCaps& caps, const Framebu
   }
 }
 
-// The picture taken off: the terminal cleared, a kitty picture deleted.
-void CheckRemoved(std::string_view written, const PictureCaps& caps) {
-  Require(Contains(written, kClearScreen), "the picture cleared away");
+// The picture taken off: the terminal cleared to black, a kitty picture
+// deleted.
+void CheckRemoved(std::string_view written, const PictureCaps& caps,
+                  const MemoryTerminal& terminal) {
+  Require(Contains(written, ClearToBlack(terminal.size, terminal.facts.colors)),
+          "the picture cleared away");
   Require(
       Starts(written, "\x1b_Ga=d", caps.throughTmux) == (caps.protocol == PictureProtocol::kKitty),
       "a kitty picture deleted");
@@ -239,7 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     terminal.written.clear();
     mode.HidePicture();
     Require(!mode.PictureShown(), "the picture hidden");
-    CheckRemoved(terminal.written, caps);
+    CheckRemoved(terminal.written, caps, terminal);
     terminal.written.clear();
     mode.ShowPictureAgain();
     Require(mode.PictureShown(), "the picture back");
@@ -250,6 +253,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   terminal.written.clear();
   mode.StopGraphics();
   Require(!mode.PictureShown(), "back to text");
-  CheckRemoved(terminal.written, caps);
+  CheckRemoved(terminal.written, caps, terminal);
   return 0;
 }

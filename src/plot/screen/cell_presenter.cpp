@@ -99,7 +99,7 @@ void CellPresenter::Show(const Framebuffer& frame, const PictureArea& area, Pict
   rows = std::max(rows, 1);
   const int cols = std::clamp(rows * ch * 4 / (3 * cw), 1, areaCols);
   const CellPicture picture = BuildCellPicture(frame, cols, rows, preferred_);
-  out.Write(kClearScreen);
+  out.ClearScreen();
   out.Write(EncodeCells(picture, depth_, (areaRows - picture.rows) / 2,
                         (areaCols - picture.cols) / 2, quadrants_));
 }

@@ -210,7 +210,7 @@ void GraphicsMode::TakeOff(const std::optional<TmuxPane>& now) {
   if (now && !now->windowShown) output_.SetDevice(shownPane_.clientTty);
   presenter_->Remove(output_);
   output_.SetDevice({});
-  output_.Write(kClearScreen);
+  output_.ClearScreen();
   onTerminal_ = false;
 }
 

@@ -69,7 +69,7 @@ void KittyPresenter::Show(const Framebuffer& frame, const PictureArea& area, Pic
   const std::string payload = Base64(std::string(png.begin(), png.end()));
   if (payload.empty()) return;
 
-  out.Write(kClearScreen);
+  out.ClearScreen();
   out.PlaceCursor(placement.row, placement.col);
   for (std::size_t at = 0; at < payload.size(); at += kChunkSize) {
     const bool more = at + kChunkSize < payload.size();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "plot/framebuffer.h"
+#include "terminal/color_depth.h"
 #include "terminal/terminal_port.h"
 
 namespace curvana {
@@ -63,6 +64,9 @@ class PictureOutput {
   void SetDevice(std::string device) { device_ = std::move(device); }
   // Cursor moves, colours and text.
   void Write(std::string_view bytes) { terminal_.Write(bytes); }
+  // Clears the whole terminal to black (ClearToBlack), before a picture or
+  // after one.
+  void ClearScreen();
   // Puts the cursor at a 0-based cell of the terminal (the pane), where the
   // next picture starts.
   void PlaceCursor(int row, int col);
@@ -103,7 +107,10 @@ int CentredCell(int area, int shown, int cell);
 
 // "ESC [ row ; col H" for a 0-based cell.
 std::string CursorTo(int row, int col);
-// Clears the screen with the default colours and hides the cursor.
-inline constexpr std::string_view kClearScreen = "\x1b[0m\x1b[2J\x1b[?25l";
+// Clears a terminal of the given size to black, the colour around the text
+// screen, and hides the cursor: an erase, then a black blank in every cell,
+// for the terminals (and multiplexers) that erase in their own background.
+// The colours are the default ones after it.
+std::string ClearToBlack(const TerminalSize& size, ColorDepth depth);
 
 }  // namespace curvana

@@ -26,6 +26,10 @@ class EventSource {
   // runs it in simulated time; a driver keeps following its terminal
   // meanwhile (a resize is shown).
   virtual void Pause(int timeoutMs) = 0;
+  // True once after the user asked to end the program where the screen
+  // cannot be seen (a terminal too small for it): the program is to end at
+  // once, whatever it shows. Wait and Pause return early when one comes.
+  virtual bool TakeQuitRequest() { return false; }
   // Around graphics mode: input keeps flowing in between, these only let a
   // driver drop half-read input and reset its state.
   virtual void Suspend() {}

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+
+#include "ui/driver/keys.h"
 
 namespace curvana {
 
@@ -46,6 +49,7 @@ bool TerminalDriver::Wait(TEvent& event, int timeoutMs) {
     FollowSignals();
     decoder_.Expire(NowMs());
     if (TakeEvent(event)) return true;
+    if (quitRequested_) return false;
     const std::uint64_t now = NowMs();
     const bool timedOut = timeoutMs >= 0 && now >= start + static_cast<std::uint64_t>(timeoutMs);
     Pump(timeoutMs < 0 ? -1 : timedOut ? 0 : static_cast<int>(start + timeoutMs - now), now);
@@ -61,9 +65,13 @@ void TerminalDriver::Pause(int timeoutMs) {
     FollowSignals();
     const std::uint64_t now = NowMs();
     decoder_.Expire(now);
-    if (decoder_.HasEvent() || now >= until) return;
+    if (decoder_.HasEvent() || quitRequested_ || now >= until) return;
     Pump(static_cast<int>(until - now), now);
   }
+}
+
+bool TerminalDriver::TakeQuitRequest() {
+  return std::exchange(quitRequested_, false);
 }
 
 void TerminalDriver::Pump(int waitMs, std::uint64_t nowMs) {
@@ -100,7 +108,13 @@ bool TerminalDriver::TakeEvent(TEvent& event) {
   while (decoder_.Next(event)) {
     // While suspended a picture covers the terminal, whatever its size: a
     // press anywhere on it counts, held at the screen's edge.
-    if (!suspended_ && !output_.Fits()) continue;  // the notice: nothing to act on
+    if (!suspended_ && !output_.Fits()) {
+      // The notice: nothing acts on the hidden screen, but the way out.
+      const bool quit = event.what == evKeyDown && (event.keyDown.keyCode == kbAltX ||
+                                                    event.keyDown.keyCode == GetCtrlCode('C'));
+      if (quit) quitRequested_ = true;
+      continue;
+    }
     if (!(event.what & evMouse)) return true;
     TPoint& at = event.mouse.where;
     const std::optional<TPoint> cell = output_.ScreenCell(at);

@@ -468,7 +468,7 @@ TEST(GraphicsModeTest, ASixelPictureLeavesWithThePanesCells) {
     now += GraphicsMode::kPanePollMs;
     terminal.written.clear();
     graphics.FollowTerminal();
-    EXPECT_EQ(terminal.written, kClearScreen);
+    EXPECT_EQ(terminal.written, ClearToBlack(terminal.Size(), terminal.Facts().colors));
     EXPECT_EQ(terminal.deviceWritten, "");
     *terminal.pane = shown;
     now += GraphicsMode::kPanePollMs;

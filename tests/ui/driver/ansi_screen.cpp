@@ -145,6 +145,9 @@ void AnsiScreen::Sgr(std::string_view params) {
     } else if ((p == 38 || p == 48) && k + 4 < n.size() && n[k + 1] == 2) {
       (p == 38 ? pen_.fore : pen_.back) = (n[k + 2] << 16) | (n[k + 3] << 8) | n[k + 4];
       k += 4;
+    } else if ((p == 38 || p == 48) && k + 2 < n.size() && n[k + 1] == 5) {
+      (p == 38 ? pen_.fore : pen_.back) = kIndexed + n[k + 2];
+      k += 2;
     } else if (p >= 30 && p <= 37) {
       pen_.fore = kIndexed + p - 30;
     } else if (p >= 90 && p <= 97) {

@@ -15,7 +15,8 @@ namespace curvana {
 class AnsiScreen {
  public:
   // A colour as the terminal was told it: 0xRRGGBB for true colour, or
-  // kIndexed + the ANSI number (0..15); kDefault before any was set.
+  // kIndexed + the palette number (0..15 ANSI, 16..255 of the 256-colour
+  // palette); kDefault before any was set.
   static constexpr int kIndexed = 0x1000000;
   static constexpr int kDefault = -1;
 

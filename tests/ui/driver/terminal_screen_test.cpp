@@ -147,8 +147,8 @@ TEST(TerminalScreenTest, OnlyChangedCellsAreWritten) {
   TerminalScreen out(ColorDepth::k16);
   out.Resize(100, 30);  // offset 10, 2
   out.Render();
-  Put(out, 10, 5, 'X', 0x07);
-  EXPECT_EQ(out.Render(), "\x1b[8;21HX");
+  Put(out, 10, 5, 'X', 0x07);  // the blanks kept the surround's black foreground
+  EXPECT_EQ(out.Render(), "\x1b[8;21H\x1b[37mX");
   Put(out, 11, 5, 'Y', 0x07);  // the cursor is already there
   EXPECT_EQ(out.Render(), "Y");
   Put(out, 14, 5, 'Z', 0x07);  // a short gap of unchanged blanks is written again
@@ -333,9 +333,12 @@ TEST(TerminalScreenTest, SmallTerminalShowsNoticeUntilItIsLargeEnough) {
   out.Resize(60, 20);
   AnsiScreen small(60, 20);
   small.Play(out.Render());
-  std::string all;
-  for (int r = 0; r < 20; ++r) all += small.RowText(r);
-  EXPECT_NE(all.find("Amplíe el terminal a 80 x 24 caracteres"), std::string::npos) << all;
+  // The smallest size, the terminal's own, and the way out, one to a row.
+  std::vector<std::string> rows;
+  for (int r = 0; r < 20; ++r) rows.push_back(small.RowText(r));
+  EXPECT_EQ(rows[8], "          Amplíe el terminal a 80 x 23 caracteres           ");
+  EXPECT_EQ(rows[9], "                         (60 x 20)                          ");
+  EXPECT_EQ(rows[10], "                        Alt-X: salir                        ");
   EXPECT_FALSE(small.CaretVisible());
   Put(out, 0, 0, 'Q', 0x07);  // drawing goes on meanwhile, but is not shown
   EXPECT_EQ(out.Render(), "");
@@ -346,12 +349,17 @@ TEST(TerminalScreenTest, SmallTerminalShowsNoticeUntilItIsLargeEnough) {
   EXPECT_TRUE(narrow.Unknown().empty());
   EXPECT_EQ(narrow.RowText(1), " Amplíe el  ");
   EXPECT_EQ(narrow.RowText(4), " caracteres ");
+  EXPECT_EQ(narrow.RowText(5), "  (12 x 8)  ");
+  EXPECT_EQ(narrow.RowText(6), "Alt-X: salir");
   // Without UTF-8 the notice is in the terminal's codeset, one cell a letter.
   out.SetCharset({Codeset::kAscii, {}});
   AnsiScreen plain(12, 8, AnsiScreen::Encoding::kLatin1);
   plain.Play(out.Render());
   EXPECT_EQ(plain.RowText(1), " Amplie el  ");
-  // Large enough again: everything is painted, centred.
+  // One row short of the smallest size, then large enough again:
+  // everything is painted, centred.
+  out.Resize(80, TerminalScreen::kMinRows - 1);
+  EXPECT_FALSE(out.Fits());
   out.Resize(90, 27);
   AnsiScreen large(90, 27);
   large.Play(out.Render());
@@ -359,39 +367,111 @@ TEST(TerminalScreenTest, SmallTerminalShowsNoticeUntilItIsLargeEnough) {
   EXPECT_EQ(out.Render(), "");
 }
 
-// 24 rows: every row but the last desktop row (23), the status line on the
-// terminal's last row; mouse rows map around the missing one; the caret on
-// the missing row is hidden. A 79-column terminal still gets the notice.
-TEST(TerminalScreenTest, TwentyFourRowsLeaveOutTheLastDesktopRow) {
-  TerminalScreen out(ColorDepth::k16);
-  for (int y = 0; y < kH; ++y) {
-    const std::string label = "screen row " + std::to_string(y);
-    for (std::size_t i = 0; i < label.size(); ++i)
-      Put(out, static_cast<int>(i), y, static_cast<std::uint8_t>(label[i]), 0x1F);
+// 24 and 23 rows: every row but the lowest desktop rows, the status line on
+// the terminal's last row; mouse rows map around the missing ones; the caret
+// on a missing row is hidden. A 79-column terminal still gets the notice.
+TEST(TerminalScreenTest, ShortTerminalsLeaveOutTheLowestDesktopRows) {
+  struct Case {
+    int columns, rows;
+    std::vector<int> shown;  // the screen row on each terminal row
+  };
+  std::vector<int> upTo21;
+  for (int y = 0; y <= 21; ++y) upTo21.push_back(y);
+  const auto with = [&](std::initializer_list<int> more) {
+    std::vector<int> rows = upTo21;
+    rows.insert(rows.end(), more);
+    return rows;
+  };
+  const Case cases[] = {
+      {80, 24, with({22, 24})},
+      {80, 23, with({24})},
+      {100, 23, with({24})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows);
+    TerminalScreen out(ColorDepth::k16);
+    for (int y = 0; y < kH; ++y) {
+      const std::string label = "screen row " + std::to_string(y);
+      for (std::size_t i = 0; i < label.size(); ++i)
+        Put(out, static_cast<int>(i), y, static_cast<std::uint8_t>(label[i]), 0x1F);
+    }
+    out.Resize(c.columns, c.rows);
+    ASSERT_TRUE(out.Fits());
+    EXPECT_EQ(out.ShownRows(), c.rows);
+    const int left = (c.columns - kW) / 2;
+    AnsiScreen term(c.columns, c.rows);
+    term.Play(out.Render());
+    std::vector<std::string> rows, expected;
+    for (int r = 0; r < c.rows; ++r) {
+      rows.push_back(term.RowText(r).substr(left, 14));
+      expected.push_back(("screen row " + std::to_string(c.shown[r]) + "   ").substr(0, 14));
+    }
+    EXPECT_EQ(rows, expected);
+    const int last = c.rows - 1;
+    EXPECT_EQ(out.ScreenCell({left + 5, 21}), (TPoint{5, 21}));
+    EXPECT_EQ(out.ScreenCell({left + 5, last - 1}), (TPoint{5, c.shown[last - 1]}));
+    EXPECT_EQ(out.ScreenCell({left + 5, last}), (TPoint{5, 24}));
+    EXPECT_EQ(out.NearestScreenCell({c.columns + 10, 40}), (TPoint{79, 24}));
+    for (int y = c.rows - 1; y < kH - 1; ++y) {
+      out.SetCaret({3, y}, true, false);
+      term.Play(out.Render());
+      EXPECT_FALSE(term.CaretVisible()) << "caret on left-out row " << y;
+    }
+    out.SetCaret({3, 24}, true, false);
+    term.Play(out.Render());
+    EXPECT_TRUE(term.CaretVisible());
+    EXPECT_EQ(term.CursorRow(), last);
   }
-  out.Resize(80, 24);
-  ASSERT_TRUE(out.Fits());
-  AnsiScreen term(80, 24);
-  term.Play(out.Render());
-  std::vector<std::string> rows;
-  for (int r = 0; r < 24; ++r) rows.push_back(term.RowText(r).substr(0, 14));
-  std::vector<std::string> expected;
-  for (int y : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24})
-    expected.push_back(("screen row " + std::to_string(y) + "   ").substr(0, 14));
-  EXPECT_EQ(rows, expected);
-  EXPECT_EQ(out.ScreenCell({5, 22}), (TPoint{5, 22}));
-  EXPECT_EQ(out.ScreenCell({5, 23}), (TPoint{5, 24}));
-  EXPECT_EQ(out.NearestScreenCell({90, 40}), (TPoint{79, 24}));
-  out.SetCaret({3, 23}, true, false);
-  term.Play(out.Render());
-  EXPECT_FALSE(term.CaretVisible());
-  out.SetCaret({3, 24}, true, false);
-  term.Play(out.Render());
-  EXPECT_TRUE(term.CaretVisible());
-  EXPECT_EQ(term.CursorRow(), 23);
-  out.Resize(79, 25);
-  EXPECT_FALSE(out.Fits());
-  EXPECT_FALSE(out.ScreenCell({5, 5}));
+  TerminalScreen narrow(ColorDepth::k16);
+  narrow.Resize(79, 25);
+  EXPECT_FALSE(narrow.Fits());
+  EXPECT_FALSE(narrow.ScreenCell({5, 5}));
+}
+
+// Every terminal cell around the screen shows a black blank, in colour;
+// only the changed screen cells are written afterwards. Monochrome has only
+// the terminal's own background.
+TEST(TerminalScreenTest, TheSurroundIsPaintedBlack) {
+  struct Case {
+    ColorDepth mode;
+    int columns, rows;
+  };
+  const Case cases[] = {
+      {ColorDepth::k16, 100, 30},       {ColorDepth::kTrueColor, 100, 30},
+      {ColorDepth::k256, 81, 26},       {ColorDepth::kTrueColor, 90, 24},
+      {ColorDepth::kMonochrome, 100, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " " << c.columns
+                                    << " x " << c.rows);
+    TerminalScreen out(c.mode);
+    FillPattern(out);
+    out.Resize(c.columns, c.rows);
+    AnsiScreen term(c.columns, c.rows);
+    term.Play(out.Render());
+    const TPoint o = out.Offset();
+    const int black = c.mode == ColorDepth::kTrueColor ? 0x000000
+                      : c.mode == ColorDepth::k256     ? AnsiScreen::kIndexed + 16
+                                                       : AnsiScreen::kIndexed;
+    int surround = 0;
+    for (int r = 0; r < c.rows; ++r) {
+      for (int x = 0; x < c.columns; ++x) {
+        if (x >= o.x && x < o.x + kW && r >= o.y && r < o.y + out.ShownRows()) continue;
+        ++surround;
+        const AnsiScreen::Cell& cell = term.At(x, r);
+        ASSERT_EQ(cell.ch, U' ') << x << "," << r;
+        if (c.mode == ColorDepth::kMonochrome)
+          ASSERT_EQ(cell.back, AnsiScreen::kDefault) << x << "," << r;
+        else
+          ASSERT_EQ(cell.back, black) << x << "," << r;
+      }
+    }
+    EXPECT_EQ(surround, c.columns * c.rows - kW * out.ShownRows());
+    Put(out, 0, 0, 'A', 0x1F);
+    term.ClearWritten();
+    term.Play(out.Render());
+    EXPECT_EQ(term.RowsWritten(), (std::set<int>{o.y}));
+  }
 }
 
 TEST(TerminalScreenTest, CaretPositionVisibilityAndShape) {
