@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs them; arguments are names to run (all when
 # none is given): the Google Benchmark programs (bench_formula, ...) and the
-# whole-process comparisons compare_gnuplot and startup_timing.
+# whole-process comparisons compare_gnuplot, compare_render and startup_timing.
 #
 # Every comparison runs beside its peer in the same run: the Google Benchmark
 # cases interleaved in random order over repetitions, the whole processes in
@@ -36,6 +36,10 @@ done
 if selected compare_gnuplot; then
   banner compare_gnuplot
   bench/plot/compare_gnuplot.sh build/bench 9 101 1000000
+fi
+if selected compare_render; then
+  banner compare_render
+  python3 bench/render/compare_gnuplot.py build/bench/src/render/curvana-render
 fi
 if selected startup_timing; then
   banner startup_timing

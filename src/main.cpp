@@ -1,6 +1,8 @@
 // Curvana: the main routine. The terminal is taken first (from then on every
 // way out gives it back as it was); the graphics test runs on the plain
-// terminal; then the text driver takes its screen for the application.
+// terminal; then the text driver takes its screen for the application. The
+// exit status is 1 when the terminal cannot be used or a playback asked for
+// cannot be started, else 0.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -9,6 +11,9 @@
 
 #include "app/graph_app.h"
 #include "app/graphics_found.h"
+#include "base/cp437.h"
+#include "recorder/recorder_options.h"
+#include "recorder/recorder_texts.h"
 #include "terminal/text_terminal.h"
 #include "ui/driver/terminal_driver.h"
 
@@ -16,7 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Uso: curvana [/Gfichero | /Rfichero]\n"
-    "Trazador interactivo de funciones para el terminal (80 x 24 o más).\n"
+    "Trazador interactivo de funciones para el terminal (80 x 23 o más).\n"
     "\n"
     "  /Gfichero   graba en el fichero todo lo que se hace con el programa\n"
     "  /Rfichero   reproduce una grabación al ritmo en que se hizo\n"
@@ -45,6 +50,16 @@ bool PrintedInformation(int argc, char** argv) {
 int main(int argc, char** argv) {
   using namespace curvana;
   if (PrintedInformation(argc, argv)) return 0;
+  const std::vector<std::string> parameters(argv + 1, argv + argc);
+  // A recording that is no regular file is refused before the screen is
+  // taken: a FIFO would hold the program on a blank screen, a device would
+  // be played forever.
+  const RecorderOptions options = ParseRecorderOptions(parameters);
+  if (options.playing && !options.recording && RefusedForPlayback(options.fileName)) {
+    std::fprintf(stderr, "curvana: %s: %s\n", options.fileName.c_str(),
+                 Cp437ToUtf8(RecorderText(RecorderTextId::kReadError)).c_str());
+    return 1;
+  }
   std::string error;
   const std::unique_ptr<TextTerminal> terminal = OpenTerminal(&error);
   if (!terminal) {
@@ -53,8 +68,7 @@ int main(int argc, char** argv) {
   }
   const GraphicsFound found = RunGraphicsTest(*terminal);
   TerminalDriver driver(*terminal);
-  TGraphApp app(driver, driver, found, terminal.get(),
-                std::vector<std::string>(argv + 1, argv + argc));
+  TGraphApp app(driver, driver, found, terminal.get(), parameters, argc > 0 ? argv[0] : "");
   app.Run();
-  return 0;
+  return app.PlaybackRefused() ? 1 : 0;
 }

@@ -1,8 +1,10 @@
 // Plays an arbitrary file as a recording (/R) through the real application
 // on the in-memory driver, with the graphs drawn into the framebuffer. The
-// program must never crash, leak or hang, whatever the file holds. After the
-// file ends (or the playback leaves a box open) a few Enter presses and Esc
-// answer what waits; then the input runs out and the run ends.
+// program must never crash, leak or hang, whatever the file holds. The build
+// appends the compiled help to this program as it does to curvana, so a
+// recorded F1 opens the real help window. After the file ends (or the
+// playback leaves a box open) a few Enter presses and Esc answer what waits;
+// then the input runs out and the run ends.
 #include <sys/mman.h>
 #include <unistd.h>
 

@@ -1,5 +1,6 @@
 #include "app/app_texts.h"
 
+#include <iterator>
 #include <string>
 
 #include "base/cp437.h"
@@ -7,16 +8,17 @@
 namespace curvana {
 
 std::string_view AppText(AppTextId id) {
-  static const std::string kGraphicsUnavailable =
-      Cp437("No pudo cargarse el controlador de gráficos. No podrán verse las gráficas.");
-  static const std::string kHelpNotOpened = Cp437("\x03No pudo abrirse el fichero de ayuda");
-  switch (id) {
-    case AppTextId::kGraphicsUnavailable:
-      return kGraphicsUnavailable;
-    case AppTextId::kHelpNotOpened:
-      break;
-  }
-  return kHelpNotOpened;
+  static const std::string kTexts[] = {
+      Cp437("No pudo cargarse el controlador de gráficos. No podrán verse las gráficas."),
+      Cp437("\x03No pudo abrirse el fichero de ayuda"),
+      Cp437("No se ha escrito un número correcto"),
+      Cp437("Error de sintaxis en la recta vertical"),
+      Cp437("Función nueva"),
+      Cp437("Editar función"),
+      Cp437("Color de fondo"),
+  };
+  static_assert(std::size(kTexts) == static_cast<std::size_t>(AppTextId::kCount));
+  return kTexts[static_cast<std::size_t>(id)];
 }
 
 }  // namespace curvana

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/app_commands.h"
+#include "app/app_texts.h"
 #include "app/color_field.h"
-#include "app/screen_texts.h"
 #include "base/cp437.h"
 #include "ui/button.h"
 #include "ui/dialog.h"
@@ -16,7 +16,8 @@ namespace {
 
 // Its record is one colour byte.
 std::unique_ptr<TDialog> MakeBackgroundDialog() {
-  auto dialog = std::make_unique<TDialog>(TRect(0, 0, 40, 10), ScreenText(kBackgroundTitle));
+  auto dialog =
+      std::make_unique<TDialog>(TRect(0, 0, 40, 10), AppText(AppTextId::kBackgroundTitle));
   dialog->options |= ofCentered;
   dialog->helpCtx = hcBackgroundDialog;
   auto* field = dialog->Insert(std::make_unique<TColorField>(TRect(3, 3, 15, 7)));

@@ -1,6 +1,6 @@
 #include "app/formula_check.h"
 
-#include "app/screen_texts.h"
+#include "app/app_texts.h"
 #include "formula/formula.h"
 #include "formula/number_text.h"
 
@@ -11,7 +11,8 @@ FormulaCheck CheckFormulaText(std::string_view text) {
   if (line.found) {
     const TextToRealResult constant = TextToReal(text.substr(static_cast<std::size_t>(line.eqPos)));
     if (constant.errorPos != 0) {
-      return {false, std::string(ScreenText(kVerticalLineSyntax)), line.eqPos + constant.errorPos};
+      return {false, std::string(AppText(AppTextId::kVerticalLineSyntax)),
+              line.eqPos + constant.errorPos};
     }
     return {true, {}, 0};
   }

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/app_commands.h"
+#include "app/app_texts.h"
 #include "app/formula_dialog.h"
-#include "app/screen_texts.h"
 #include "ui/driver/keys.h"
 #include "ui/program.h"
 
@@ -59,7 +59,7 @@ void TFunctionList::AddFunction() {
   if (List() == nullptr) return;
   if (List()->Count() > 0 && !Focus()) return;
   TFunctionRec rec{std::string(), defaultData_};
-  if (RunFormulaDialog(ScreenText(kNewFunction), rec.Formula) == cmCancel) return;
+  if (RunFormulaDialog(AppText(AppTextId::kNewFunction), rec.Formula) == cmCancel) return;
   if (!List()->Insert(std::make_unique<TFunctionListItem>(rec))) return;
   SetRange(List()->Count());
   FocusItem(Range - 1);
@@ -70,7 +70,7 @@ void TFunctionList::AddFunction() {
 void TFunctionList::EditFunction(int index) {
   TFunctionRec* rec = FunctionRecAt(List(), index);
   if (rec == nullptr) return;
-  if (RunFormulaDialog(ScreenText(kEditFunction), rec->Formula) == cmCancel) return;
+  if (RunFormulaDialog(AppText(AppTextId::kEditFunction), rec->Formula) == cmCancel) return;
   DrawView();
   FocusItem(Focused);
 }

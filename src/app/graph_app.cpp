@@ -1,9 +1,6 @@
 #include "app/graph_app.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 #include "app/about_box.h"
@@ -14,6 +11,7 @@
 #include "app/graph_palette.h"
 #include "app/main_window.h"
 #include "app/menus.h"
+#include "app/program_path.h"
 #include "app/show_help.h"
 #include "app/status_line.h"
 #include "calculator/calculator_dialog.h"
@@ -31,8 +29,6 @@ namespace curvana {
 
 namespace {
 
-TGraphApp* theApp = nullptr;
-
 // The formula list starts with room for 100 formulas and grows by 50.
 constexpr int kCollectionLimit = 100;
 constexpr int kCollectionDelta = 50;
@@ -45,18 +41,7 @@ TProgInit GraphAppInit() {
   return init;
 }
 
-// The running executable's own path; empty when the system does not tell.
-std::string OwnPath() {
-  char buffer[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
-  return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
-}
-
 }  // namespace
-
-TGraphApp* GraphApp() {
-  return theApp;
-}
 
 // The application's text screen as the graphics mode sees it.
 class TGraphApp::AppTextScreen final : public TextScreen {
@@ -70,11 +55,11 @@ class TGraphApp::AppTextScreen final : public TextScreen {
 };
 
 TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& found,
-                     TerminalPort* terminal, const std::vector<std::string>& parameters)
+                     TerminalPort* terminal, const std::vector<std::string>& parameters,
+                     std::string_view programName)
     : TRecorderApp(display, input, GraphAppInit(), parameters),
-      showHelp(&ShowHelp),
+      showHelp([this](std::uint16_t context) { ShowHelp(*this, context); }),
       textScreen_(std::make_unique<AppTextScreen>(*this)) {
-  theApp = this;
   if (found.MaxX > 0 && terminal != nullptr) {
     graphics_ = std::make_unique<GraphicsMode>(*textScreen_, *terminal, found.Caps);
   }
@@ -93,7 +78,7 @@ TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& 
   // enables these once it holds a formula, and only with a graphics mode.
   TFunctionList::EnableFormulaCommands(false);
   RegisterTopicTypes();
-  ProgramPath = OwnPath();
+  ProgramPath = FindProgramPath(programName);
   // Built: the first screen is drawn now, once (the hold began in TProgram).
   Unlock();
 }
@@ -114,7 +99,6 @@ TGraphApp::~TGraphApp() {
     MainWindow = nullptr;
   }
   FunctionCollection.reset();
-  if (theApp == this) theApp = nullptr;
 }
 
 std::vector<unsigned char> TGraphApp::MainWindowRecord(std::size_t size) const {
@@ -205,6 +189,8 @@ void TGraphApp::ShowGraphs(bool all) {
     }
   }
   if (formulas.empty()) return;
+  // The drawing takes no events, however long it takes.
+  WriteOutRecording();
   if (!graphics_->StartGraphics()) {
     GraphDevice& device = graphics_->Device();
     MessageBox(device.GraphErrorMsg(graphics_->GraphResult()) + ".", mfError | mfOKButton);
@@ -221,8 +207,19 @@ void TGraphApp::WaitForKeyOrClick() {
   TEvent event;
   do {
     GetEvent(event);
-    graphics_->FollowSize();  // a resize shows the picture again, fitted
-  } while (event.what != evKeyDown && event.what != evMouseDown);
+    // A resize shows the picture again, fitted; a tmux pane left holds it back.
+    graphics_->FollowTerminal();
+  } while (graphics_->PictureShown() && event.what != evKeyDown && event.what != evMouseDown);
+}
+
+// Only a graph suspends this application's text screen, so graphics_ is
+// there whenever the player asks.
+void TGraphApp::LeavePicture() {
+  graphics_->HidePicture();
+}
+
+void TGraphApp::ReturnToPicture() {
+  graphics_->ShowPictureAgain();
 }
 
 bool TGraphApp::InputStopsDrawing() {

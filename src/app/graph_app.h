@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/graphics_found.h"
@@ -31,9 +32,12 @@ class TGraphApp : public TRecorderApp {
   // built); `found` is its result. With a graphics mode found and a
   // terminal, the show commands switch to the graphics mode on it, which
   // suspends and resumes this application's text screen. parameters: the
-  // program's parameters after its name (/G and /R, for the recorder).
+  // program's parameters after its name (/G and /R, for the recorder);
+  // programName: the first command-line element, where the running
+  // executable is found when the system does not name it.
   TGraphApp(Display& display, EventSource& input, const GraphicsFound& found,
-            TerminalPort* terminal = nullptr, const std::vector<std::string>& parameters = {});
+            TerminalPort* terminal = nullptr, const std::vector<std::string>& parameters = {},
+            std::string_view programName = {});
   ~TGraphApp() override;
 
   // The menu bar and the status line of the program, for the framework to
@@ -76,16 +80,24 @@ class TGraphApp : public TRecorderApp {
   std::int16_t MaxY = 0;             // highest pixel row; 0: no graphs
   std::int16_t GraphDriver = 0;
   std::int16_t GraphMode = 0;
-  std::string ProgramPath;  // the running executable (the help travels inside it)
+  // A path that opens the running executable (the help travels inside it).
+  std::string ProgramPath;
   // The topics shown in the help and where each help window opens; kept
   // for the whole run, across help windows.
   THelpHistory helpHistory;
+
+ protected:
+  // A question of the player over a graph: the picture makes way for the
+  // text screen, and comes back.
+  void LeavePicture() override;
+  void ReturnToPicture() override;
 
  private:
   // The record exchanged with the main window: DefaultData, then the list
   // box record of FunctionCollection and Selection; at least size bytes.
   std::vector<unsigned char> MainWindowRecord(std::size_t size) const;
-  // Takes events until a key or a mouse button is pressed; all are consumed.
+  // Takes events until a key or a mouse button is pressed, or the picture
+  // is taken away (a playback stopped over it); all are consumed.
   void WaitForKeyOrClick();
   // The drawing's look at the input: takes the event waiting, if any, and
   // tells whether it is a key or a mouse press (which stops the drawing).
@@ -97,8 +109,5 @@ class TGraphApp : public TRecorderApp {
   std::unique_ptr<AppTextScreen> textScreen_;
   std::unique_ptr<GraphicsMode> graphics_;  // null when graphs cannot be shown
 };
-
-// The one application object while it exists, nullptr otherwise.
-TGraphApp* GraphApp();
 
 }  // namespace curvana

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "app/app_texts.h"
 #include "app/field_text.h"
-#include "app/screen_texts.h"
 #include "formula/number_text.h"
 #include "ui/message_box.h"
 
@@ -31,7 +31,7 @@ bool TNumberValidator::IsValidInput(std::string& text, bool suppressFill) {
 }
 
 void TNumberValidator::Error() {
-  MessageBox(ScreenText(kNotANumber), mfError | mfOKButton);
+  MessageBox(AppText(AppTextId::kNotANumber), mfError | mfOKButton);
 }
 
 TRealValidator::TRealValidator() : TNumberValidator(kRealChars) {}
@@ -68,7 +68,7 @@ TRealInputLine::TRealInputLine(const TRect& bounds, int aMaxLen,
     : TInputLine(bounds, aMaxLen, std::move(validator)) {}
 
 void TRealInputLine::HandleEvent(TEvent& event) {
-  if (event.what == evKeyDown && IsExponentMark(static_cast<char>(event.keyDown.CharCode()))) {
+  if ((event.what & evKeyboard) && IsExponentMark(static_cast<char>(event.keyDown.CharCode()))) {
     ClearEvent(event);
     return;
   }

@@ -53,7 +53,7 @@ class TRealInputLine : public TInputLine {
  public:
   TRealInputLine(const TRect& bounds, int aMaxLen);
 
-  // Typed E and e are dropped (see TNumberValidator).
+  // Typed and pasted E and e are dropped (see TNumberValidator).
   void HandleEvent(TEvent& event) override;
   std::size_t DataSize() const override;
   // The text read by TextToReal; 0 for a text that does not convert.

@@ -14,26 +14,29 @@
 
 namespace curvana {
 
-void ShowHelp(std::uint16_t context) {
-  TGraphApp* app = GraphApp();
-  if (!app || !app->deskTop) return;
-  if (FindHelpWindow(*app->deskTop)) {
+void ShowHelp(TGraphApp& app, std::uint16_t context) {
+  if (!app.deskTop) return;
+  // The help file is read before the window takes its first event.
+  app.WriteOutRecording();
+  if (FindHelpWindow(*app.deskTop)) {
     TEvent show = CommandEvent(cmShowTopic);
     show.message.SetInfoWord(context);
-    app->PutEvent(show);
+    app.PutEvent(show);
     return;
   }
-  const std::string title = ReadHelpTitle(app->ProgramPath);
-  std::unique_ptr<TTopicFile> file = OpenTopicFile(OpenBlock(app->ProgramPath, bkHelpFile));
+  const std::string title = ReadHelpTitle(app.ProgramPath);
+  std::unique_ptr<TTopicFile> file = OpenTopicFile(OpenBlock(app.ProgramPath, bkHelpFile));
   if (file->Source->Status() != stOk) {
     MessageBox(AppText(AppTextId::kHelpNotOpened), mfError | mfOKButton);
     return;
   }
-  const TRect bounds = app->helpHistory.HelpWindowBounds;
+  // Within the desktop, which a short terminal makes lower than the bounds.
+  TRect bounds = app.helpHistory.HelpWindowBounds;
+  bounds.Intersect(app.deskTop->GetExtent());
   auto window =
-      std::make_unique<TTopicWindow>(bounds, title, std::move(file), app->helpHistory, context);
+      std::make_unique<TTopicWindow>(bounds, title, std::move(file), app.helpHistory, context);
   window->helpCtx = hcHelpWindow;
-  if (TProgram::ValidView(window.get())) app->deskTop->ExecView(window.get());
+  if (TProgram::ValidView(window.get())) app.deskTop->ExecView(window.get());
 }
 
 }  // namespace curvana

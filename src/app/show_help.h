@@ -5,10 +5,12 @@
 
 namespace curvana {
 
-// While a help window runs, the request goes to it as cmShowTopic;
-// otherwise a help window is opened over the help file inside the running
-// executable and run until it is closed. When the help file cannot be
-// opened an error box says so.
-void ShowHelp(std::uint16_t context);
+class TGraphApp;
+
+// While a help window runs on app's desktop, the request goes to it as
+// cmShowTopic; otherwise a help window is opened there over the help file
+// inside app's ProgramPath and run until it is closed. When the help file
+// cannot be opened an error box says so.
+void ShowHelp(TGraphApp& app, std::uint16_t context);
 
 }  // namespace curvana

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace curvana {
@@ -33,5 +34,22 @@ inline constexpr std::array<Rgb, kColorCount> kEgaPalette = {{
     {0xFF, 0xFF, 0x55},
     {0xFF, 0xFF, 0xFF},
 }};
+
+// The relative luminance of colour (0 black to 1 white, as the WCAG measure
+// it), for telling light colours from dark ones.
+inline double Luminance(int color) {
+  const Rgb rgb = kEgaPalette[static_cast<std::size_t>(color & kMaxColor)];
+  auto linear = [](std::uint8_t c) {
+    const double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(rgb.r) + 0.7152 * linear(rgb.g) + 0.0722 * linear(rgb.b);
+}
+
+// Whether black shows better on colour than white does (its luminance is
+// above the point where both contrast with it alike).
+inline bool IsLightColor(int color) {
+  return Luminance(color) > 0.179;
+}
 
 }  // namespace curvana

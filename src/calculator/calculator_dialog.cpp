@@ -14,7 +14,8 @@ namespace curvana {
 
 // On the screen the dialog covers 20, 5, 64, 19; it is given in the
 // coordinates of the desktop, whose first row is the screen's row 1.
-TCalculatorDialog::TCalculatorDialog() : TDialog(TRect(20, 4, 64, 18), CalculatorTextOf(kTitle)) {
+TCalculatorDialog::TCalculatorDialog()
+    : TDialog(TRect(20, 4, 64, 18), CalculatorText(CalculatorTextId::kTitle)) {
   helpCtx = kCalculatorHelpCtx;
   // Through its owner only commands and broadcasts reach it; while it runs
   // modally it fetches its own input.
@@ -22,22 +23,25 @@ TCalculatorDialog::TCalculatorDialog() : TDialog(TRect(20, 4, 64, 18), Calculato
 
   Input = Insert(std::make_unique<TInputLine>(TRect(5, 3, 38, 4), kMaxOperationLength));
   Insert(std::make_unique<THistory>(TRect(38, 3, 41, 4), Input, kCalculatorHistoryId));
-  Insert(std::make_unique<TLabel>(TRect(5, 2, 16, 3), CalculatorTextOf(kOperation), Input));
+  Insert(std::make_unique<TLabel>(TRect(5, 2, 16, 3), CalculatorText(CalculatorTextId::kOperation),
+                                  Input));
 
   ResultView = Insert(std::make_unique<TResultView>(TRect(5, 6, 40, 7)));
-  Insert(std::make_unique<TLabel>(TRect(5, 5, 15, 6), CalculatorTextOf(kResult), ResultView));
+  Insert(std::make_unique<TLabel>(TRect(5, 5, 15, 6), CalculatorText(CalculatorTextId::kResult),
+                                  ResultView));
 
   Degrees = Insert(std::make_unique<TCheckBoxes>(
-      TRect(5, 8, 26, 9), std::vector<std::string>{std::string(CalculatorTextOf(kDegrees))}));
+      TRect(5, 8, 26, 9),
+      std::vector<std::string>{std::string(CalculatorText(CalculatorTextId::kDegrees))}));
 
-  Insert(std::make_unique<TButton>(TRect(28, 9, 40, 11), CalculatorTextOf(kClear), cmClear,
-                                   bfNormal));
-  Insert(std::make_unique<TButton>(TRect(2, 11, 14, 13), CalculatorTextOf(kCalculate), cmCalculate,
-                                   bfDefault));
-  Insert(std::make_unique<TButton>(TRect(15, 11, 27, 13), CalculatorTextOf(kPrevious), cmPrevious,
-                                   bfNormal));
-  Insert(std::make_unique<TButton>(TRect(28, 11, 40, 13), CalculatorTextOf(kCancel), cmCancel,
-                                   bfNormal));
+  Insert(std::make_unique<TButton>(TRect(28, 9, 40, 11), CalculatorText(CalculatorTextId::kClear),
+                                   cmClear, bfNormal));
+  Insert(std::make_unique<TButton>(
+      TRect(2, 11, 14, 13), CalculatorText(CalculatorTextId::kCalculate), cmCalculate, bfDefault));
+  Insert(std::make_unique<TButton>(
+      TRect(15, 11, 27, 13), CalculatorText(CalculatorTextId::kPrevious), cmPrevious, bfNormal));
+  Insert(std::make_unique<TButton>(TRect(28, 11, 40, 13), CalculatorText(CalculatorTextId::kCancel),
+                                   cmCancel, bfNormal));
 }
 
 void TCalculatorDialog::HandleEvent(TEvent& event) {
@@ -80,7 +84,7 @@ void TCalculatorDialog::Calculate() {
     Input->selEnd = eqPos + formula.Pos;
     Input->DrawView();
   } else if (formula.MathError) {
-    ResultView->SetText(" " + std::string(CalculatorTextOf(kMathError)));
+    ResultView->SetText(" " + std::string(CalculatorText(CalculatorTextId::kMathError)));
   } else {
     if (eqPos != 0) X = formula.Result;
     Previous = ResultText(formula.Result, ResultView->size.x);

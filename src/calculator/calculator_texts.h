@@ -6,7 +6,7 @@
 
 namespace curvana {
 
-enum CalculatorText {
+enum class CalculatorTextId {
   kTitle,
   kOperation,
   kResult,
@@ -16,8 +16,9 @@ enum CalculatorText {
   kPrevious,
   kCancel,
   kMathError,  // shown in the result line, after its leading blank
+  kCount,      // the number of texts
 };
 
-std::string_view CalculatorTextOf(CalculatorText which);
+std::string_view CalculatorText(CalculatorTextId id);
 
 }  // namespace curvana

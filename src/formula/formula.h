@@ -41,7 +41,8 @@ enum FormulaError : std::uint8_t {
 };
 
 // The message of a syntax error code, as CP437 bytes; empty for feNone and
-// for codes outside 1 to 5.
+// for codes outside 1 to 5. It takes the number that ErrorCode holds, as the
+// callers keep it, rather than an enum of its own.
 std::string_view FormulaErrorText(int code);
 
 // A function name in the value part of a parse entry: up to 5 letters,

@@ -1,19 +1,19 @@
 #include "help/help_texts.h"
 
+#include <iterator>
+#include <string>
+
 #include "base/cp437.h"
 
 namespace curvana {
 
-const std::string& HelpText(HelpTextId id) {
-  static const std::string kTitleNotRead = Cp437("Fallo al leer el título");
-  static const std::string kUntitled = Cp437("Sin título");
-  switch (id) {
-    case HelpTextId::kTitleNotRead:
-      return kTitleNotRead;
-    case HelpTextId::kUntitled:
-      break;
-  }
-  return kUntitled;
+std::string_view HelpText(HelpTextId id) {
+  static const std::string kTexts[] = {
+      Cp437("Fallo al leer el título"),
+      Cp437("Sin título"),
+  };
+  static_assert(std::size(kTexts) == static_cast<std::size_t>(HelpTextId::kCount));
+  return kTexts[static_cast<std::size_t>(id)];
 }
 
 }  // namespace curvana

@@ -1,15 +1,16 @@
 // The help's texts, as CP437 bytes.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace curvana {
 
 enum class HelpTextId {
   kTitleNotRead,  // the title when the title block cannot be read
   kUntitled,      // the title written for a new help file that has none
+  kCount,         // the number of texts
 };
 
-const std::string& HelpText(HelpTextId id);
+std::string_view HelpText(HelpTextId id);
 
 }  // namespace curvana

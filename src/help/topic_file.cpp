@@ -101,7 +101,7 @@ int CloseTopicFile(TTopicFile& file) {
     stream.WriteU32(static_cast<std::uint32_t>(size - kBlockHeaderSize));
     stream.WriteU32(static_cast<std::uint32_t>(file.IndexOffset));
     stream.Seek(stream.GetSize());
-    WriteTitleBlock(stream, file.Title.value_or(HelpText(HelpTextId::kUntitled)));
+    WriteTitleBlock(stream, file.Title.value_or(std::string(HelpText(HelpTextId::kUntitled))));
     file.Title.reset();
     if (file.StringTree) {
       WriteStringTreeBlock(stream, file.StringTree.get());

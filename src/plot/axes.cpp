@@ -49,9 +49,11 @@ void ForEachMark(const MarkRun& run, Real unit, Mark mark, Band band) {
 
 }  // namespace
 
-void DrawAxes(GraphDevice& device, const PlotArea& area, const TFunctionData& data) {
+void DrawAxes(GraphDevice& device, const PlotArea& area, const TFunctionData& data,
+              const GraphScale& scale) {
+  const int reach = scale.markHalf;
   device.SetColor(data.AxesColor);
-  device.SetLineStyle(kSolidLn, 0, kNormWidth);
+  device.SetLineStyle(kSolidLn, 0, scale.thinWidth);
   if (data.WinX1 < 0 && data.WinX2 > 0) DrawSegment(device, area, 0, data.WinY1, 0, data.WinY2);
   if (data.WinY1 < 0 && data.WinY2 > 0) DrawSegment(device, area, data.WinX1, 0, data.WinX2, 0);
 
@@ -62,12 +64,12 @@ void DrawAxes(GraphDevice& device, const PlotArea& area, const TFunctionData& da
         MarksFor(data.WinX1, data.WinX2, data.U, area.Left, area.Right), data.U,
         [&](Real x) {
           const int px = MapPoint(area, x, 0).x;
-          device.Line(px, row - 3, px, row + 3);
+          device.Line(px, row - reach, px, row + reach);
         },
         [&](Real from, Real to) {
           const int x1 = MapPoint(area, from, 0).x;
           const int x2 = MapPoint(area, to, 0).x;
-          for (int dy = -3; dy <= 3; ++dy) device.Line(x1, row + dy, x2, row + dy);
+          for (int dy = -reach; dy <= reach; ++dy) device.Line(x1, row + dy, x2, row + dy);
         });
   }
   if ((data.Options & foGradY) && data.V > 0) {
@@ -76,12 +78,12 @@ void DrawAxes(GraphDevice& device, const PlotArea& area, const TFunctionData& da
         MarksFor(data.WinY1, data.WinY2, data.V, area.Top, area.Bottom), data.V,
         [&](Real y) {
           const int py = MapPoint(area, 0, y).y;
-          device.Line(column - 3, py, column + 3, py);
+          device.Line(column - reach, py, column + reach, py);
         },
         [&](Real from, Real to) {
           const int y1 = MapPoint(area, 0, from).y;
           const int y2 = MapPoint(area, 0, to).y;
-          for (int dx = -3; dx <= 3; ++dx) device.Line(column + dx, y1, column + dx, y2);
+          for (int dx = -reach; dx <= reach; ++dx) device.Line(column + dx, y1, column + dx, y2);
         });
   }
 }

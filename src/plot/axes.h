@@ -3,6 +3,7 @@
 
 #include "data/function_data.h"
 #include "plot/graph_device.h"
+#include "plot/graph_scale.h"
 #include "plot/plot_area.h"
 
 namespace curvana {
@@ -19,6 +20,10 @@ namespace curvana {
 // Marks closer together than a pixel touch one another and cover every
 // column (row) from the first to the last; such a run is drawn as the band of
 // 7 lines it forms, so a window billions of units wide draws at once.
-void DrawAxes(GraphDevice& device, const PlotArea& area, const TFunctionData& data);
+//
+// A larger picture gives scale: the marks reach scale.markHalf instead of 3
+// pixels from their axis, and every line is scale.thinWidth wide.
+void DrawAxes(GraphDevice& device, const PlotArea& area, const TFunctionData& data,
+              const GraphScale& scale = {});
 
 }  // namespace curvana

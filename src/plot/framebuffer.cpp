@@ -52,7 +52,6 @@ void Framebuffer::ResetState() {
   fillColor_ = MaxColorIndex();
   textSize_ = 1;
   textDirection_ = kHorizDir;
-  cpX_ = cpY_ = 0;
 }
 
 int Framebuffer::RegisterBGIdriver(int) {
@@ -244,11 +243,9 @@ void Framebuffer::PutPixel(int x, int y, int color) {
   Plot(x, y, static_cast<std::uint8_t>(color & MaxColorIndex()));
 }
 
-void Framebuffer::MoveTo(int x, int y) {
-  cpX_ = x;
-  cpY_ = y;
-}
+void Framebuffer::MoveTo(int, int) {}
 
+// Every font is drawn as the default one.
 void Framebuffer::SetTextStyle(int, int direction, int size) {
   textDirection_ = direction == kVertDir ? kVertDir : kHorizDir;
   textSize_ = std::clamp(size, 1, kMaxTextSize);
@@ -256,6 +253,10 @@ void Framebuffer::SetTextStyle(int, int direction, int size) {
 
 int Framebuffer::TextHeight(std::string_view) {
   return 8 * textSize_;
+}
+
+int Framebuffer::TextWidth(std::string_view text) {
+  return 8 * textSize_ * static_cast<int>(text.size());
 }
 
 // Each character is its 8 x 8 glyph with every font pixel drawn as a block of

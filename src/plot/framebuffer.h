@@ -54,7 +54,6 @@ class Framebuffer : public GraphDevice {
   explicit Framebuffer(bool adapterPresent = true);
 
   void SetAdapterPresent(bool present) { adapterPresent_ = present; }
-  bool AdapterPresent() const { return adapterPresent_; }
 
   // Raster access, row by row from the top; At is 0 outside the screen.
   std::uint8_t At(int x, int y) const;
@@ -78,17 +77,12 @@ class Framebuffer : public GraphDevice {
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void Line(int x1, int y1, int x2, int y2) override;
   void PutPixel(int x, int y, int color) override;
+  // No operation here draws from the current position, so it is not kept.
   void MoveTo(int x, int y) override;
   void SetTextStyle(int font, int direction, int size) override;
   int TextHeight(std::string_view text) override;
+  int TextWidth(std::string_view text) override;
   void OutTextXY(int x, int y, std::string_view text) override;
-
-  // The state the drawing operations use, for tests and the recorder.
-  int Color() const { return color_; }
-  int Thickness() const { return thickness_; }
-  int TextSize() const { return textSize_; }
-  int CurrentX() const { return cpX_; }
-  int CurrentY() const { return cpY_; }
 
  private:
   void ResetState();
@@ -107,8 +101,6 @@ class Framebuffer : public GraphDevice {
   std::uint8_t fillColor_ = MaxColorIndex();
   int textSize_ = 1;
   int textDirection_ = kHorizDir;
-  int cpX_ = 0;
-  int cpY_ = 0;
 
   static constexpr std::uint8_t MaxColorIndex() { return 15; }
 };

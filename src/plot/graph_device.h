@@ -24,7 +24,9 @@ enum : int { kDetect = 0, kVgaDriver = 9, kVgaHiMode = 2 };
 enum : int { kSolidLn = 0 };
 enum : int { kEmptyFill = 0, kSolidFill = 1 };
 enum : int { kNormWidth = 1, kThickWidth = 3 };
-enum : int { kDefaultFont = 0, kHorizDir = 0, kVertDir = 1 };
+// kSansSerifFont is a proportional font whose size is its height in pixels;
+// a device without it draws the default font instead.
+enum : int { kDefaultFont = 0, kSansSerifFont = 3, kHorizDir = 0, kVertDir = 1 };
 
 class GraphDevice {
  public:
@@ -54,6 +56,7 @@ class GraphDevice {
   virtual void MoveTo(int x, int y) = 0;
   virtual void SetTextStyle(int font, int direction, int size) = 0;
   virtual int TextHeight(std::string_view text) = 0;
+  virtual int TextWidth(std::string_view text) = 0;
   virtual void OutTextXY(int x, int y, std::string_view text) = 0;
 };
 

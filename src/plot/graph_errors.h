@@ -6,6 +6,8 @@
 
 namespace curvana {
 
+// It takes the number that GraphResult gives, any number: one outside the
+// table gets a text with the number in it.
 std::string GraphErrorText(int code);
 
 }  // namespace curvana

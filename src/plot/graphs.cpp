@@ -5,15 +5,39 @@
 
 namespace curvana {
 
+namespace {
+
+// Sets the caption's text style and advances captionY to the next caption.
+void NextCaption(GraphDevice& device, int& captionY, const CaptionStyle& style) {
+  device.SetTextStyle(style.font, kHorizDir, style.size);
+  captionY += device.TextHeight("M") + style.gap;
+}
+
+}  // namespace
+
+void WriteCaption(GraphDevice& device, const TFunctionRec& rec, int& captionY,
+                  const CaptionStyle& style) {
+  NextCaption(device, captionY, style);
+  device.SetColor(rec.Data.GraphColor);
+  device.OutTextXY(style.x, captionY, rec.Formula);
+}
+
+std::vector<PixelBox> CaptionBoxes(GraphDevice& device, const std::vector<std::string_view>& texts,
+                                   const CaptionStyle& style, int captionY) {
+  std::vector<PixelBox> boxes;
+  for (std::string_view text : texts) {
+    NextCaption(device, captionY, style);
+    boxes.push_back({style.x, captionY, style.x + device.TextWidth(text),
+                     captionY + device.TextHeight(text)});
+  }
+  return boxes;
+}
+
 bool PlotItem(GraphDevice& device, const TFunctionRec& rec, int& captionY, std::int64_t budget,
               CancelCheck* cancel, bool caption) {
   const TFunctionData data = rec.Data;
   const bool finished = PlotFunction(device, rec.Formula, data, budget, cancel);
-  if (!caption) return finished;
-  device.SetTextStyle(kDefaultFont, kHorizDir, 2);
-  captionY += device.TextHeight("M") + 2;
-  device.SetColor(rec.Data.GraphColor);
-  device.OutTextXY(18, captionY, rec.Formula);
+  if (caption) WriteCaption(device, rec, captionY);
   return finished;
 }
 

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "data/function_data.h"
 #include "plot/graph_device.h"
+#include "plot/pixel_box.h"
 #include "plot/plot_function.h"
 
 namespace curvana {
@@ -47,5 +49,24 @@ std::vector<std::int64_t> ShareSamples(const std::vector<const TFunctionRec*>& f
 bool PlotItem(GraphDevice& device, const TFunctionRec& rec, int& captionY,
               std::int64_t budget = kSampleBudget, CancelCheck* cancel = nullptr,
               bool caption = true);
+
+// Where and how captions are written: the program's are in the default font
+// at size 2, at x = 18, one below the other with 2 pixels between them.
+struct CaptionStyle {
+  int font = kDefaultFont;
+  int size = 2;
+  int x = 18;
+  int gap = 2;
+};
+
+// Writes the formula text in its GraphColor one caption below captionY,
+// which it advances by the caption's height and the gap.
+void WriteCaption(GraphDevice& device, const TFunctionRec& rec, int& captionY,
+                  const CaptionStyle& style = {});
+
+// The boxes the captions of the texts will cover, in order, as WriteCaption
+// writes them from captionY on (it sets the caption's text style).
+std::vector<PixelBox> CaptionBoxes(GraphDevice& device, const std::vector<std::string_view>& texts,
+                                   const CaptionStyle& style, int captionY = 0);
 
 }  // namespace curvana

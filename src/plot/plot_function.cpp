@@ -113,18 +113,19 @@ std::int64_t SamplesWanted(std::string_view text, const TFunctionData& data) {
 }
 
 bool PlotFunction(GraphDevice& device, TFormula& formula, std::string_view text,
-                  const TFunctionData& data, std::int64_t budget, CancelCheck* cancel) {
+                  const TFunctionData& data, std::int64_t budget, CancelCheck* cancel,
+                  const GraphScale& scale) {
   DegreesMode = data.Options & foDegrees;
   const PlotArea area = PlotAreaOf(data);
   if (data.Options & foFrame) {
     device.SetColor(data.FrameColor);
-    device.SetLineStyle(kSolidLn, 0, kNormWidth);
+    device.SetLineStyle(kSolidLn, 0, scale.thinWidth);
     device.Rectangle(Round(data.FrameX1), Round(data.FrameY1), Round(data.FrameX2),
                      Round(data.FrameY2));
   }
-  if (data.Options & foShowAxes) DrawAxes(device, area, data);
+  if (data.Options & foShowAxes) DrawAxes(device, area, data, scale);
   device.SetColor(data.GraphColor);
-  device.SetLineStyle(kSolidLn, 0, (data.Options & foTriple) ? kThickWidth : kNormWidth);
+  device.SetLineStyle(kSolidLn, 0, (data.Options & foTriple) ? scale.thickWidth : scale.thinWidth);
 
   const VerticalLine vertical = IsVerticalLine(text);
   if (vertical.found) {
@@ -137,9 +138,9 @@ bool PlotFunction(GraphDevice& device, TFormula& formula, std::string_view text,
 }
 
 bool PlotFunction(GraphDevice& device, std::string_view text, const TFunctionData& data,
-                  std::int64_t budget, CancelCheck* cancel) {
+                  std::int64_t budget, CancelCheck* cancel, const GraphScale& scale) {
   TFormula formula(text);
-  return PlotFunction(device, formula, text, data, budget, cancel);
+  return PlotFunction(device, formula, text, data, budget, cancel, scale);
 }
 
 }  // namespace curvana

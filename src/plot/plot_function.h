@@ -10,6 +10,7 @@
 #include "data/function_data.h"
 #include "formula/formula.h"
 #include "plot/graph_device.h"
+#include "plot/graph_scale.h"
 #include "plot/plot_area.h"
 
 namespace curvana {
@@ -71,12 +72,14 @@ PlotArea PlotAreaOf(const TFunctionData& data);
 // foDiscontinuous a vertical jump of more than 5 pixels starts a new run as
 // well. Sets DegreesMode from foDegrees. Leaves GraphColor and the curve's
 // line style set. False when cancel (none: nothing stops it) stopped the curve.
+// A larger picture gives scale for the marks' reach and the lines' widths.
 bool PlotFunction(GraphDevice& device, std::string_view text, const TFunctionData& data,
-                  std::int64_t budget = kSampleBudget, CancelCheck* cancel = nullptr);
+                  std::int64_t budget = kSampleBudget, CancelCheck* cancel = nullptr,
+                  const GraphScale& scale = {});
 
 // The same, evaluating through formula, which is Init'ed with the text.
 bool PlotFunction(GraphDevice& device, TFormula& formula, std::string_view text,
                   const TFunctionData& data, std::int64_t budget = kSampleBudget,
-                  CancelCheck* cancel = nullptr);
+                  CancelCheck* cancel = nullptr, const GraphScale& scale = {});
 
 }  // namespace curvana

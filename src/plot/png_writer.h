@@ -10,16 +10,12 @@
 
 namespace curvana {
 
-// How hard to compress: small files, or speed for pictures sent at once.
-enum class PngCompression { kSmall, kFast };
-
-// The PNG file's bytes; empty if libpng failed.
-std::vector<std::uint8_t> EncodePng(const Framebuffer& frame,
-                                    PngCompression compression = PngCompression::kSmall);
+// The PNG file's bytes, compressed to a small file; empty if libpng failed.
+// (The program's own pictures go through EncodeGraphPng, which is faster.)
+std::vector<std::uint8_t> EncodePng(const Framebuffer& frame);
 
 // The same for any width x height picture of colour numbers, row by row.
-std::vector<std::uint8_t> EncodePng(const std::uint8_t* pixels, int width, int height,
-                                    PngCompression compression);
+std::vector<std::uint8_t> EncodePng(const std::uint8_t* pixels, int width, int height);
 
 // Writes bytes to the file path, or to standard output for "-"; false when
 // they cannot be written.

@@ -118,6 +118,11 @@ int RecordingDevice::TextHeight(std::string_view text) {
   return forward_ ? forward_->TextHeight(text) : 8 * textSize_;
 }
 
+int RecordingDevice::TextWidth(std::string_view text) {
+  Record("TextWidth " + Quoted(text));
+  return forward_ ? forward_->TextWidth(text) : 8 * textSize_ * static_cast<int>(text.size());
+}
+
 void RecordingDevice::OutTextXY(int x, int y, std::string_view text) {
   Record("OutTextXY" + Numbers({x, y}) + ' ' + Quoted(text));
   if (forward_) forward_->OutTextXY(x, y, text);

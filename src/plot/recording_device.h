@@ -3,7 +3,7 @@
 // "OutTextXY 18 18 \"X^2\""), and optionally passes the call on to another
 // device. Without a device behind it, it answers the queries as a working
 // 640 x 480 mode would (InitGraph detects VGA/VGAHI, GraphResult grOk,
-// extent 639 x 479, TextHeight 8 x size).
+// extent 639 x 479, TextHeight 8 x size, TextWidth 8 x size a character).
 #pragma once
 
 #include <string>
@@ -40,6 +40,7 @@ class RecordingDevice : public GraphDevice {
   void MoveTo(int x, int y) override;
   void SetTextStyle(int font, int direction, int size) override;
   int TextHeight(std::string_view text) override;
+  int TextWidth(std::string_view text) override;
   void OutTextXY(int x, int y, std::string_view text) override;
 
  private:

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstring>
 
 #include "base/cp437.h"
 #include "recorder/recorder_options.h"
 #include "recorder/recorder_panel.h"
 #include "recorder/recorder_texts.h"
 #include "terminal/emergency_hooks.h"
+#include "ui/driver/keys.h"
 #include "ui/message_box.h"
 
 namespace curvana {
@@ -19,19 +21,16 @@ namespace {
 // still holds goes to the file when a signal or a crash ends the program.
 std::atomic<const TBufStream*> gRecording{nullptr};
 
-void WriteOutRecording() {
+void WriteOutFromEmergency() {
   if (const TBufStream* stream = gRecording.load()) stream->WriteOutFromSignal();
 }
 
 // Whether a recorded entry is the copy of an event the program has just
-// posted again while replaying: the same class and command, key or mouse
-// action (the information word of a message is an address of the recording
-// run, so it is not compared).
-bool IsCopyOf(const std::array<std::uint8_t, 8>& recorded, const TEvent& posted) {
-  const std::array<std::uint8_t, 8> live = SerializeEvent(posted);
-  const std::size_t compared = (posted.what & evMessage) ? 4 : 8;
-  return posted.what != evNothing &&
-         std::equal(live.begin(), live.begin() + compared, recorded.begin());
+// posted again while replaying: both written anew give the same entry (the
+// layout leaves out what has no meaning in a file, such as an old
+// recording's address in a message).
+bool IsCopyOf(const EntryBytes& recorded, const TEvent& posted) {
+  return posted.what != evNothing && MakeEntry(0, EntryEvent(recorded)) == MakeEntry(0, posted);
 }
 
 }  // namespace
@@ -45,6 +44,7 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
   if (!Recording && !Playing) return;
   const std::string& name = options.fileName;
   auto fail = [this](const std::string& text) {
+    playbackRefused_ = Playing;
     Recording = false;
     // The box shows over the application rather than over a blank screen:
     // a hold on drawing while the application is being built ends here.
@@ -62,6 +62,7 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
   }
   if (Recording) {
     startMs_ = input.NowMs();
+    writtenOutMs_ = startMs_;
     RecordStream = std::make_unique<TBufStream>(name, stCreate);
     if (RecordStream->Status() != stOk) {
       RecordStream.reset();
@@ -69,8 +70,12 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
       return;
     }
     gRecording.store(RecordStream.get());
-    AddEmergencyHook(&WriteOutRecording);
+    AddEmergencyHook(&WriteOutFromEmergency);
   } else {
+    if (RefusedForPlayback(name)) {
+      fail(std::string(RecorderText(RecorderTextId::kReadError)));
+      return;
+    }
     RecordStream = std::make_unique<TBufStream>(name, stOpenRead);
     if (RecordStream->Status() != stOk) {
       RecordStream.reset();
@@ -87,15 +92,15 @@ TRecorderApp::TRecorderApp(Display& display, EventSource& input, const TProgInit
 }
 
 TRecorderApp::~TRecorderApp() {
-  RemoveEmergencyHook(&WriteOutRecording);
+  RemoveEmergencyHook(&WriteOutFromEmergency);
   gRecording.store(nullptr);
   // RecordStream, a member, is flushed and closed after this, with the hook gone.
 }
 
 void TRecorderApp::RecorderError(std::string_view text) {
   Playing = false;
-  MessageBox(text, mfError | mfOKButton);
-  PutEvent(CommandEvent(cmQuit));
+  if (RecorderPanel) RecorderPanel->Blank();
+  ShowError(text, true);
 }
 
 void TRecorderApp::GetEvent(TEvent& event) {
@@ -103,12 +108,72 @@ void TRecorderApp::GetEvent(TEvent& event) {
     Play(event);
     return;
   }
+  if (!Suspended()) ShowDueError();
+  if (ending_) {
+    EndingEvent(event);
+    return;
+  }
+  // Before the wait for input, which may be long: a view run modally waits
+  // for its first event with everything before it on disk.
+  WriteOutWhenDue();
   TApplication::GetEvent(event);
   if (Recording && event.what != evNothing) Record(event);
 }
 
+void TRecorderApp::WriteOutWhenDue() {
+  constexpr std::uint64_t kWriteOutMs = 1000;
+  if (Recording && (queue_.Source().NowMs() - writtenOutMs_ >= kWriteOutMs ||
+                    TView::modalView != writtenOutModal_))
+    WriteOutRecording();
+}
+
+void TRecorderApp::WriteOutRecording() {
+  if (!Recording) return;
+  RecordStream->Flush();
+  writtenOutMs_ = queue_.Source().NowMs();
+  writtenOutModal_ = TView::modalView;
+  if (RecordStream->Status() != stOk) WriteFailed();
+}
+
+void TRecorderApp::ShowError(std::string_view text, bool quit) {
+  dueError_ = text;
+  quitAfterError_ = quit;
+  if (!Suspended()) ShowDueError();
+}
+
+void TRecorderApp::ShowDueError() {
+  if (dueError_.empty()) return;
+  const std::string text = std::move(dueError_);
+  dueError_.clear();
+  MessageBox(text, mfError | mfOKButton);
+  if (quitAfterError_) {
+    ending_ = true;
+    escaped_ = nullptr;
+  }
+}
+
+void TRecorderApp::EndingEvent(TEvent& event) {
+  ReleaseDisposed();
+  // What the views made of the last Esc (a dialog's cmCancel) comes first.
+  if (TakePostedEvent(event)) return;
+  // A view that stays after its Esc is not given another: the quit goes to
+  // it, as to any view.
+  const TView* modal = TView::modalView;
+  if (modal != nullptr && modal != escaped_) {
+    escaped_ = modal;
+    TEvent esc;
+    esc.what = evKeyDown;
+    esc.keyDown.keyCode = kbEsc;
+    PutEvent(esc);
+  } else {
+    ending_ = false;
+    PutEvent(CommandEvent(cmQuit));
+  }
+  // Through the status line, as the user's key would go.
+  TakePostedEvent(event);
+}
+
 void TRecorderApp::Record(const TEvent& event) {
-  if (!RecordStream || writeFailed_) return;
   const std::uint64_t tick = TicksAt(queue_.Source().NowMs() - startMs_);
   // The count restarts with every entry; the timer's phase runs on, so the
   // ticks of a whole recording add up to its length.
@@ -119,35 +184,37 @@ void TRecorderApp::Record(const TEvent& event) {
   RecordStream->Write(entry.data(), entry.size());
   // The last entry of a run is on disk before the program ends, so that a
   // failure to write it can still be told.
-  if (event.what == evCommand && event.message.command == cmQuit) RecordStream->Flush();
-  if (RecordStream->Status() != stOk) WriteFailed();
+  if (event.what == evCommand && event.message.command == cmQuit) {
+    WriteOutRecording();
+  } else if (RecordStream->Status() != stOk) {
+    WriteFailed();
+  }
 }
 
 void TRecorderApp::WriteFailed() {
-  writeFailed_ = true;
   Recording = false;
   gRecording.store(nullptr);
   if (RecorderPanel) RecorderPanel->Blank();
-  MessageBox(RecorderText(RecorderTextId::kWriteError), mfError | mfOKButton);
+  // The cause in the C library's words, after the message.
+  ShowError(std::string(RecorderText(RecorderTextId::kWriteError)) + " (" +
+                Cp437(std::strerror(RecordStream->ErrorInfo())) + ")",
+            false);
 }
 
 void TRecorderApp::Play(TEvent& event) {
   ReleaseDisposed();
   WatchInput();
-  if (stopAsked_) {
-    stopAsked_ = false;
-    if (AskStop()) {
-      TApplication::GetEvent(event);
-      return;
-    }
+  if (StopConfirmed()) {
+    HandOver(event);
+    return;
   }
   if (TakePostedEvent(event)) {
     // The program posted this event again as it replays; its recorded copy
     // gives only the pause, so it is delivered once, with its own pointer.
     // A stop during its pause changes nothing: the event is the program's own.
     Entry& next = NextEntry();
-    if (next.ok && IsCopyOf(next.body, event)) {
-      PauseFor(next.ticks);
+    if (next.ok && IsCopyOf(next.bytes, event)) {
+      PauseFor(EntryTicks(next.bytes));
       ahead_.reset();
     }
     return;
@@ -156,26 +223,34 @@ void TRecorderApp::Play(TEvent& event) {
   FlushScreen();
   const Entry entry = NextEntry();
   ahead_.reset();
-  if (!PauseFor(entry.ticks)) {
+  if (!PauseFor(EntryTicks(entry.bytes))) {
+    HandOver(event);
+    return;
+  }
+  if (!entry.ok && entry.atEnd && quitPlayed_ && !Suspended()) {
+    // The recording ends on the quit, where the program ended when it was
+    // made (at once, where the screen could not be seen): so does this run.
+    Playing = false;
+    QuitAtOnce();
     TApplication::GetEvent(event);
     return;
   }
   if (!entry.ok) {
-    // The error's posted cmQuit is the event handed out.
     RecorderError(RecorderText(RecorderTextId::kReadError));
-    TApplication::GetEvent(event);
+    // The first step of the program's end; or, while a picture hides the
+    // box, the user's input, which ends the picture as it always does.
+    TRecorderApp::GetEvent(event);
     return;
   }
   event = Admit(entry);
+  quitPlayed_ = event.what == evCommand && event.message.command == cmQuit;
 }
 
 TRecorderApp::Entry& TRecorderApp::NextEntry() {
   if (!ahead_) {
     Entry entry;
-    entry.ticks = RecordStream->ReadU32();
-    RecordStream->Read(entry.body.data(), entry.body.size());
-    // A failed read leaves the stream failed: one look covers both fields.
-    entry.ok = RecordStream->Status() == stOk;
+    entry.atEnd = RecordStream->Remaining() == 0;
+    entry.ok = ReadEntry(*RecordStream, entry.bytes);
     ahead_ = entry;
   }
   return *ahead_;
@@ -186,12 +261,13 @@ bool TRecorderApp::PauseFor(std::uint32_t ticks) {
   const std::uint64_t due = lastPlayedMs_ + PauseMs(ticks);
   while (true) {
     WatchInput();
-    // While a picture hides the text screen the box would not be seen: the
-    // question then waits for the fetch after the pause.
-    if (stopAsked_ && !Suspended()) {
-      stopAsked_ = false;
-      if (AskStop()) return false;
+    // The user asked to leave where the screen cannot be seen: the playback
+    // is over, and the program ends at once.
+    if (FollowQuitRequest()) {
+      Playing = false;
+      return false;
     }
+    if (StopConfirmed()) return false;
     const std::uint64_t now = source.NowMs();
     if (now >= due) break;
     source.Pause(static_cast<int>(std::min<std::uint64_t>(due - now, INT_MAX)));
@@ -203,31 +279,55 @@ bool TRecorderApp::PauseFor(std::uint32_t ticks) {
 void TRecorderApp::WatchInput() {
   TEvent real;
   while (queue_.Next(real, 0)) {
+    // A picture covers the whole screen, the panel with it.
     if (real.what == evMouseDown && real.mouse.doubleClick && RecorderPanel &&
-        RecorderPanel->MouseInView(real.mouse.where))
+        (Suspended() || RecorderPanel->MouseInView(real.mouse.where)))
       stopAsked_ = true;
   }
 }
 
-bool TRecorderApp::AskStop() {
+void TRecorderApp::HandOver(TEvent& event) {
+  if (stoppedOverPicture_) {
+    // The wait for the picture ends on nothing, so that the user's first
+    // input reaches the screen that shows now.
+    stoppedOverPicture_ = false;
+    event = TEvent{};
+    return;
+  }
+  TApplication::GetEvent(event);
+}
+
+bool TRecorderApp::StopConfirmed() {
+  if (!stopAsked_) return false;
+  stopAsked_ = false;
+  const bool picture = Suspended();
+  if (picture) LeavePicture();
   Playing = false;
   const std::uint16_t answer = MessageBox(RecorderText(RecorderTextId::kStopQuestion),
                                           mfInformation | mfYesButton | mfNoButton | mfInsertInApp);
   if (answer == cmYes) {
     if (RecorderPanel) RecorderPanel->Blank();
+    stoppedOverPicture_ = picture;
     return true;
   }
+  if (picture) ReturnToPicture();
   Playing = true;
   lastPlayedMs_ = queue_.Source().NowMs();
   return false;
 }
 
 TEvent TRecorderApp::Admit(const Entry& entry) {
-  TEvent event = DeserializeEvent(entry.body);
+  TEvent event = EntryEvent(entry.bytes);
   switch (event.what) {
     case evMouseDown:
       // Nobody can press outside the screen.
       if (!GetExtent().Contains(event.mouse.where)) event = TEvent{};
+      break;
+    case evMouseWheel:
+      // Nor turn the wheel there; and it turns up or down.
+      if (!GetExtent().Contains(event.mouse.where) ||
+          (event.mouse.wheel != mwUp && event.mouse.wheel != mwDown))
+        event = TEvent{};
       break;
     case evMouseUp:
     case evMouseMove:
@@ -237,6 +337,10 @@ TEvent TRecorderApp::Admit(const Entry& entry) {
       event.mouse.where.y = std::clamp(event.mouse.where.y, 0, Display::kHeight - 1);
       break;
     case evKeyDown:
+      break;
+    case evPaste:
+      // Pasted text is characters, none of them a control code.
+      if (event.keyDown.keyCode < 0x20 || event.keyDown.keyCode > 0xFF) event = TEvent{};
       break;
     case evCommand:
       // A command from the input (a status line key) carries no

@@ -1,5 +1,7 @@
 #include "recorder/recorder_options.h"
 
+#include <sys/stat.h>
+
 namespace curvana {
 
 RecorderOptions ParseRecorderOptions(const std::vector<std::string>& parameters) {
@@ -18,6 +20,11 @@ RecorderOptions ParseRecorderOptions(const std::vector<std::string>& parameters)
     options.fileName = parameter.substr(2);
   }
   return options;
+}
+
+bool RefusedForPlayback(const std::string& fileName) {
+  struct stat info {};
+  return ::stat(fileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 }  // namespace curvana

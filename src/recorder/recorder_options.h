@@ -17,4 +17,10 @@ struct RecorderOptions {
 // parameters are ignored.
 RecorderOptions ParseRecorderOptions(const std::vector<std::string>& parameters);
 
+// Whether a file named for playback is there but is no regular file: a
+// FIFO would block its opening and a device (/dev/zero) would be read
+// forever, so such a file is refused with the read error. A name that
+// nothing has is not refused here: its own message says so.
+bool RefusedForPlayback(const std::string& fileName);
+
 }  // namespace curvana

@@ -1,13 +1,14 @@
 #include "recorder/recorder_texts.h"
 
-#include <array>
+#include <iterator>
+#include <string>
 
 #include "base/cp437.h"
 
 namespace curvana {
 
 std::string_view RecorderText(RecorderTextId id) {
-  static const std::array<std::string, 10> kTexts = {
+  static const std::string kTexts[] = {
       Cp437("No puedes elegir las opciones /G y /R al mismo tiempo"),
       Cp437("Con las opciones /R ó /G has de indicar un nombre de fichero"),
       Cp437("No pudo crearse el fichero "),
@@ -19,6 +20,7 @@ std::string_view RecorderText(RecorderTextId id) {
       Cp437("Grabando"),
       Cp437("Reproduciendo"),
   };
+  static_assert(std::size(kTexts) == static_cast<std::size_t>(RecorderTextId::kCount));
   return kTexts[static_cast<std::size_t>(id)];
 }
 

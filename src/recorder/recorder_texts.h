@@ -1,7 +1,6 @@
 // The recorder's messages and panel captions (CP437).
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace curvana {
@@ -13,10 +12,11 @@ enum class RecorderTextId {
   kFileMissingBefore,  // "El fichero " + name + kFileMissingAfter
   kFileMissingAfter,
   kReadError,   // a failed or short read while playing
-  kWriteError,  // the recording could not be written; nothing more is written
+  kWriteError,  // the recording could not be written; nothing more is (the cause follows)
   kStopQuestion,
   kRecordingCaption,
   kPlayingCaption,
+  kCount,  // the number of texts
 };
 
 std::string_view RecorderText(RecorderTextId id);

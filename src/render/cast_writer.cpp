@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "render/render_texts.h"
+
 namespace curvana {
 namespace {
 
@@ -28,17 +30,23 @@ std::string JsonString(std::string_view s) {
 
 void CastWriter::Output(std::uint64_t ms, std::string_view bytes) {
   if (bytes.empty()) return;
-  if (!events_.empty() && events_.back().ms == ms) {
+  if (ms - lastMs_ > kLongestPauseMs) cutMs_ += ms - lastMs_ - kCutPauseMs;
+  lastMs_ = ms;
+  const std::uint64_t at = ms - cutMs_;
+  if (!events_.empty() && events_.back().ms == at) {
     events_.back().bytes.append(bytes);
   } else {
-    events_.push_back({ms, std::string(bytes)});
+    events_.push_back({at, std::string(bytes)});
   }
 }
 
 std::string CastWriter::Text() const {
+  const std::string_view title =
+      RenderText(cutMs_ > 0 ? RenderTextId::kCastTitleCut : RenderTextId::kCastTitle);
   std::string out = "{\"version\": 2, \"width\": " + std::to_string(width_) +
                     ", \"height\": " + std::to_string(height_) +
-                    ", \"title\": \"Curvana\", \"env\": {\"TERM\": \"xterm-256color\"}}\n";
+                    ", \"title\": " + JsonString(title) +
+                    ", \"env\": {\"TERM\": \"xterm-256color\"}}\n";
   for (const Event& e : events_) {
     char time[32];
     std::snprintf(time, sizeof time, "%llu.%03llu", static_cast<unsigned long long>(e.ms / 1000),

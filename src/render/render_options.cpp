@@ -1,14 +1,17 @@
 #include "render/render_options.h"
 
-#include <array>
+#include <algorithm>
 #include <functional>
 
+#include "app/app_texts.h"
 #include "app/formula_check.h"
 #include "app/number_input_lines.h"
-#include "app/screen_texts.h"
 #include "base/cp437.h"
 #include "formula/number_text.h"
 #include "render/color_names.h"
+#include "render/formula_hints.h"
+#include "render/long_option_match.h"
+#include "render/render_texts.h"
 
 namespace curvana {
 namespace {
@@ -31,33 +34,88 @@ bool FollowsRule(NumberRule rule, std::string_view text) {
   return false;
 }
 
+// What an option sets, which tells where a line of a formula file may
+// have it.
+enum class OptionKind {
+  kData,     // the data of the formulas after it (in a line: of the line's)
+  kPicture,  // the picture (in a line: the line's own, so only beside -o)
+  kOutput,   // the picture's file (in a line: the line's own picture)
+  kFile,     // -f, not in a line
+  kProgram,  // what the program does, not in a line
+};
+
+bool StartsOption(std::string_view arg) {
+  if (arg.size() < 2 || arg[0] != '-') return false;
+  const char c = arg[1];
+  return (c == '-' && arg.size() > 2) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 // Builds the job while the parameters are read in order.
 class Parser {
  public:
+  explicit Parser(const FormulaFileReader& read) : read_(read) {}
   bool Parse(const std::vector<std::string_view>& args);
+  static std::vector<RenderOptionNames> Names();
   RenderJob job;
+  std::vector<RenderJob> linePictures;
   std::string error;
 
  private:
   struct Option {
-    std::string_view longName;
-    char shortName;  // 0: none
+    std::vector<std::string_view> longNames;  // the Spanish first
+    char shortName;                           // 0: none
     bool takesValue;
+    OptionKind kind;
     std::function<bool(Parser&, std::string_view)> apply;
   };
+  // An option given in a line of a formula file that sets its picture, as
+  // typed, to be set again on the command line's final picture settings.
+  struct GivenOption {
+    const Option* option;
+    std::string shown, value;
+  };
+  // A line with -o: its formula and the picture options it gave.
+  struct LinePicture {
+    TFunctionRec rec;
+    bool colorGiven = false;
+    std::vector<GivenOption> options;
+    std::string place;
+  };
+  // The state of a line of a formula file being read.
+  struct Line {
+    std::vector<GivenOption> pictureOptions;
+    bool ownPicture = false;
+  };
+
   static const std::vector<Option>& Options();
+  static const std::vector<LongOptionName>& LongNames();
   // An option box on (or off) for the formulas that follow.
-  static Option Flag(std::string_view name, std::uint16_t bit, bool on) {
-    return {name, 0, false, [bit, on](Parser& p, std::string_view) {
+  static Option Flag(std::vector<std::string_view> names, std::uint16_t bit, bool on) {
+    return {std::move(names), 0, false, OptionKind::kData, [bit, on](Parser& p, std::string_view) {
               p.SetOption(bit, on);
               return true;
             }};
   }
 
-  bool ApplyOption(const Option& option, std::string_view shown, std::string_view value);
+  // Reads the option that args[i] starts with (several, when short ones
+  // are grouped), and the value it takes, which may be args[i + 1].
+  bool ReadOption(const std::vector<std::string_view>& args, std::size_t& i);
+  // Applies the option by where it stands: the command line, or a line.
+  bool Take(const Option& option, std::string_view shown, std::string_view value);
+  bool Apply(const Option& option, std::string_view shown, std::string_view value);
+  // The formula with the data in force, checked as the formula dialog and
+  // the data pane check them.
+  bool MakeFormula(std::string_view utf8, TFunctionRec& rec);
   bool AddFormula(std::string_view utf8);
+  bool ReadFile(std::string_view path);
+  bool ReadLine(const std::vector<std::string>& words);
+  // The line pictures on the command line's final picture settings.
+  bool MakeLinePictures();
+  // Refuses a size given with a scale in the same picture.
+  bool CheckSize(const RenderJob& picture, const std::string& sizeOption,
+                 const std::string& scaleOption);
   bool Fail(std::string message) {
-    error = std::move(message);
+    error = place_ + std::move(message);
     return false;
   }
   // Reads count comma-separated numbers under rule into the fields.
@@ -67,103 +125,240 @@ class Parser {
   bool ReadColor(std::string_view value, int& color);
   // A colour field of the data that follows.
   bool Color(std::string_view value, std::uint8_t& field);
+  // WIDTHxHEIGHT within the sizes a picture may have.
+  bool Size(std::string_view value);
   void SetOption(std::uint16_t bit, bool on) {
     data_.Options = on ? (data_.Options | bit) : (data_.Options & ~bit);
     pending_ = true;
   }
 
+  const FormulaFileReader& read_;
+  RenderJob* picture_ = &job;  // where picture options go
   TFunctionData data_ = InitialDefaultData(kMaxX, kMaxY);
-  std::string option_;        // the option being applied, as typed
+  std::string option_;        // the option being applied, as typed, with its value
   std::string windowOption_;  // the options that last set the window and the frame
   std::string frameOption_;
   bool pending_ = false;  // data options given since the last formula
   std::string pendingOption_;
+  bool colorGiven_ = false;  // a -c sets the colour of the formulas after it
+  // The options given that only some pictures or actions take, as typed.
+  std::string sizeOption_, scaleOption_, replayOption_, replayOnlyOption_;
+  std::string place_;     // a formula file's name and line, for messages
+  Line* line_ = nullptr;  // the line of a formula file being read
+  std::vector<LinePicture> lines_;
 };
 
 const std::vector<Parser::Option>& Parser::Options() {
   using P = Parser;
+  using K = OptionKind;
   static const std::vector<Option> kOptions = {
-      {"output", 'o', true,
+      {{"salida", "output"},
+       'o',
+       true,
+       K::kOutput,
        [](P& p, std::string_view v) {
-         p.job.output = std::string(v);
-         p.job.outputGiven = true;
+         p.picture_->output = std::string(v);
+         p.picture_->outputGiven = true;
          return true;
        }},
-      {"scale", 's', true,
+      {{"fichero", "file"},
+       'f',
+       true,
+       K::kFile,
+       [](P& p, std::string_view v) { return p.ReadFile(v); }},
+      {{"escala", "scale"},
+       's',
+       true,
+       K::kPicture,
        [](P& p, std::string_view v) {
          const TextToRealResult r = TextToReal(v);
          if (!TNaturalValidator().IsValid(v) || r.value < 1 || r.value > kMaxScale)
-           return p.Fail("el factor ha de ser un número entero de 1 a " +
-                         std::to_string(kMaxScale));
-         p.job.scale = static_cast<int>(r.value);
+           return p.Fail(RenderMessage(RenderTextId::kScaleRange, {std::to_string(kMaxScale)}));
+         p.picture_->scale = static_cast<int>(r.value);
+         p.scaleOption_ = p.option_;
          return true;
        }},
-      {"window", 'w', true,
+      {{"tamano", "size"},
+       0,
+       true,
+       K::kPicture,
+       [](P& p, std::string_view v) { return p.Size(v); }},
+      {{"formato", "format"},
+       0,
+       true,
+       K::kPicture,
+       [](P& p, std::string_view v) { return p.picture_->format = std::string(v), true; }},
+      {{"titulo", "title"},
+       0,
+       true,
+       K::kPicture,
+       [](P& p, std::string_view v) { return p.picture_->title = Cp437(v), true; }},
+      {{"rejilla", "grid"},
+       0,
+       false,
+       K::kPicture,
+       [](P& p, std::string_view) { return p.picture_->grid = true, true; }},
+      {{"numeros", "numbers"},
+       'n',
+       false,
+       K::kPicture,
+       [](P& p, std::string_view) { return p.picture_->numbers = true, true; }},
+      {{"sin-numeros", "no-numbers"},
+       0,
+       false,
+       K::kPicture,
+       [](P& p, std::string_view) { return p.picture_->numbers = false, true; }},
+      {{"rotulos", "captions"},
+       0,
+       false,
+       K::kPicture,
+       [](P& p, std::string_view) { return p.picture_->captions = true, true; }},
+      {{"sin-rotulos", "no-captions"},
+       0,
+       false,
+       K::kPicture,
+       [](P& p, std::string_view) { return p.picture_->captions = false, true; }},
+      {{"fondo", "background"},
+       'b',
+       true,
+       K::kPicture,
+       [](P& p, std::string_view v) { return p.ReadColor(v, p.picture_->backgroundColor); }},
+      {{"ventana", "window"},
+       'w',
+       true,
+       K::kData,
        [](P& p, std::string_view v) {
          p.windowOption_ = p.option_;
          return p.Numbers(v, NumberRule::kReal,
                           {&p.data_.WinX1, &p.data_.WinX2, &p.data_.WinY1, &p.data_.WinY2},
                           "X1,X2,Y1,Y2");
        }},
-      {"frame", 'f', true,
+      {{"marco", "frame"},
+       'm',
+       true,
+       K::kData,
        [](P& p, std::string_view v) {
          p.frameOption_ = p.option_;
          return p.Numbers(v, NumberRule::kNatural,
                           {&p.data_.FrameX1, &p.data_.FrameY1, &p.data_.FrameX2, &p.data_.FrameY2},
                           "X1,Y1,X2,Y2");
        }},
-      {"interval", 'i', true,
+      {{"intervalo", "interval"},
+       'i',
+       true,
+       K::kData,
        [](P& p, std::string_view v) {
          if (v.find(',') != v.rfind(','))
            return p.Numbers(v, NumberRule::kReal, {&p.data_.A, &p.data_.B, &p.data_.P}, "A,B,P");
          return p.Numbers(v, NumberRule::kReal, {&p.data_.A, &p.data_.B}, "A,B");
        }},
-      {"step", 'p', true,
+      {{"paso", "step"},
+       'p',
+       true,
+       K::kData,
        [](P& p, std::string_view v) { return p.Numbers(v, NumberRule::kReal, {&p.data_.P}, "P"); }},
-      {"units", 'u', true,
+      {{"unidades", "units"},
+       'u',
+       true,
+       K::kData,
        [](P& p, std::string_view v) {
          return p.Numbers(v, NumberRule::kPositive, {&p.data_.U, &p.data_.V}, "U,V");
        }},
-      {"color", 'c', true, [](P& p, std::string_view v) { return p.Color(v, p.data_.GraphColor); }},
-      {"axes-color", 0, true,
+      {{"color"},
+       'c',
+       true,
+       K::kData,
+       [](P& p, std::string_view v) {
+         p.colorGiven_ = true;
+         return p.Color(v, p.data_.GraphColor);
+       }},
+      {{"color-ejes", "axes-color"},
+       0,
+       true,
+       K::kData,
        [](P& p, std::string_view v) { return p.Color(v, p.data_.AxesColor); }},
-      {"frame-color", 0, true,
+      {{"color-marco", "frame-color"},
+       0,
+       true,
+       K::kData,
        [](P& p, std::string_view v) { return p.Color(v, p.data_.FrameColor); }},
-      {"background", 'b', true,
-       [](P& p, std::string_view v) { return p.ReadColor(v, p.job.backgroundColor); }},
-      Flag("degrees", foDegrees, true),
-      Flag("radians", foDegrees, false),
-      Flag("discontinuous", foDiscontinuous, true),
-      Flag("continuous", foDiscontinuous, false),
-      Flag("axes", foShowAxes, true),
-      Flag("no-axes", foShowAxes, false),
-      Flag("grad-x", foGradX, true),
-      Flag("no-grad-x", foGradX, false),
-      Flag("grad-y", foGradY, true),
-      Flag("no-grad-y", foGradY, false),
-      Flag("box", foFrame, true),
-      Flag("no-box", foFrame, false),
-      Flag("triple", foTriple, true),
-      Flag("no-triple", foTriple, false),
-      {"captions", 0, false, [](P& p, std::string_view) { return p.job.captions = true, true; }},
-      {"no-captions", 0, false,
-       [](P& p, std::string_view) { return p.job.captions = false, true; }},
-      {"replay", 'r', true,
+      Flag({"grados", "degrees"}, foDegrees, true),
+      Flag({"radianes", "radians"}, foDegrees, false),
+      Flag({"discontinua", "discontinuous"}, foDiscontinuous, true),
+      Flag({"continua", "continuous"}, foDiscontinuous, false),
+      Flag({"ejes", "axes"}, foShowAxes, true),
+      Flag({"sin-ejes", "no-axes"}, foShowAxes, false),
+      Flag({"graduar-x", "grad-x"}, foGradX, true),
+      Flag({"sin-graduar-x", "no-grad-x"}, foGradX, false),
+      Flag({"graduar-y", "grad-y"}, foGradY, true),
+      Flag({"sin-graduar-y", "no-grad-y"}, foGradY, false),
+      Flag({"enmarcar", "box"}, foFrame, true),
+      Flag({"sin-enmarcar", "no-box"}, foFrame, false),
+      Flag({"triple"}, foTriple, true),
+      Flag({"sin-triple", "no-triple"}, foTriple, false),
+      {{"reproducir", "replay"},
+       'r',
+       true,
+       K::kProgram,
        [](P& p, std::string_view v) {
          p.job.action = RenderAction::kReplay;
          p.job.replayFile = std::string(v);
+         p.replayOption_ = p.option_;
          return true;
        }},
-      {"output-dir", 'd', true,
-       [](P& p, std::string_view v) { return p.job.outputDir = std::string(v), true; }},
-      {"cast", 0, true,
-       [](P& p, std::string_view v) { return p.job.castFile = std::string(v), true; }},
-      {"help", 'h', false,
+      {{"directorio", "output-dir"},
+       'd',
+       true,
+       K::kProgram,
+       [](P& p, std::string_view v) {
+         p.replayOnlyOption_ = p.option_;
+         return p.job.outputDir = std::string(v), true;
+       }},
+      {{"pelicula", "cast"},
+       0,
+       true,
+       K::kProgram,
+       [](P& p, std::string_view v) {
+         p.replayOnlyOption_ = p.option_;
+         return p.job.castFile = std::string(v), true;
+       }},
+      {{"forzar", "force"},
+       0,
+       false,
+       K::kProgram,
+       [](P& p, std::string_view) {
+         p.replayOnlyOption_ = p.option_;
+         return p.job.force = true, true;
+       }},
+      {{"ayuda", "help"},
+       'h',
+       false,
+       K::kProgram,
        [](P& p, std::string_view) { return p.job.action = RenderAction::kHelp, true; }},
-      {"version", 'V', false,
+      {{"version"},
+       'V',
+       false,
+       K::kProgram,
        [](P& p, std::string_view) { return p.job.action = RenderAction::kVersion, true; }},
   };
   return kOptions;
+}
+
+const std::vector<LongOptionName>& Parser::LongNames() {
+  static const std::vector<LongOptionName> kNames = [] {
+    std::vector<LongOptionName> names;
+    for (std::size_t i = 0; i < Options().size(); ++i)
+      for (std::string_view name : Options()[i].longNames)
+        names.push_back({name, static_cast<int>(i)});
+    return names;
+  }();
+  return kNames;
+}
+
+std::vector<RenderOptionNames> Parser::Names() {
+  std::vector<RenderOptionNames> names;
+  for (const Option& o : Options()) names.push_back({o.shortName, o.longNames});
+  return names;
 }
 
 bool Parser::Numbers(std::string_view value, NumberRule rule, std::initializer_list<Real*> fields,
@@ -176,11 +371,12 @@ bool Parser::Numbers(std::string_view value, NumberRule rule, std::initializer_l
     start = comma + 1;
   }
   if (parts.size() != fields.size())
-    return Fail("se esperaba " + std::string(shape) + ", no «" + std::string(value) + "»");
+    return Fail(RenderMessage(RenderTextId::kShapeExpected, {shape, value}));
   auto field = fields.begin();
   for (std::string_view part : parts) {
     if (!FollowsRule(rule, part))
-      return Fail("«" + std::string(part) + "»: " + Cp437ToUtf8(ScreenText(kNotANumber)));
+      return Fail(RenderMessage(RenderTextId::kValueRefused,
+                                {part, Cp437ToUtf8(AppText(AppTextId::kNotANumber))}));
     **field++ = TextToReal(part).value;
   }
   pending_ = true;
@@ -189,7 +385,7 @@ bool Parser::Numbers(std::string_view value, NumberRule rule, std::initializer_l
 
 bool Parser::ReadColor(std::string_view value, int& color) {
   const int parsed = ParseColor(value);
-  if (parsed < 0) return Fail("«" + std::string(value) + "» no es un color");
+  if (parsed < 0) return Fail(RenderMessage(RenderTextId::kNotAColor, {value}));
   color = parsed;
   return true;
 }
@@ -202,162 +398,307 @@ bool Parser::Color(std::string_view value, std::uint8_t& field) {
   return true;
 }
 
-bool Parser::ApplyOption(const Option& option, std::string_view shown, std::string_view value) {
+bool Parser::Size(std::string_view value) {
+  const std::size_t x = value.find('x');
+  const std::string_view width = value.substr(0, x), height = value.substr(x + 1);
+  const auto valid = [](std::string_view v, int low, int high) {
+    return TNaturalValidator().IsValid(v) && TextToReal(v).value >= low &&
+           TextToReal(v).value <= high;
+  };
+  if (x == std::string_view::npos || !valid(width, kMinWidth, kMaxWidth) ||
+      !valid(height, kMinHeight, kMaxHeight))
+    return Fail(
+        RenderMessage(RenderTextId::kSizeExpected,
+                      {std::to_string(kMinWidth) + "x" + std::to_string(kMinHeight),
+                       std::to_string(kMaxWidth) + "x" + std::to_string(kMaxHeight), value}));
+  picture_->width = static_cast<int>(TextToReal(width).value);
+  picture_->height = static_cast<int>(TextToReal(height).value);
+  sizeOption_ = option_;
+  return true;
+}
+
+bool Parser::Apply(const Option& option, std::string_view shown, std::string_view value) {
   option_ = std::string(shown);
   if (option.takesValue) option_ += " " + std::string(value);
   const bool wasPending = pending_;
   pending_ = false;
+  const std::string given = option_;
   if (!option.apply(*this, value)) {
-    error = option_ + ": " + error;
+    // The message about the value, after the place and the option.
+    error = place_ + given + ": " + error.substr(place_.size());
     return false;
   }
-  if (pending_) pendingOption_ = option_;
+  if (pending_) pendingOption_ = given;
   pending_ = pending_ || wasPending;
   return true;
 }
 
-bool Parser::AddFormula(std::string_view utf8) {
-  TFunctionRec rec;
+bool Parser::Take(const Option& option, std::string_view shown, std::string_view value) {
+  if (option.kind == OptionKind::kFile && line_ == nullptr) {
+    // Its lines' messages say where they are; it sets no data of its own.
+    option_ = std::string(shown) + " " + std::string(value);
+    return option.apply(*this, value);
+  }
+  if (line_ == nullptr) return Apply(option, shown, value);
+  switch (option.kind) {
+    case OptionKind::kData:
+      return Apply(option, shown, value);
+    case OptionKind::kFile:
+    case OptionKind::kProgram:
+      return Fail(RenderMessage(RenderTextId::kNotInALine, {shown}));
+    case OptionKind::kPicture:
+    case OptionKind::kOutput:
+      break;
+  }
+  // Checked now, on a picture of no use; set again on the line's picture
+  // once the command line's picture options are all known.
+  RenderJob scratch;
+  picture_ = &scratch;
+  const std::string sizeOption = sizeOption_, scaleOption = scaleOption_;
+  const bool ok = Apply(option, shown, value);
+  sizeOption_ = sizeOption;
+  scaleOption_ = scaleOption;
+  picture_ = &job;
+  if (!ok) return false;
+  line_->pictureOptions.push_back({&option, std::string(shown), std::string(value)});
+  line_->ownPicture = line_->ownPicture || option.kind == OptionKind::kOutput;
+  return true;
+}
+
+bool Parser::ReadOption(const std::vector<std::string_view>& args, std::size_t& i) {
+  const std::string_view arg = args[i];
+  // The value given after "=" or joined to a short option, else the next
+  // parameter.
+  const auto takeValue = [&](const Option& o, std::string_view shown, bool joined,
+                             std::string_view value) {
+    if (!o.takesValue) {
+      if (joined)
+        return Fail(std::string(shown) + ": " + RenderMessage(RenderTextId::kTakesNoValue));
+      return Take(o, shown, {});
+    }
+    if (!joined) {
+      if (i + 1 >= args.size())
+        return Fail(std::string(shown) + ": " + RenderMessage(RenderTextId::kValueMissing));
+      value = args[++i];
+    }
+    return Take(o, shown, value);
+  };
+  if (arg[1] == '-') {
+    std::string_view name = arg.substr(2), value;
+    const std::size_t eq = name.find('=');
+    if (eq != std::string_view::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    const std::string_view shown = arg.substr(0, 2 + name.size());
+    const LongOptionMatch match = MatchLongOption(name, LongNames());
+    if (match.option < 0) {
+      if (match.candidates.empty())
+        return Fail(RenderMessage(RenderTextId::kUnknownOption, {shown}));
+      std::string names;
+      for (std::string_view candidate : match.candidates)
+        names += (names.empty() ? "--" : ", --") + std::string(candidate);
+      return Fail(RenderMessage(RenderTextId::kAmbiguousOption, {shown, names}));
+    }
+    return takeValue(Options()[static_cast<std::size_t>(match.option)], shown,
+                     eq != std::string_view::npos, value);
+  }
+  // Short options: flags may be grouped; one that takes a value takes the
+  // rest of the parameter, or the next one.
+  for (std::size_t k = 1; k < arg.size(); ++k) {
+    const std::string shown = std::string("-") + arg[k];
+    const auto found = std::find_if(Options().begin(), Options().end(),
+                                    [&](const Option& o) { return o.shortName == arg[k]; });
+    if (found == Options().end()) return Fail(RenderMessage(RenderTextId::kUnknownOption, {shown}));
+    const std::string_view rest = arg.substr(k + 1);
+    if (found->takesValue) return takeValue(*found, shown, !rest.empty(), rest);
+    if (!Take(*found, shown, {})) return false;
+  }
+  return true;
+}
+
+bool Parser::MakeFormula(std::string_view utf8, TFunctionRec& rec) {
   rec.Formula = Cp437(utf8);
   if (rec.Formula.size() > TFunctionRec::kMaxFormula)
-    return Fail("«" + std::string(utf8) + "»: la fórmula tiene más de " +
-                std::to_string(TFunctionRec::kMaxFormula) + " caracteres");
+    return Fail(RenderMessage(RenderTextId::kFormulaTooLong,
+                              {utf8, std::to_string(TFunctionRec::kMaxFormula)}));
   const FormulaCheck check = CheckFormulaText(rec.Formula);
   if (!check.ok) {
-    // The formula with a caret under the character at fault, as a compiler
-    // shows it.
-    const std::string caret(static_cast<std::size_t>(std::max(check.position, 1) - 1), ' ');
-    return Fail(Cp437ToUtf8(rec.Formula) + ": " + Cp437ToUtf8(check.message) + "\n  " +
-                Cp437ToUtf8(rec.Formula) + "\n  " + caret + "^");
+    // The formula as typed, with a caret under the character at fault (each
+    // character one column), as a compiler shows it, and what to write
+    // instead where that is known.
+    std::string caret;
+    int characters = 1;
+    for (unsigned char c : utf8)
+      if ((c & 0xC0) != 0x80 && characters++ < check.position) caret += ' ';
+    std::string message = std::string(utf8) + ": " + Cp437ToUtf8(check.message) + "\n  " +
+                          std::string(utf8) + "\n  " + caret + "^";
+    const std::string hint = FormulaHint(rec.Formula, check.position);
+    if (!hint.empty()) message += "\n" + hint;
+    return Fail(message);
   }
   rec.Data = data_;
   const int failed = CheckCoordinates(rec.Data, kMaxX, kMaxY);
   if (failed != 0)
     return Fail((failed <= 2 ? windowOption_ : frameOption_) + ": " +
                 Cp437ToUtf8(CoordinateErrorText(failed)));
+  return true;
+}
+
+bool Parser::AddFormula(std::string_view utf8) {
+  TFunctionRec rec;
+  if (!MakeFormula(utf8, rec)) return false;
   job.formulas.push_back(std::move(rec));
+  job.colorGiven.push_back(colorGiven_);
   pending_ = false;
+  return true;
+}
+
+bool Parser::ReadLine(const std::vector<std::string>& words) {
+  std::string formula;
+  bool formulaEnded = false, optionsEnded = false;
+  std::vector<std::string_view> args(words.begin(), words.end());
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (!optionsEnded && args[i] == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && StartsOption(args[i])) {
+      formulaEnded = !formula.empty();
+      if (!ReadOption(args, i)) return false;
+    } else if (formulaEnded) {
+      return Fail(RenderMessage(RenderTextId::kOneFormulaALine, {args[i]}));
+    } else {
+      formula += (formula.empty() ? "" : " ") + std::string(args[i]);
+    }
+  }
+  if (formula.empty()) return Fail(RenderMessage(RenderTextId::kLineWithoutFormula));
+  if (!line_->ownPicture) {
+    if (!line_->pictureOptions.empty())
+      return Fail(RenderMessage(RenderTextId::kPictureOptionWithoutOutput,
+                                {line_->pictureOptions.front().shown}));
+    return AddFormula(formula);
+  }
+  LinePicture picture;
+  if (!MakeFormula(formula, picture.rec)) return false;
+  picture.colorGiven = colorGiven_;
+  picture.options = std::move(line_->pictureOptions);
+  picture.place = place_;
+  lines_.push_back(std::move(picture));
+  return true;
+}
+
+bool Parser::ReadFile(std::string_view path) {
+  std::string cause;
+  const std::optional<std::string> text = read_(path, cause);
+  if (!text) return Fail(option_ + ": " + RenderMessage(RenderTextId::kFileUnreadable, {cause}));
+  const std::string name =
+      path == "-" ? std::string(RenderText(RenderTextId::kStandardInput)) : std::string(path);
+  // Each line starts from the data in force here and leaves it as it was.
+  const TFunctionData data = data_;
+  const bool colorGiven = colorGiven_;
+  const std::string windowOption = windowOption_, frameOption = frameOption_;
+  const bool pending = pending_;
+  const std::string pendingOption = pendingOption_;
+  bool formulaRead = false;
+  std::size_t start = 0;
+  for (int number = 1; start < text->size(); ++number) {
+    const std::size_t end = std::min(text->find('\n', start), text->size());
+    const LineWords words = SplitLine(std::string_view(*text).substr(start, end - start));
+    start = end + 1;
+    place_ = name + ":" + std::to_string(number) + ": ";
+    if (!words.ok) return Fail(words.error);
+    if (words.words.empty()) continue;
+    Line line;
+    line_ = &line;
+    const bool read = ReadLine(words.words);
+    line_ = nullptr;
+    if (!read) return false;
+    formulaRead = true;
+    data_ = data;
+    colorGiven_ = colorGiven;
+    windowOption_ = windowOption;
+    frameOption_ = frameOption;
+  }
+  place_.clear();
+  // The data options before the -f have formulas to apply to, if it had any.
+  pending_ = pending && !formulaRead;
+  pendingOption_ = pendingOption;
+  return true;
+}
+
+bool Parser::CheckSize(const RenderJob& picture, const std::string& sizeOption,
+                       const std::string& scaleOption) {
+  if (picture.width > 0 && picture.scale != 1)
+    return Fail(RenderMessage(RenderTextId::kSizeWithScale, {sizeOption, scaleOption}));
+  return true;
+}
+
+bool Parser::MakeLinePictures() {
+  const std::string sizeOption = sizeOption_, scaleOption = scaleOption_;
+  for (LinePicture& line : lines_) {
+    RenderJob picture = job;
+    picture.formulas = {std::move(line.rec)};
+    picture.colorGiven = {line.colorGiven};
+    picture.outputGiven = false;
+    picture.output.clear();
+    picture_ = &picture;
+    place_ = line.place;
+    sizeOption_ = sizeOption;
+    scaleOption_ = scaleOption;
+    for (const GivenOption& given : line.options)
+      if (!Apply(*given.option, given.shown, given.value)) return false;
+    if (!CheckSize(picture, sizeOption_, scaleOption_)) return false;
+    linePictures.push_back(std::move(picture));
+  }
+  picture_ = &job;
+  place_.clear();
   return true;
 }
 
 bool Parser::Parse(const std::vector<std::string_view>& args) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      if (!AddFormula(arg)) return false;
-      continue;
-    }
-    if (arg == "--") {
+    if (!optionsEnded && args[i] == "--") {
       optionsEnded = true;
-      continue;
+    } else if (!optionsEnded && StartsOption(args[i])) {
+      if (!ReadOption(args, i)) return false;
+    } else if (!AddFormula(args[i])) {
+      return false;
     }
-    const Option* found = nullptr;
-    std::string_view shown, value;
-    bool hasValue = false;
-    if (arg[1] == '-') {
-      std::string_view name = arg.substr(2);
-      if (const std::size_t eq = name.find('='); eq != std::string_view::npos) {
-        value = name.substr(eq + 1);
-        name = name.substr(0, eq);
-        hasValue = true;
-      }
-      for (const Option& o : Options())
-        if (o.longName == name) found = &o;
-      shown = arg.substr(0, 2 + name.size());
-    } else {
-      for (const Option& o : Options())
-        if (o.shortName == arg[1]) found = &o;
-      shown = arg.substr(0, 2);
-      if (arg.size() > 2) {
-        value = arg.substr(2);
-        hasValue = true;
-      }
-    }
-    if (found == nullptr)
-      return Fail("opción desconocida: " + std::string(shown) +
-                  " (una fórmula que empieza por «-» va detrás de «--»)");
-    if (found->takesValue && !hasValue) {
-      if (i + 1 >= args.size()) return Fail(std::string(shown) + ": falta su valor");
-      value = args[++i];
-    } else if (!found->takesValue && hasValue) {
-      return Fail(std::string(shown) + ": no lleva valor");
-    }
-    if (!ApplyOption(*found, shown, value)) return false;
   }
   if (job.action == RenderAction::kHelp || job.action == RenderAction::kVersion) return true;
   if (job.action == RenderAction::kReplay) {
-    if (!job.formulas.empty()) return Fail("--replay no admite fórmulas");
+    if (!job.formulas.empty() || !lines_.empty())
+      return Fail(replayOption_ + ": " + RenderMessage(RenderTextId::kReplayTakesNoFormulas));
     return true;
   }
-  if (!job.castFile.empty()) return Fail("--cast sólo vale con --replay");
-  if (job.formulas.empty()) return Fail("falta la fórmula (curvana-render --help)");
-  if (pending_) return Fail(pendingOption_ + ": ninguna fórmula la sigue");
-  return true;
+  if (!replayOnlyOption_.empty())
+    return Fail(replayOnlyOption_ + ": " + RenderMessage(RenderTextId::kOnlyWithReplay));
+  if (!CheckSize(job, sizeOption_, scaleOption_)) return false;
+  if (job.formulas.empty() && lines_.empty())
+    return Fail(RenderMessage(RenderTextId::kFormulaMissing));
+  if (pending_) return Fail(pendingOption_ + ": " + RenderMessage(RenderTextId::kNoFormulaFollows));
+  return MakeLinePictures();
 }
 
 }  // namespace
 
 ParsedCommandLine ParseRenderCommandLine(const std::vector<std::string_view>& args) {
-  Parser parser;
+  return ParseRenderCommandLine(args, ReadFormulaFile);
+}
+
+ParsedCommandLine ParseRenderCommandLine(const std::vector<std::string_view>& args,
+                                         const FormulaFileReader& read) {
+  Parser parser(read);
   ParsedCommandLine result;
   result.ok = parser.Parse(args);
   result.job = std::move(parser.job);
+  result.linePictures = std::move(parser.linePictures);
   result.error = std::move(parser.error);
   return result;
 }
 
-std::string RenderUsage() {
-  return R"(Uso: curvana-render [OPCIÓN]... FÓRMULA [[OPCIÓN]... FÓRMULA]...
-  o:  curvana-render --replay FICHERO.rec [--output-dir DIR] [--cast FICHERO.cast]
-
-Dibuja las fórmulas en una sola gráfica de 640 x 480, como la orden «Mostrar
-todas» de Curvana, con los datos por defecto del programa. Cada opción de datos
-vale para las fórmulas que la siguen. Una fórmula que empieza por «-» va detrás
-de «--».
-
-Salida:
-  -o, --output=FICHERO     escribe la imagen PNG (con «-», en la salida estándar);
-                           sin -o, la muestra en el terminal
-  -s, --scale=N            amplía la imagen N veces (1 a 10)
-      --no-captions        sin los rótulos de las fórmulas
-
-Datos (como en el panel de datos del programa):
-  -w, --window=X1,X2,Y1,Y2 la ventana del plano
-  -f, --frame=X1,Y1,X2,Y2  el marco en la pantalla, en píxeles enteros
-  -i, --interval=A,B[,P]   el intervalo y el paso
-  -p, --step=P             el paso
-  -u, --units=U,V          la graduación de los ejes (mayores que 0)
-      --degrees, --radians            datos en grados o en radianes
-      --discontinuous, --continuous   función discontinua o continua
-      --axes, --no-axes               mostrar los ejes
-      --grad-x, --no-grad-x           graduar el eje X
-      --grad-y, --no-grad-y           graduar el eje Y
-      --box, --no-box                 enmarcar la gráfica
-      --triple, --no-triple           grosor triple
-  -c, --color=COLOR        color de la gráfica
-      --axes-color=COLOR   color de los ejes
-      --frame-color=COLOR  color del marco
-  -b, --background=COLOR   color de fondo
-
-  COLOR es un número de 0 a 15 o un nombre: negro, azul, verde, cian, rojo,
-  magenta, marrón, gris claro, gris oscuro, azul claro, verde claro,
-  cian claro, rojo claro, magenta claro, amarillo, blanco (o en inglés:
-  black, blue, ..., light-red, yellow, white).
-
-Grabaciones:
-  -r, --replay=FICHERO     reproduce una grabación de «curvana /G» sin esperas
-  -d, --output-dir=DIR     las gráficas que se vieron, como DIR/grafica-N.png
-      --cast=FICHERO       la sesión en formato asciicast v2 (asciinema)
-
-  -h, --help               muestra esta ayuda
-  -V, --version            muestra la versión
-
-Ejemplos:
-  curvana-render 'SEN(X)*EXP(-X/5)' -o onda.png
-  curvana-render -w -10,10,-2,2 -i -10,10 -c azul 'SEN(X)' -c rojo 'COS(X)'
-  curvana-render --replay sesion.rec --output-dir graficas --cast sesion.cast
-)";
+std::vector<RenderOptionNames> RenderOptionList() {
+  return Parser::Names();
 }
 
 }  // namespace curvana

@@ -1,7 +1,7 @@
 #include "render/replay.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -10,14 +10,19 @@
 #include "app/graphics_found.h"
 #include "base/cp437.h"
 #include "plot/screen/graphics_mode.h"
+#include "recorder/recorder_options.h"
 #include "recorder/recorder_texts.h"
 #include "recorder/recording_entry.h"
 #include "render/cast_writer.h"
+#include "render/error_cause.h"
+#include "render/output_file.h"
 #include "render/picture.h"
+#include "render/render_texts.h"
 #include "terminal/terminal_port.h"
 #include "ui/driver/keys.h"
 #include "ui/driver/memory_driver.h"
 #include "ui/driver/terminal_screen.h"
+#include "ui/stream.h"
 
 namespace curvana {
 namespace {
@@ -81,17 +86,19 @@ class CastTerminal final : public TerminalPort {
 // What the recording holds: false when it cannot be read. badEntry is the
 // first entry whose event class no recording can hold.
 bool ScanRecording(const std::string& path, int& badEntry) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  TBufStream in(path, stOpenRead);
+  if (in.Status() != stOk) return false;
   // A cut last entry is not read: playback ends there with its read error.
   EntryBytes entry;
-  for (int n = 1; in.read(reinterpret_cast<char*>(entry.data()), kEntrySize); ++n) {
+  for (int n = 1; ReadEntry(in, entry); ++n) {
     switch (EntryEvent(entry).what) {
       case evMouseDown:
       case evMouseUp:
       case evMouseMove:
       case evMouseAuto:
+      case evMouseWheel:
       case evKeyDown:
+      case evPaste:
       case evCommand:
       case evBroadcast:
         break;
@@ -111,6 +118,8 @@ bool ShowsOnScreen(const MemoryDriver& driver, std::string_view cp437) {
   return false;
 }
 
+constexpr std::string_view kTerminalLeft = "\x1b[0m\x1b[0 q\x1b[?25h";
+
 // The PNG of the n-th graph (from 1) in dir.
 std::string GraphFileName(const std::string& dir, int n) {
   return (std::filesystem::path(dir) / ("grafica-" + std::to_string(n) + ".png")).string();
@@ -120,7 +129,8 @@ std::string GraphFileName(const std::string& dir, int n) {
 
 ReplayOutcome Replay(const RenderJob& job) {
   ReplayOutcome outcome;
-  if (!ScanRecording(job.replayFile, outcome.badEntry)) return outcome;
+  outcome.refused = RefusedForPlayback(job.replayFile);
+  if (outcome.refused || !ScanRecording(job.replayFile, outcome.badEntry)) return outcome;
   outcome.opened = true;
   std::error_code ec;
   std::filesystem::create_directories(job.outputDir, ec);
@@ -134,8 +144,12 @@ ReplayOutcome Replay(const RenderJob& job) {
     if (pictureDue && app && app->Graphics()) {
       pictureDue = false;
       const std::string file = GraphFileName(job.outputDir, ++outcome.graphs);
-      if (!WritePicture(app->Graphics()->Frame(), 1, file) && outcome.writeError.empty())
-        outcome.writeError = file;
+      const int failure = WritePicture(app->Graphics()->Frame(), file,
+                                       job.force ? Existing::kReplace : Existing::kKeep);
+      if (failure != 0 && outcome.writeError.empty())
+        outcome.writeError = failure == EEXIST ? RenderMessage(RenderTextId::kFileExists, {file})
+                                               : RenderMessage(RenderTextId::kFileNotWritten,
+                                                               {file, ErrorCause(failure)});
     }
     cast.Output(driver.NowMs(), bytes);
   });
@@ -157,12 +171,18 @@ ReplayOutcome Replay(const RenderJob& job) {
     outcome.unfinished = true;
   }
   app.reset();
+  // The terminal as the program leaves it, for a player that plays the cast
+  // on a terminal: colours and the cursor's shape back to the defaults, the
+  // cursor shown.
+  cast.Output(driver.NowMs(), kTerminalLeft);
 
   if (!job.castFile.empty()) {
-    std::ofstream out(job.castFile, std::ios::binary | std::ios::trunc);
-    out << cast.Text();
-    out.close();
-    if (!out && outcome.writeError.empty()) outcome.writeError = job.castFile;
+    const int failure = WriteOutput(cast.Text(), job.castFile);
+    if (failure != 0 && outcome.writeError.empty())
+      outcome.writeError =
+          job.castFile == "-"
+              ? RenderMessage(RenderTextId::kStdoutNotWritten, {ErrorCause(failure)})
+              : RenderMessage(RenderTextId::kFileNotWritten, {job.castFile, ErrorCause(failure)});
   }
   return outcome;
 }

@@ -12,15 +12,17 @@ namespace curvana {
 
 struct ReplayOutcome {
   bool opened = false;      // the recording could be read at all
+  bool refused = false;     // it is there but no regular file (a FIFO, a device)
   int graphs = 0;           // pictures written
   bool readError = false;   // the program reported that the recording ends too early
   int badEntry = 0;         // 1-based number of the first entry no recording can hold; 0: none
   bool unfinished = false;  // the recording ended while the program still waited for input
-  std::string writeError;   // a file that could not be written (UTF-8); empty: none
+  std::string writeError;   // why the first file that failed was not written (UTF-8); empty: none
 };
 
-// Plays job.replayFile; writes the graphs into job.outputDir and, when
-// job.castFile is set, the cast there.
+// Plays job.replayFile; writes the graphs into job.outputDir (replacing
+// files only with job.force) and, when job.castFile is set, the cast there
+// ("-": standard output).
 ReplayOutcome Replay(const RenderJob& job);
 
 }  // namespace curvana

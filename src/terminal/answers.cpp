@@ -30,6 +30,17 @@ ReplyScan ScanString(std::string_view bytes) {
   return {ReplyScan::kComplete, end + 2};
 }
 
+// A cursor position report: CSI row ; column R.
+ReplyScan ScanCursorPosition(std::string_view bytes) {
+  std::size_t i = 2;
+  int semicolons = 0;
+  for (; i < bytes.size() && ((bytes[i] >= '0' && bytes[i] <= '9') || bytes[i] == ';'); ++i)
+    semicolons += bytes[i] == ';';
+  if (i >= bytes.size()) return {ReplyScan::kPartial, 0};
+  if (bytes[i] != 'R' || semicolons != 1) return {};
+  return {ReplyScan::kComplete, i + 1};
+}
+
 }  // namespace
 
 ReplyScan ScanReply(std::string_view bytes) {
@@ -42,6 +53,7 @@ ReplyScan ScanReply(std::string_view bytes) {
   }
   if (bytes[1] != '[') return {};
   if (bytes.size() == 2) return {ReplyScan::kPartial, 0};
+  if (bytes[2] >= '0' && bytes[2] <= '9') return ScanCursorPosition(bytes);
   if (bytes[2] != '?' && bytes[2] != '>') return {};
   std::size_t i = 3;
   while (i < bytes.size() && ((bytes[i] >= '0' && bytes[i] <= '9') || bytes[i] == ';')) ++i;
@@ -69,6 +81,9 @@ TerminalAnswers ParseAnswers(std::string_view bytes) {
       const std::size_t semicolon = body.find(';');
       if (semicolon != std::string_view::npos && body.substr(semicolon + 1) == "OK")
         answers.kitty = true;
+    } else if (reply.back() == 'R') {
+      const std::vector<int> values = Parameters(reply.substr(2, reply.size() - 3));
+      if (values[0] == kUtf8ProbeRow && values[1] > 1) answers.probeColumns = values[1] - 1;
     } else if (reply.starts_with("\x1bP>|")) {
       answers.version = std::string(reply.substr(4, reply.size() - 6));
     } else if (reply.starts_with("\x1b[?")) {

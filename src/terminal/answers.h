@@ -1,6 +1,7 @@
 // The terminal's answers: the queries sent to it and the parsing of its
 // replies (device attributes, XTSMGRAPHICS, the kitty graphics query, the
-// mode report of metaSendsEscape, XTVERSION). Pure: bytes in, answers out.
+// mode report of metaSendsEscape, XTVERSION, the cursor position after the
+// UTF-8 probe). Pure: bytes in, answers out.
 #pragma once
 
 #include <string>
@@ -18,6 +19,12 @@ inline constexpr std::string_view kGraphicsGeometryQuery = "\x1b[?2;1;0S";
 inline constexpr std::string_view kMetaSendsEscapeQuery = "\x1b[?1036$p";
 // XTVERSION: the terminal's name and version (tmux answers it too).
 inline constexpr std::string_view kVersionQuery = "\x1b[>0q";
+// Whether the terminal reads UTF-8: a two-byte character ("é") written at the
+// start of row 2 of the alternate screen, which is left at once (nothing
+// shows), and the cursor position reported: column 2 where it took one cell,
+// column 3 where its bytes were two characters.
+inline constexpr std::string_view kUtf8Probe = "\x1b[?1049h\x1b[2;1H\xc3\xa9\x1b[6n\x1b[?1049l";
+inline constexpr int kUtf8ProbeRow = 2;
 
 struct TerminalAnswers {
   bool kitty = false;                         // the kitty query was answered OK
@@ -25,6 +32,7 @@ struct TerminalAnswers {
   int graphicsWidth = 0, graphicsHeight = 0;  // XTSMGRAPHICS, 0 when not answered
   int metaSendsEscape = 0;                    // 1 set, 2 reset, 0 not answered
   std::string version;                        // XTVERSION's text, empty when not answered
+  int probeColumns = 0;  // cells the UTF-8 probe's character took, 0 when not answered
 };
 
 // Parses whatever replies the bytes hold; incomplete ones are ignored.

@@ -2,10 +2,10 @@
 
 #include <emscripten.h>
 
-#include "base/cp437.h"
 #include "terminal/answers.h"
 #include "terminal/clock.h"
 #include "terminal/color_depth.h"
+#include "terminal/glyph_table.h"
 
 namespace curvana {
 namespace {
@@ -25,15 +25,19 @@ EM_ASYNC_JS(void, PageWaitInput, (int timeoutMs),
 EM_JS(void, PageSize, (int* out), { HEAP32.set(Module.pageTerminal.size(), out >> 2); });
 EM_JS(int, PageTakeResized, (), { return Module.pageTerminal.takeResized() ? 1 : 0; });
 
-// Takes the screen: alternate screen, mouse press, release and drag in SGR
-// form. xterm.js sends Alt as ESC and has the normal cursor keys already.
-constexpr std::string_view kScreenEnter = "\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-// Gives it back: mouse reporting off, colours reset, caret shown, main screen.
+// Takes the screen: alternate screen, mouse press, release, drag and wheel
+// in SGR form, pasted text bracketed (so that it is not typed as keys), as
+// on the tty. xterm.js sends Alt as ESC and has the normal cursor keys
+// already.
+constexpr std::string_view kScreenEnter =
+    "\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+// Gives it back: bracketed paste and mouse reporting off, colours reset,
+// caret shown, main screen.
 constexpr std::string_view kScreenReset =
-    "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+    "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
 
 // What terminfo would say of xterm.js: the xterm family with 24-bit colour.
-constexpr TerminfoEntry kXtermJs = {true, 256, true, true};
+const TerminfoEntry kXtermJs = {true, 256, true, true, Vt100LineDrawing()};
 
 }  // namespace
 
@@ -47,6 +51,8 @@ std::unique_ptr<TextTerminal> OpenTerminal(std::string* error) {
 
 BrowserTerminal::BrowserTerminal() {
   facts_.colors = ChooseColorDepth(kXtermJs, "xterm-256color", "truecolor");
+  // xterm.js reads and writes UTF-8 only.
+  facts_.charset = {Codeset::kUtf8, kXtermJs.lineDrawing};
   // The picture questions are asked when the first picture is shown, as on
   // the tty.
   facts_.pictureAnswers = false;
@@ -122,7 +128,7 @@ bool BrowserTerminal::TakeResized() {
 }
 
 void BrowserTerminal::WriteLine(std::string_view cp437) {
-  Write(Cp437ToUtf8(cp437) + "\r\n");
+  Write(GlyphTable(facts_.charset).Text(cp437) + "\r\n");
 }
 
 void BrowserTerminal::WaitKey() {

@@ -2,8 +2,9 @@
 // script hands to the program. Bytes out go to the terminal's write, bytes
 // in come from its data events through a queue the page keeps, and the size
 // is its columns and rows with the pixel size of its cells. xterm.js is of
-// the xterm family: 24-bit colour, SGR mouse, the alternate screen, and
-// replies to the questions a terminal is asked (DA1 ends each question).
+// the xterm family: UTF-8, 24-bit colour, SGR mouse with the wheel,
+// bracketed paste, the alternate screen, and replies to the questions a
+// terminal is asked (DA1 ends each question).
 //
 // Every wait (Read, the questions) yields to the browser until input, a
 // change of size or the time-out comes, so the page keeps running; the
@@ -47,7 +48,8 @@ class BrowserTerminal final : public TextTerminal {
   // timeoutMs or a change of size ended the wait.
   bool Read(std::string& bytes, int timeoutMs) override;
   bool TakeResized() override;
-  // A page is never stopped and continued.
+  // A page is never stopped and continued (Continues stays 0), and has no
+  // tmux pane (Pane gives nothing).
   bool TakeContinued() override { return false; }
   void WriteLine(std::string_view cp437) override;
   void WaitKey() override;

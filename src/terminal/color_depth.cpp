@@ -29,7 +29,7 @@ std::array<int, 16> Nearest256OfVga() {
 }  // namespace
 
 ColorDepth ChooseColorDepth(const TerminfoEntry& entry, const char* term, const char* colorterm) {
-  if (entry.known ? entry.colors < 8 : !IsSet(colorterm)) return ColorDepth::kMonochrome;
+  if (entry.colors < 8) return ColorDepth::kMonochrome;
   const bool asks = IsSet(colorterm) && (std::strcmp(colorterm, "truecolor") == 0 ||
                                          std::strcmp(colorterm, "24bit") == 0);
   bool family = false;

@@ -18,8 +18,7 @@ enum class ColorDepth {
   kTrueColor,   // the exact VGA colours
 };
 
-// Monochrome where terminfo gives fewer than 8 colours (or, for a type
-// terminfo does not know, where COLORTERM is silent); true colour where
+// Monochrome where the entry gives fewer than 8 colours; true colour where
 // COLORTERM asks for it, terminfo has RGB or Tc, or TERM names a family known
 // to take 24-bit colour; else 256 or 16 as terminfo says.
 ColorDepth ChooseColorDepth(const TerminfoEntry& entry, const char* term, const char* colorterm);

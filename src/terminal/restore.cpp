@@ -1,5 +1,6 @@
 #include "terminal/restore.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "terminal/clock.h"
 #include "terminal/emergency_hooks.h"
 
 namespace curvana {
@@ -43,8 +45,10 @@ std::array<Bytes, 2> gResetBytes;
 std::array<Bytes, 2> gEnterBytes;
 std::atomic<int> gCurrent{0};
 std::atomic<bool> gArmed{false};
+std::atomic<int> gRepliesOwed{0};
 volatile sig_atomic_t gResized = 0;
 volatile sig_atomic_t gContinued = 0;
+volatile sig_atomic_t gContinues = 0;
 struct sigaction gPrevious[NSIG];
 bool gInstalled[NSIG];
 bool gAtExitRegistered = false;
@@ -67,10 +71,48 @@ void Wake() {
   [[maybe_unused]] const ssize_t n = write(gWakeFd, &byte, 1);
 }
 
-// Reset bytes and original termios; async-signal-safe.
+// Reads the input (still in raw mode) until `count` DA1 replies (ESC [ ?
+// parameters c) have ended in it or waitMs have passed; what is read is
+// dropped. Async-signal-safe.
+void AwaitReplies(int count, int waitMs) {
+  const std::uint64_t end = MonotonicMs() + static_cast<std::uint64_t>(waitMs);
+  enum { kOutside, kEsc, kCsi, kParameters } state = kOutside;
+  while (count > 0) {
+    const std::uint64_t now = MonotonicMs();
+    if (now >= end) return;
+    pollfd fd = {gInFd, POLLIN, 0};
+    const int ready = poll(&fd, 1, static_cast<int>(end - now));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0 || !(fd.revents & POLLIN)) return;  // the time is up, or the terminal is gone
+    char buffer[256];
+    const ssize_t n = read(gInFd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    for (ssize_t i = 0; i < n; ++i) {
+      const char c = buffer[i];
+      if (c == '\x1b') {
+        state = kEsc;
+      } else if (state == kEsc) {
+        state = c == '[' ? kCsi : kOutside;
+      } else if (state == kCsi) {
+        state = c == '?' ? kParameters : kOutside;
+      } else if (state == kParameters && !((c >= '0' && c <= '9') || c == ';')) {
+        if (c == 'c') --count;
+        state = kOutside;
+      }
+    }
+  }
+}
+
+// Reset bytes, the replies owed taken and dropped with the input, and the
+// original termios; async-signal-safe.
 void PutBack() {
   const Bytes& reset = gResetBytes[gCurrent.load()];
   WriteAll(gOutFd, reset.data, reset.size);
+  if (const int owed = gRepliesOwed.exchange(0); owed > 0) {
+    AwaitReplies(owed, kReplyWaitMs);
+    tcflush(gInFd, TCIFLUSH);
+  }
   tcsetattr(gInFd, TCSADRAIN, &gOriginal);
 }
 
@@ -94,6 +136,7 @@ void OnFollow(int sig) {
     Wake();
   } else if (sig == SIGCONT) {
     gContinued = 1;
+    gContinues = gContinues + 1;
     Wake();
   } else if (sig == SIGTSTP && gArmed.load()) {
     PutBack();
@@ -164,6 +207,7 @@ void ArmRestore(int inFd, int outFd, const termios& original, const termios& raw
   gRaw = raw;
   gResized = 0;
   gContinued = 0;
+  gContinues = 0;
   if (!gAtExitRegistered) {
     std::atexit(AtExit);
     gAtExitRegistered = true;
@@ -196,6 +240,16 @@ void RestoreTerminal() {
   gWakeFd = -1;
 }
 
+void OweReplies(int change) {
+  int owed = gRepliesOwed.load();
+  while (!gRepliesOwed.compare_exchange_weak(owed, std::max(0, owed + change))) {
+  }
+}
+
+int RepliesOwed() {
+  return gRepliesOwed.load();
+}
+
 void EndAsHangup() {
   RunEmergencyHooks();
   if (gArmed.exchange(false)) PutBack();
@@ -221,6 +275,10 @@ bool TakeContinued() {
   if (!gContinued) return false;
   gContinued = 0;
   return true;
+}
+
+int ContinueCount() {
+  return gContinues;
 }
 
 }  // namespace curvana

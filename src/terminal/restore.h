@@ -24,6 +24,15 @@ void SetRestoreBytes(std::string_view reset, std::string_view enter);
 // and gives the signals back their earlier actions.
 void RestoreTerminal();
 
+// The terminal's replies to device-attributes requests (DA1) still to come,
+// changed by `change` (never below 0). While some are, giving the terminal
+// back (at the end, at a signal, at a stop) first reads the input until they
+// have come or kReplyWaitMs have passed, then discards it: a reply in flight
+// would reach the shell as typed text.
+inline constexpr int kReplyWaitMs = 150;
+void OweReplies(int change);
+int RepliesOwed();
+
 // The terminal went away or its input ended: ends the process as SIGHUP
 // does (hooks, restore, then death by SIGHUP, even where it was ignored).
 [[noreturn]] void EndAsHangup();
@@ -32,5 +41,7 @@ void RestoreTerminal();
 bool TakeResized();
 // True once after the program continued from a stop (SIGCONT).
 bool TakeContinued();
+// How many times the program has continued (SIGCONT) since it was armed.
+int ContinueCount();
 
 }  // namespace curvana

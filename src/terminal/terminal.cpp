@@ -12,10 +12,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/cp437.h"
 #include "terminal/clock.h"
 #include "terminal/env_value.h"
+#include "terminal/glyph_table.h"
 #include "terminal/restore.h"
+#include "terminal/terminal_texts.h"
 
 namespace curvana {
 namespace {
@@ -25,15 +26,20 @@ std::atomic<bool> gOpen{false};
 // Before the screen is taken: end a half-sent string, default colours.
 constexpr std::string_view kPlainReset = "\x1b\\\x1b[0m";
 // Takes the screen: metaSendsEscape saved (XTSAVE), alternate screen, normal
-// cursor keys and keypad, mouse press, release and drag in SGR form, Alt
-// sent as ESC.
+// cursor keys and keypad, mouse press, release, drag and wheel in SGR form,
+// Alt sent as ESC, pasted text bracketed (so that it is not typed as keys);
+// the line-drawing set's enabling follows (ScreenEnter).
 constexpr std::string_view kScreenEnter =
-    "\x1b[?1036s\x1b[?1049h\x1b[?1l\x1b>\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?1036h";
-// Gives it back: ends a half-written picture, mouse reporting off, cursor
-// keys and keypad normal, colours reset, default caret shown, main screen
-// back; metaSendsEscape follows (restored as it was).
+    "\x1b[?1036s\x1b[?1049h\x1b[?1l\x1b>\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?1036h"
+    "\x1b[?2004h";
+// Gives it back: ends a half-written picture (the line-drawing set is left
+// right after), bracketed paste and mouse reporting off, cursor keys and
+// keypad normal, colours reset, default caret shown, main screen back;
+// metaSendsEscape follows (restored as it was). ScreenReset puts them
+// together.
 constexpr std::string_view kScreenReset =
-    "\x1b\\\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b>\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+    "\x1b\\\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1l\x1b>\x1b[0m\x1b[0 q\x1b[?25h"
+    "\x1b[?1049l";
 
 termios RawMode(termios t) {
   t.c_iflag &=
@@ -47,15 +53,6 @@ termios RawMode(termios t) {
   return t;
 }
 
-// Gives the screen back: kScreenReset, then metaSendsEscape as the terminal
-// reported it, else its own saved state (XTRESTORE).
-std::string ScreenReset(int metaSendsEscape) {
-  const std::string reset(kScreenReset);
-  if (metaSendsEscape == 1) return reset + "\x1b[?1036h";
-  if (metaSendsEscape == 2) return reset + "\x1b[?1036l";
-  return reset + "\x1b[?1036r";
-}
-
 }  // namespace
 
 std::unique_ptr<TextTerminal> OpenTerminal(std::string* error) {
@@ -63,7 +60,9 @@ std::unique_ptr<TextTerminal> OpenTerminal(std::string* error) {
 }
 
 TerminalEnvironment TerminalEnvironment::FromProcess() {
-  return {std::getenv("TERM"), std::getenv("COLORTERM"), std::getenv("TMUX"), std::getenv("STY")};
+  static const std::string codeset = LocaleCodesetName();
+  return {std::getenv("TERM"), std::getenv("COLORTERM"), std::getenv("TMUX"), std::getenv("STY"),
+          std::getenv("TMUX_PANE"), codeset.c_str()};
 }
 
 std::unique_ptr<Terminal> Terminal::Open(int inFd, int outFd, const TerminalEnvironment& env,
@@ -71,26 +70,25 @@ std::unique_ptr<Terminal> Terminal::Open(int inFd, int outFd, const TerminalEnvi
   std::string reason;
   TerminfoEntry entry;
   termios original;
-  if (!isatty(inFd) || tcgetattr(inFd, &original) != 0) {
-    reason = "input is not a terminal";
+  if (tcgetattr(inFd, &original) != 0) {
+    reason = TerminalText(TerminalTextId::kInputNotTerminal);
   } else if (!isatty(outFd)) {
-    reason = "output is not a terminal";
+    reason = TerminalText(TerminalTextId::kOutputNotTerminal);
+  } else if (!IsSet(env.term)) {
+    reason = TerminalText(TerminalTextId::kTermUnset);
   } else {
     entry = LookUpTerminfo(env.term);
-    if (!IsSet(env.term) || std::strcmp(env.term, "dumb") == 0 ||
-        (entry.known && !entry.addressesCursor)) {
-      reason = std::string("the terminal cannot place the cursor (TERM=") +
-               (env.term ? env.term : "") + ")";
-    } else if (!entry.known && !IsSet(env.colorterm)) {
-      reason = std::string("the terminal type is unknown (TERM=") + env.term + ")";
+    if (std::strcmp(env.term, "dumb") == 0 || !entry.addressesCursor) {
+      reason = std::string(TerminalText(TerminalTextId::kNoCursorBefore)) + env.term +
+               std::string(TerminalText(TerminalTextId::kNoCursorAfter));
     } else if (gOpen.exchange(true)) {
-      reason = "the terminal is already open";
+      reason = TerminalText(TerminalTextId::kAlreadyOpen);
     }
   }
   int wake[2];
   if (reason.empty() && pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
     gOpen = false;
-    reason = "no pipe for signals";
+    reason = std::string(TerminalText(TerminalTextId::kNoSignalPipe)) + ": " + std::strerror(errno);
   }
   if (!reason.empty()) {
     if (error) *error = reason;
@@ -119,18 +117,29 @@ Terminal::~Terminal() {
 
 void Terminal::Probe(const TerminalEnvironment& env, const TerminfoEntry& entry) {
   facts_.colors = ChooseColorDepth(entry, env.term, env.colorterm);
+  localeCodeset_ = CodesetNamed(env.codeset);
+  // tmux answers the probe itself and always reads UTF-8; what reaches the
+  // terminal that shows it is tmux's choice, made by the locale of its
+  // client (under LANG=C a "_" for every letter beyond ASCII and for the
+  // blocks). Right in a pane of it the program has that locale, which then
+  // decides; reached from a pane (ssh, sudo) tmux's answer does.
+  inTmuxPane_ = IsSet(env.tmux);
+  facts_.charset = {ChooseCodeset(localeCodeset_, 0), entry.lineDrawing};
   if (IsSet(env.tmux)) {
     facts_.multiplexer = Multiplexer::kTmux;
+    tmuxServer_ = TmuxServer::FromEnvironment(env.tmux, env.tmuxPane);
   } else if (IsSet(env.screen) || StartsWith(env.term, "screen") || StartsWith(env.term, "tmux")) {
     facts_.multiplexer = Multiplexer::kOther;  // until XTVERSION tells tmux
   }
-  // Questions that no multiplexer shows: the metaSendsEscape state and the
-  // terminal's name, which tells tmux even where $TMUX is not set. The first
-  // screen does not wait for them: their replies are picked out of the input
-  // that follows (TakeFirstAnswers). The picture questions are asked when
-  // the first picture is shown (GraphicsMode), where nothing shows them: a
-  // bare kitty query inside a multiplexer would become the pane's title.
-  Write(std::string(kMetaSendsEscapeQuery) + std::string(kVersionQuery) +
+  // Questions that no multiplexer shows: the metaSendsEscape state, the
+  // terminal's name, which tells tmux even where $TMUX is not set, and
+  // whether it reads UTF-8. The first screen does not wait for them: their
+  // replies are picked out of the input that follows (TakeFirstAnswers).
+  // The picture questions are asked when the first picture is shown
+  // (GraphicsMode), where nothing shows them: a bare kitty query inside a
+  // multiplexer would become the pane's title.
+  OweReplies(1);
+  Write(std::string(kMetaSendsEscapeQuery) + std::string(kVersionQuery) + std::string(kUtf8Probe) +
         std::string(kDeviceAttributesQuery));
   firstAnswersDue_ = true;
   firstAnswersDeadline_ = NowMs() + kAnswerTimeoutMs;
@@ -157,10 +166,13 @@ void Terminal::AwaitFirstAnswers() {
 void Terminal::TakeFirstAnswers() {
   firstAnswersDue_ = false;
   facts_.answers = ParseAnswers(firstReplies_);
+  OweReplies(-static_cast<int>(facts_.answers.attributes.size()));
   if (facts_.answers.version.starts_with("tmux")) facts_.multiplexer = Multiplexer::kTmux;
+  facts_.charset.codeset =
+      ChooseCodeset(localeCodeset_, inTmuxPane_ ? 0 : facts_.answers.probeColumns);
   pending_ += WithoutReplies(firstReplies_);
   firstReplies_.clear();
-  if (screenEntered_) SetRestoreBytes(ScreenReset(facts_.answers.metaSendsEscape), kScreenEnter);
+  if (screenEntered_) SetRestoreBytes(ScreenReset(), ScreenEnter());
 }
 
 TerminalAnswers Terminal::Ask(std::string_view queries) {
@@ -183,6 +195,7 @@ TerminalAnswers Terminal::Ask(std::string_view queries) {
 }
 
 std::string Terminal::Exchange(std::string_view bytes, int sentinels, bool grace) {
+  OweReplies(sentinels);
   Write(bytes);
   std::uint64_t deadline = NowMs() + kAnswerTimeoutMs;
   std::string received;
@@ -195,6 +208,9 @@ std::string Terminal::Exchange(std::string_view bytes, int sentinels, bool grace
     if (seen >= sentinels) break;
     if (grace && seen == 1) deadline = std::min(deadline, NowMs() + kOuterGraceMs);
   }
+  // Past the grace the outer terminal is taken not to answer (passthrough
+  // is off).
+  OweReplies(-(grace && seen >= 1 ? sentinels : seen));
   // Keys typed meanwhile, and a reply cut off by the deadline, go to the
   // input: the decoder knows a reply and drops it whole.
   pending_ += WithoutReplies(received);
@@ -237,18 +253,33 @@ TerminalSize Terminal::Size() const {
   return {ws.ws_col, ws.ws_row, ws.ws_xpixel, ws.ws_ypixel};
 }
 
+std::string Terminal::ScreenEnter() const {
+  return std::string(kScreenEnter) + facts_.charset.lineDrawing.enable;
+}
+
+// metaSendsEscape as the terminal reported it, else its own saved state
+// (XTRESTORE).
+std::string Terminal::ScreenReset() const {
+  std::string reset(kScreenReset);
+  reset.insert(2, facts_.charset.lineDrawing.leave);  // after the string's end
+  const int metaSendsEscape = facts_.answers.metaSendsEscape;
+  if (metaSendsEscape == 1) return reset + "\x1b[?1036h";
+  if (metaSendsEscape == 2) return reset + "\x1b[?1036l";
+  return reset + "\x1b[?1036r";
+}
+
 void Terminal::EnterScreen() {
   if (screenEntered_) return;
   screenEntered_ = true;
-  SetRestoreBytes(ScreenReset(facts_.answers.metaSendsEscape), kScreenEnter);
-  Write(kScreenEnter);
+  SetRestoreBytes(ScreenReset(), ScreenEnter());
+  Write(ScreenEnter());
 }
 
 void Terminal::LeaveScreen() {
   if (!screenEntered_) return;
   AwaitFirstAnswers();  // the metaSendsEscape state to give back
   screenEntered_ = false;
-  Write(ScreenReset(facts_.answers.metaSendsEscape));
+  Write(ScreenReset());
   SetRestoreBytes(kPlainReset, "");
 }
 
@@ -264,7 +295,14 @@ bool Terminal::Read(std::string& bytes, int timeoutMs) {
     pending_.clear();
     return true;
   }
-  return WaitForInput(timeoutMs) && ReadSome(bytes, 0);
+  const std::size_t before = bytes.size();
+  if (!WaitForInput(timeoutMs) || !ReadSome(bytes, 0)) return false;
+  // A reply that came after its question's wait is no longer owed (one
+  // split between reads is missed: the restore then waits for it briefly).
+  if (RepliesOwed() > 0)
+    OweReplies(
+        -static_cast<int>(ParseAnswers(std::string_view(bytes).substr(before)).attributes.size()));
+  return true;
 }
 
 bool Terminal::WaitForInput(int timeoutMs) {
@@ -286,8 +324,29 @@ bool Terminal::TakeContinued() {
   return curvana::TakeContinued();
 }
 
+int Terminal::Continues() const {
+  return ContinueCount();
+}
+
+std::optional<TmuxPane> Terminal::Pane() const {
+  if (facts_.multiplexer != Multiplexer::kTmux || !tmuxServer_) return std::nullopt;
+  return AskTmuxPane(*tmuxServer_);
+}
+
+void Terminal::WriteToDevice(const std::string& path, std::string_view bytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  // One write: the bytes reach the terminal whole, between tmux's own writes.
+  if (isatty(fd)) {
+    [[maybe_unused]] const ssize_t n = write(fd, bytes.data(), bytes.size());
+  }
+  close(fd);
+}
+
 void Terminal::WriteLine(std::string_view cp437) {
-  Write(Cp437ToUtf8(cp437) + "\r\n");  // raw mode: no CR is added
+  AwaitFirstAnswers();  // they tell the codeset
+  // Raw mode: no CR is added.
+  Write(GlyphTable(facts_.charset).Text(cp437) + "\r\n");
 }
 
 void Terminal::WaitKey() {

@@ -6,9 +6,10 @@
 // tty in raw mode and asks the terminal what it is (with DA1 as the end of
 // each wait); the answers to the first questions are read with the input
 // that follows, so Facts() holds them once Read, Ask or LeaveScreen has
-// taken them. EnterScreen and LeaveScreen take the screen over (alternate
-// screen, mouse, keypad, metaSendsEscape) and give it back, with the user's
-// metaSendsEscape state restored rather than reset.
+// taken them (the charset too: until then it is the locale's). EnterScreen
+// and LeaveScreen take the screen over (alternate screen, mouse, keypad,
+// metaSendsEscape) and give it back, with the user's metaSendsEscape state
+// restored rather than reset.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +25,12 @@ namespace curvana {
 struct TerminalEnvironment {
   const char* term = nullptr;
   const char* colorterm = nullptr;
-  const char* tmux = nullptr;    // $TMUX
-  const char* screen = nullptr;  // $STY (GNU screen)
+  const char* tmux = nullptr;      // $TMUX
+  const char* screen = nullptr;    // $STY (GNU screen)
+  const char* tmuxPane = nullptr;  // $TMUX_PANE
+  // The locale's codeset as nl_langinfo(CODESET) names it; null: not
+  // known, taken for UTF-8.
+  const char* codeset = nullptr;
   static TerminalEnvironment FromProcess();
 };
 
@@ -38,9 +43,11 @@ class Terminal final : public TextTerminal {
   // How long the plain console waits for a key.
   static constexpr int kKeyWaitMs = 60000;
 
-  // Takes the terminal; nullptr, with the reason in *error, when inFd or
-  // outFd is not a terminal, the terminal cannot address the cursor, or a
-  // terminal is already open (signals serve one).
+  // Takes the terminal; nullptr, with the reason in *error (a message of the
+  // terminal texts), when inFd or outFd is not a terminal, TERM is not set,
+  // the terminal cannot address the cursor (a type without a description is
+  // taken for one of the xterm family, which can), or a terminal is already
+  // open (signals serve one).
   static std::unique_ptr<Terminal> Open(int inFd, int outFd, const TerminalEnvironment& env,
                                         std::string* error);
   ~Terminal() override;
@@ -55,6 +62,10 @@ class Terminal final : public TextTerminal {
   TerminalSize Size() const override;
   TerminalAnswers Ask(std::string_view queries) override;
   const TerminalFacts& Facts() const override { return facts_; }
+  int Continues() const override;
+  std::optional<TmuxPane> Pane() const override;
+  // Writes at once or not at all: a device that is busy or no terminal gets nothing.
+  void WriteToDevice(const std::string& path, std::string_view bytes) override;
 
   // --- TextTerminal ---
   void EnterScreen() override;
@@ -69,8 +80,9 @@ class Terminal final : public TextTerminal {
   bool TakeResized() override;
   bool TakeContinued() override;
 
-  // The plain console, before the text screen: a CP437 line, and a wait for
-  // one key (its escape sequence read whole) that ends after kKeyWaitMs.
+  // The plain console, before the text screen: a CP437 line (in the
+  // terminal's charset, once its first answers are in), and a wait for one
+  // key (its escape sequence read whole) that ends after kKeyWaitMs.
   void WriteLine(std::string_view cp437) override;
   void WaitKey() override;
 
@@ -79,6 +91,9 @@ class Terminal final : public TextTerminal {
  private:
   Terminal(int inFd, int outFd, int wakeRead, int wakeWrite);
   void Probe(const TerminalEnvironment& env, const TerminfoEntry& entry);
+  // The bytes that take the screen and those that give it back.
+  std::string ScreenEnter() const;
+  std::string ScreenReset() const;
   // Sends bytes and reads until `sentinels` DA1 replies came, or, with
   // grace, one and then graceMs more, or the time-out; the input that came
   // meanwhile is kept for Read.
@@ -100,7 +115,11 @@ class Terminal final : public TextTerminal {
   int inFd_, outFd_;
   int wakeRead_, wakeWrite_;
   TerminalFacts facts_;
-  std::string pending_;  // input that came with the answers
+  // The tmux the program runs under, where $TMUX and $TMUX_PANE tell.
+  std::optional<TmuxServer> tmuxServer_;
+  Codeset localeCodeset_ = Codeset::kUtf8;
+  bool inTmuxPane_ = false;  // $TMUX is set: the locale decides the codeset
+  std::string pending_;      // input that came with the answers
   bool firstAnswersDue_ = false;
   std::uint64_t firstAnswersDeadline_ = 0;
   std::string firstReplies_;  // what came since the first questions

@@ -4,10 +4,14 @@
 // in-memory one for tests (MemoryTerminal) implement it.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "terminal/answers.h"
+#include "terminal/charset.h"
 #include "terminal/color_depth.h"
+#include "terminal/tmux_pane.h"
 
 namespace curvana {
 
@@ -24,6 +28,10 @@ enum class Multiplexer { kNone, kTmux, kOther };
 
 struct TerminalFacts {
   ColorDepth colors = ColorDepth::kMonochrome;
+  // The codeset to write in and the line-drawing set. The real terminal
+  // starts from the locale's codeset and settles it when its first answers
+  // come (the terminal's own says whether it reads UTF-8).
+  Charset charset;
   Multiplexer multiplexer = Multiplexer::kNone;
   // The answers of the terminal that shows pictures (inside tmux the outer
   // one, through passthrough; none inside another multiplexer).
@@ -47,6 +55,20 @@ class TerminalPort {
   // no such terminal, sends nothing and gives no answers.
   virtual TerminalAnswers Ask(std::string_view queries) = 0;
   virtual const TerminalFacts& Facts() const = 0;
+  // How many times the program has been stopped and continued: each time the
+  // terminal was given back and taken again blank. None where the terminal
+  // is no real one.
+  virtual int Continues() const { return 0; }
+  // Inside tmux: where the program's pane is on the outer terminal and
+  // whether it is on the screen, asked of tmux at each call; nothing
+  // elsewhere, or when tmux does not tell.
+  virtual std::optional<TmuxPane> Pane() const { return std::nullopt; }
+  // Writes a picture command straight to a terminal device (a tmux client's
+  // outer terminal), for the moments when tmux passes nothing through.
+  virtual void WriteToDevice(const std::string& path, std::string_view bytes) {
+    (void)path;
+    (void)bytes;
+  }
 };
 
 }  // namespace curvana

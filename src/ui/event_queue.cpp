@@ -34,11 +34,6 @@ void TEventQueue::Cook(TEvent& event) {
 }
 
 bool TEventQueue::Next(TEvent& event, int waitMs) {
-  if (!heldKeys_.empty()) {
-    event = heldKeys_.front();
-    heldKeys_.pop_front();
-    return true;
-  }
   int timeout = std::max(waitMs, 0);
   if (buttons_ != 0) {
     const std::uint64_t now = source_.NowMs();
@@ -56,20 +51,6 @@ bool TEventQueue::Next(TEvent& event, int waitMs) {
     event.mouse.where = where_;
     autoDue_ = source_.NowMs() + kRepeatRateMs;
     return true;
-  }
-  return false;
-}
-
-bool TEventQueue::NextMouse(TEvent& event) {
-  TEvent raw;
-  while (source_.Wait(raw, 0)) {
-    if (raw.what & evMouse) {
-      Cook(raw);
-      event = raw;
-      return true;
-    }
-    // Like the PC's keyboard buffer, a full queue drops further keys.
-    if (heldKeys_.size() < kHeldKeysMax) heldKeys_.push_back(raw);
   }
   return false;
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 
 #include "ui/driver/event_source.h"
 
@@ -16,15 +15,11 @@ class TEventQueue {
   static constexpr std::uint64_t kDoubleDelayMs = 400;
   static constexpr std::uint64_t kRepeatDelayMs = 400;  // first evMouseAuto after a press
   static constexpr std::uint64_t kRepeatRateMs = 100;   // then one every so often
-  static constexpr std::size_t kHeldKeysMax = 16;       // keys kept while only mice are read
 
   explicit TEventQueue(EventSource& source) : source_(source) {}
 
   // The next input event within waitMs; false when none came.
   bool Next(TEvent& event, int waitMs);
-  // The next mouse event without waiting; keys read on the way are kept for
-  // a later Next (at most kHeldKeysMax of them).
-  bool NextMouse(TEvent& event);
   // Forgets the buttons held and the last press (after the input was handed
   // to another picture, for example).
   void Reset();
@@ -34,7 +29,6 @@ class TEventQueue {
   void Cook(TEvent& event);
 
   EventSource& source_;
-  std::deque<TEvent> heldKeys_;
   std::uint8_t buttons_ = 0;
   TPoint where_;
   std::uint64_t autoDue_ = 0;

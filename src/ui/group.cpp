@@ -51,8 +51,10 @@ void TGroup::Attach(TView* p, TView* target, bool before) {
     zOrder_.insert(zOrder_.begin(), p);
     tabOrder_.push_back(p);
   }
-  if (p->options & ofCenterX) p->origin.x = (size.x - p->size.x) / 2;
-  if (p->options & ofCenterY) p->origin.y = (size.y - p->size.y) / 2;
+  // A centred view larger than the group keeps its top left corner in it:
+  // what the group cannot hold is cut at the right and at the bottom.
+  if (p->options & ofCenterX) p->origin.x = std::max(0, (size.x - p->size.x) / 2);
+  if (p->options & ofCenterY) p->origin.y = std::max(0, (size.y - p->size.y) / 2);
   if (GetState(sfExposed) && p->GetState(sfVisible)) p->SetState(sfExposed, true);
   if (p->GetState(sfVisible)) {
     if (p->GetState(sfShadow))

@@ -31,6 +31,7 @@ TInputLine::TInputLine(const TRect& bounds, int aMaxLen, std::unique_ptr<TValida
     : TView(bounds), maxLen(std::clamp(aMaxLen, 0, kMaxLength)), validator_(std::move(aValidator)) {
   state |= sfCursorVis;
   options |= ofSelectable | ofFirstClick;
+  eventMask |= evPaste;
 }
 
 const TPalette& TInputLine::GetPalette() const {
@@ -228,7 +229,9 @@ void TInputLine::HandleEvent(TEvent& event) {
   if (event.what == evMouseDown) {
     TrackMouse(event);
     ClearEvent(event);
-  } else if (event.what == evKeyDown) {
+  } else if (event.what & evKeyboard) {
+    // A pasted character is the key code of its character alone, which
+    // names no editing key.
     if (HandleKey(event.keyDown.keyCode)) ClearEvent(event);
   }
 }

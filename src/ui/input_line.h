@@ -1,9 +1,10 @@
 // TInputLine: a one-row editor of a text of at most maxLen characters. The
 // text scrolls sideways when it is wider than the view (arrows at the edges
 // show that there is more); a selection (selStart..selEnd) is replaced by
-// what is typed; Ins switches between inserting and overwriting. A validator,
-// when given, is asked after every edit and the edit is undone when it
-// refuses, and its rule for the whole text is applied by Valid.
+// what is typed, and pasted text (evPaste) is typed character by character;
+// Ins switches between inserting and overwriting. A validator, when given, is
+// asked after every edit and the edit is undone when it refuses, and its rule
+// for the whole text is applied by Valid.
 //
 // Palette: 1 passive, 2 active (focused), 3 selected text, 4 arrows.
 #pragma once

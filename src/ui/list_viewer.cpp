@@ -20,7 +20,7 @@ TListViewer::TListViewer(const TRect& bounds, int aNumCols, TScrollBar* aHScroll
       hScrollBar(aHScrollBar),
       vScrollBar(aVScrollBar) {
   options |= ofFirstClick | ofSelectable;
-  eventMask |= evBroadcast;
+  eventMask |= evBroadcast | evMouseWheel;
   if (vScrollBar != nullptr) {
     vScrollBar->SetStep(numCols == 1 ? size.y - 1 : PageSize(), 1);
   }
@@ -126,6 +126,13 @@ void TListViewer::SetState(std::uint16_t aState, bool enable) {
   }
 }
 
+int TListViewer::LastTopItem() const {
+  if (numCols == 1) return std::max(Range - size.y, 0);
+  // Several columns scroll a column at a time.
+  const int columns = (Range + size.y - 1) / std::max(size.y, 1);
+  return std::max(columns - numCols, 0) * size.y;
+}
+
 int TListViewer::ItemAt(TPoint local) const {
   return TopItem + local.y + size.y * (local.x / ColumnWidth());
 }
@@ -158,6 +165,14 @@ void TListViewer::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (event.what == evMouseDown) {
     TrackMouse(event);
+    ClearEvent(event);
+    return;
+  }
+  if (event.what == evMouseWheel) {
+    if (Range <= PageSize()) return;
+    const int step = WheelStep(event.mouse, numCols == 1 ? kWheelLines : size.y);
+    TopItem = std::clamp(TopItem + step, 0, LastTopItem());
+    DrawView();
     ClearEvent(event);
     return;
   }

@@ -22,9 +22,12 @@ class TListViewer : public TView {
   void Draw() override;
   const TPalette& GetPalette() const override;
   // Mouse: a press (and dragging) focuses the item under the pointer, a
-  // double click also selects it. Keys: Up, Down, PgUp, PgDn, Home and End
-  // (first and last visible item), Ctrl-PgUp and Ctrl-PgDn (first and last
-  // item), Left and Right between columns; Space selects the focused item.
+  // double click also selects it; a notch of the wheel scrolls the items
+  // by kWheelLines rows (a column in a list of several), leaving the focus
+  // where it is; a list that fits its view leaves the wheel to its owner.
+  // Keys: Up, Down, PgUp, PgDn, Home and End (first and last visible item),
+  // Ctrl-PgUp and Ctrl-PgDn (first and last item), Left and Right between
+  // columns; Space selects the focused item.
   void HandleEvent(TEvent& event) override;
   void SetState(std::uint16_t aState, bool enable) override;
 
@@ -53,6 +56,8 @@ class TListViewer : public TView {
   // Items in a page: all rows of all columns.
   int PageSize() const { return size.y * numCols; }
   int ColumnWidth() const { return size.x / numCols + 1; }
+  // The last TopItem that still fills the view, when the items do not fit.
+  int LastTopItem() const;
   // The item under a point in view coordinates.
   int ItemAt(TPoint local) const;
   void TrackMouse(TEvent& event);

@@ -1,5 +1,7 @@
 #include "ui/program.h"
 
+#include <algorithm>
+
 #include "ui/app_palette.h"
 #include "ui/desktop.h"
 #include "ui/driver/keys.h"
@@ -37,6 +39,8 @@ TProgram::TProgram(Display& display, EventSource& input, const TProgInit& init)
     statusLine = Insert(std::move(s));
   if (auto m = init.createMenuBar ? init.createMenuBar(screen) : InitMenuBar(screen))
     menuBar = Insert(std::move(m));
+  if (deskTop) deskTopBottom_ = deskTop->GetBounds().b.y;
+  FitDeskTop();
   if (!init.holdDrawing) Unlock();
 }
 
@@ -66,6 +70,10 @@ std::unique_ptr<TDeskTop> TProgram::InitDeskTop(TRect r) {
 
 void TProgram::GetEvent(TEvent& event) {
   ReleaseDisposed();
+  if (FollowQuitRequest()) {
+    QuittingEvent(event);
+    return;
+  }
   if (TakePostedEvent(event)) return;
   if (!queue_.Next(event, 0)) {
     Idle();
@@ -98,12 +106,23 @@ void TProgram::StatusLineFirst(TEvent& event) {
   }
 }
 
-void TProgram::PutEvent(const TEvent& event) {
-  pending_.push_back(event);
+bool TProgram::FollowQuitRequest() {
+  if (queue_.Source().TakeQuitRequest()) QuitAtOnce();
+  return quitting_ != Quitting::kNo;
 }
 
-bool TProgram::GetMouseEvent(TEvent& event) {
-  return queue_.NextMouse(event);
+void TProgram::QuitAtOnce() {
+  if (quitting_ == Quitting::kNo) quitting_ = Quitting::kQuitDue;
+}
+
+void TProgram::QuittingEvent(TEvent& event) {
+  if (quitting_ == Quitting::kQuitGiven) throw RunEnded{};
+  quitting_ = Quitting::kQuitGiven;
+  event = CommandEvent(cmQuit);
+}
+
+void TProgram::PutEvent(const TEvent& event) {
+  pending_.push_back(event);
 }
 
 void TProgram::Idle() {
@@ -139,7 +158,11 @@ const TPalette& TProgram::GetPalette() const {
 }
 
 void TProgram::Run() {
-  Execute();
+  try {
+    Execute();
+  } catch (const RunEnded&) {
+    // Ended at once: every loop has been left.
+  }
 }
 
 void TProgram::Step() {
@@ -185,8 +208,16 @@ void TProgram::CaretChanged() {
   if (!suspended_) display_.SetCaret(where, visible, v->GetState(sfCursorIns));
 }
 
+void TProgram::FitDeskTop() {
+  if (!deskTop) return;
+  TRect bounds = deskTop->GetBounds();
+  bounds.b.y = std::min(deskTopBottom_, display_.ShownRows() - 1);
+  if (bounds.b.y != deskTop->GetBounds().b.y) deskTop->ChangeBounds(bounds);
+}
+
 void TProgram::FlushScreen() {
   if (suspended_) return;
+  FitDeskTop();
   CaretChanged();
   display_.Flush();
 }

@@ -1,6 +1,9 @@
 // TProgram and TApplication: the root of the view tree. The application owns
 // the desktop (rows 1..23), the menu bar (row 0) and the status line (row 24),
 // talks to the display and the event source, and runs the main event loop.
+// The desktop ends above the rows a short terminal leaves out
+// (Display::ShownRows), so that what is centred on it or kept inside it
+// shows whole.
 // Every loop of the program (main loop, menus, modal views, message boxes,
 // mouse tracking, dragging) fetches through the one virtual GetEvent, so a
 // subclass that replaces it sees every event the program takes.
@@ -51,15 +54,14 @@ class TProgram : public TGroup {
 
   // The pending event first, else the input (after Idle and a flush of the
   // screen when none is there yet); key presses and mouse presses on the
-  // status line go to it first, so its keys arrive as commands. A
+  // status line go to it first, so its keys arrive as commands. While the
+  // program ends at once (QuitAtOnce), cmQuit and then the end. A
   // replacement that hands out events of its own without calling this one
-  // (playback) calls ReleaseDisposed, TakePostedEvent, and Idle and
-  // FlushScreen itself before it waits.
+  // (playback) calls ReleaseDisposed, TakePostedEvent, FollowQuitRequest,
+  // and Idle and FlushScreen itself before it waits.
   void GetEvent(TEvent& event) override;
   // Queues an event to be fetched before any input.
   void PutEvent(const TEvent& event) override;
-  // The next mouse event from the input without waiting (keys stay queued).
-  bool GetMouseEvent(TEvent& event);
   // Called when no input is waiting: updates the status line for the
   // current help context and tells the views about changed commands.
   virtual void Idle();
@@ -71,8 +73,14 @@ class TProgram : public TGroup {
   const TPalette& GetPalette() const override;
   ScreenKind Kind() const { return display_.Kind(); }
 
-  // The main loop, until cmQuit is accepted.
+  // The main loop, until cmQuit is accepted or the program is ended at once.
   void Run();
+  // Ends the program at once, wherever it waits: the next fetch gives
+  // cmQuit, as the status line gives Alt-X, so that a replacement of
+  // GetEvent sees (and records) the quit, and at the top it ends Run as
+  // always; the fetch after it, where the program goes on (a view refused
+  // the quit, or a dialog left it alone), leaves every loop and ends Run.
+  void QuitAtOnce();
   // One turn of the main loop (fetch and handle one event), for tests.
   void Step();
 
@@ -113,6 +121,10 @@ class TProgram : public TGroup {
   bool TakePostedEvent(TEvent& event);
   // Destroys the views given to DisposeLater (no handler of theirs runs now).
   void ReleaseDisposed() { disposed_.clear(); }
+  // Takes the event source's quit request (the user asked to leave where
+  // the screen cannot be seen): QuitAtOnce. True while the program ends
+  // at once.
+  bool FollowQuitRequest();
 
   Display& display_;
   TEventQueue queue_;
@@ -121,8 +133,18 @@ class TProgram : public TGroup {
  private:
   // Keys and presses on the status line become its commands.
   void StatusLineFirst(TEvent& event);
+  // The desktop's bottom: above the rows the display leaves out, else as built.
+  void FitDeskTop();
+  // The fetch while the program ends at once: cmQuit, then the end of Run.
+  void QuittingEvent(TEvent& event);
+
+  // Thrown by GetEvent to leave every loop when the program ends at once.
+  struct RunEnded {};
+  enum class Quitting { kNo, kQuitDue, kQuitGiven };
 
   std::deque<TEvent> pending_;
+  int deskTopBottom_ = 0;
+  Quitting quitting_ = Quitting::kNo;
   std::vector<std::unique_ptr<TView>> disposed_;
 };
 

@@ -16,9 +16,14 @@ constexpr char kHorizontalChars[] = {'\x11', '\x10', '\xB1', '\xFE'};
 
 }  // namespace
 
+int WheelStep(const MouseEventType& mouse, int lines) {
+  return mouse.wheel == mwUp ? -lines : lines;
+}
+
 TScrollBar::TScrollBar(const TRect& bounds) : TView(bounds) {
   growMode =
       IsVertical() ? (gfGrowLoX | gfGrowHiX | gfGrowHiY) : (gfGrowLoY | gfGrowHiX | gfGrowHiY);
+  eventMask |= evMouseWheel;
 }
 
 const TPalette& TScrollBar::GetPalette() const {
@@ -186,6 +191,10 @@ void TScrollBar::HandleEvent(TEvent& event) {
     } else if (part >= 0) {
       RepeatPart(event, part);
     }
+    ClearEvent(event);
+  } else if (event.what == evMouseWheel && maxVal > minVal) {
+    Message(owner, evBroadcast, cmScrollBarClicked, this);
+    SetValue(value + WheelStep(event.mouse, kWheelLines * arStep));
     ClearEvent(event);
   } else if (event.what == evKeyDown && GetState(sfVisible)) {
     if (HandleKey(event.keyDown.keyCode)) ClearEvent(event);

@@ -12,6 +12,12 @@
 
 namespace curvana {
 
+// The lines one notch of the mouse wheel scrolls a view.
+inline constexpr int kWheelLines = 3;
+
+// What one notch of the wheel moves by: -lines up, lines down.
+int WheelStep(const MouseEventType& mouse, int lines);
+
 // How a window asks for a standard scroll bar.
 enum : std::uint16_t {
   sbHorizontal = 0x0000,
@@ -39,10 +45,12 @@ class TScrollBar : public TView {
   void Draw() override;
   const TPalette& GetPalette() const override;
   // Mouse: arrows and page areas step (repeating while the button is held),
-  // the thumb is dragged. Keys, when the bar is visible and gets them (with
-  // ofPostProcess): vertical Up, Down, PgUp, PgDn, Ctrl-PgUp (minimum),
-  // Ctrl-PgDn (maximum); horizontal Left, Right, Ctrl-Left, Ctrl-Right (a
-  // page), Home (minimum), End (maximum).
+  // the thumb is dragged; a notch of the wheel over the bar is kWheelLines
+  // clicks on an arrow (a bar without a range leaves it to its owner).
+  // Keys, when the bar is visible and gets them (with ofPostProcess):
+  // vertical Up, Down, PgUp, PgDn, Ctrl-PgUp (minimum), Ctrl-PgDn (maximum);
+  // horizontal Left, Right, Ctrl-Left, Ctrl-Right (a page), Home (minimum),
+  // End (maximum).
   void HandleEvent(TEvent& event) override;
   // Tells the owner that the value changed.
   virtual void ScrollDraw();

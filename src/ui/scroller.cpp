@@ -7,7 +7,7 @@ namespace curvana {
 TScroller::TScroller(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar)
     : TView(bounds), hScrollBar(aHScrollBar), vScrollBar(aVScrollBar) {
   options |= ofSelectable;
-  eventMask |= evBroadcast;
+  eventMask |= evBroadcast | evMouseWheel;
 }
 
 const TPalette& TScroller::GetPalette() const {
@@ -69,6 +69,12 @@ void TScroller::SetLimit(int x, int y) {
 
 void TScroller::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
+  if (event.what == evMouseWheel && vScrollBar != nullptr &&
+      vScrollBar->maxVal > vScrollBar->minVal) {
+    ScrollTo(ScrollOffset.x, ScrollOffset.y + WheelStep(event.mouse, kWheelLines));
+    ClearEvent(event);
+    return;
+  }
   if (event.what == evBroadcast && event.message.command == cmScrollBarChanged &&
       (event.message.infoPtr == hScrollBar || event.message.infoPtr == vScrollBar) &&
       event.message.infoPtr != nullptr) {

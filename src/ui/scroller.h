@@ -19,7 +19,9 @@ class TScroller : public TView {
 
   void ChangeBounds(const TRect& bounds) override;
   const TPalette& GetPalette() const override;
-  // Follows cmScrollBarChanged from its bars.
+  // Follows cmScrollBarChanged from its bars. A notch of the wheel scrolls
+  // kWheelLines rows through the vertical bar; without a bar, or with
+  // nothing to scroll, the wheel is left to the owner.
   void HandleEvent(TEvent& event) override;
   // Shows the bars while the scroller is active and selected.
   void SetState(std::uint16_t aState, bool enable) override;

@@ -69,6 +69,9 @@ void TView::ChangeBounds(const TRect& bounds) {
 
 void TView::CalcBounds(TRect& bounds, TPoint delta) {
   bounds = GetBounds();
+  // A view that follows no edge keeps its place and its size, even where
+  // the owner has become smaller: what it cannot show is cut off.
+  if ((growMode & gfGrowAll) == 0) return;
   const TPoint s = owner ? owner->size : TPoint{0, 0};
   auto grow = [&](int& value, int ownerSize, int d) {
     if (growMode & gfGrowRel) {

@@ -143,6 +143,29 @@ TEST_F(FunctionListTest, ALongFormulaShowsAsMuchAsFits) {
   EXPECT_EQ(driver.Text(45, kListY, 1), "▲");
 }
 
+// Over a list of 30 formulas a notch of the wheel shows the formulas three
+// rows further, down to the last five; the focused formula, whose data the
+// pane shows, stays as it was.
+TEST_F(FunctionListTest, TheWheelScrollsTheFormulasThreeRowsANotch) {
+  for (int i = 0; i < 30; ++i) AddDirect(("X+" + std::to_string(i)).c_str(), defaults);
+  list->FocusItem(0);
+  const auto wheel = [this](std::uint8_t direction, int notches) {
+    for (int i = 0; i < notches; ++i) driver.PushWheel(kListX, kListY + 2, direction);
+    Run();
+  };
+  wheel(mwDown, 1);
+  EXPECT_EQ(list->TopItem, 3);
+  EXPECT_EQ(driver.Text(4, kListY, 6), "X+3   ");
+  EXPECT_EQ(driver.Text(4, kListY + 4, 6), "X+7   ");
+  wheel(mwDown, 10);
+  EXPECT_EQ(list->TopItem, 25);
+  EXPECT_EQ(driver.Text(4, kListY + 4, 6), "X+29  ");
+  wheel(mwUp, 2);
+  EXPECT_EQ(list->TopItem, 19);
+  EXPECT_EQ(list->Focused, 0);
+  EXPECT_TRUE(list->GetState(sfFocused));
+}
+
 TEST_F(FunctionListTest, EnterAndDelOnAnEmptyListDoNothing) {
   Key(kbEnter);
   Key(kbDel);

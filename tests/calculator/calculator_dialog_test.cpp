@@ -7,6 +7,7 @@
 
 #include "calculator_fixture.h"
 #include "ui/button.h"
+#include "ui/history_viewer.h"
 #include "ui/label.h"
 
 namespace curvana {
@@ -153,6 +154,45 @@ TEST_F(CalculatorDialogTest, CommandsComeFromButtonsHotLettersAndOtherSenders) {
       dialog.Input->Focus();
     });
   }
+  Run();
+}
+
+// The list of earlier operations, opened from the line, scrolls three rows
+// a notch of the wheel.
+TEST_F(CalculatorDialogTest, TheWheelScrollsTheListOfEarlierOperations) {
+  for (int i = 0; i < 12; ++i) Calculate("1+" + std::to_string(i));
+  Key(kbDown);
+  THistoryViewer* viewer = nullptr;
+  const auto wheel = [&](std::uint8_t direction) {
+    const TPoint at = viewer->MakeGlobal({2, 2});
+    driver.PushWheel(at.x, at.y, direction);
+  };
+  Then([&](TCalculatorDialog&) {
+    auto* window = dynamic_cast<TGroup*>(TView::modalView);
+    ASSERT_NE(window, nullptr);
+    for (TView* child : window->Children())
+      if (auto* v = dynamic_cast<THistoryViewer*>(child)) viewer = v;
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_EQ(viewer->Range, 12);
+    ASSERT_EQ(viewer->size.y, 6);
+    EXPECT_EQ(viewer->TopItem, 0);
+    wheel(mwDown);
+  });
+  Then([&](TCalculatorDialog&) {
+    EXPECT_EQ(viewer->TopItem, 3);
+    const TPoint top = viewer->MakeGlobal({0, 0});
+    EXPECT_EQ(driver.Text(top.x, top.y, 5), " 1+8 ");  // newest first: the fourth
+    wheel(mwDown);
+    wheel(mwDown);
+  });
+  Then([&](TCalculatorDialog&) {
+    EXPECT_EQ(viewer->TopItem, 6);  // the last six
+    wheel(mwUp);
+  });
+  Then([&](TCalculatorDialog&) {
+    EXPECT_EQ(viewer->TopItem, 3);
+    driver.PushKey(kbEsc);
+  });
   Run();
 }
 

@@ -37,6 +37,11 @@ std::string Describe(const TEvent& e) {
   char text[48];
   if (e.what == evKeyDown) {
     std::snprintf(text, sizeof text, "key %04X", e.keyDown.keyCode);
+  } else if (e.what == evPaste) {
+    std::snprintf(text, sizeof text, "paste %02X", e.keyDown.keyCode);
+  } else if (e.what == evMouseWheel) {
+    std::snprintf(text, sizeof text, "wheel %s %d,%d", e.mouse.wheel == mwUp ? "up" : "down",
+                  e.mouse.where.x, e.mouse.where.y);
   } else {
     const char* kind = e.what == evMouseDown ? "down" : e.what == evMouseUp ? "up" : "move";
     std::snprintf(text, sizeof text, "%s %d %d,%d", kind, e.mouse.buttons, e.mouse.where.x,

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <fstream>
 #include <string>
 
 #include "tmux_session.h"
@@ -13,6 +12,20 @@ namespace curvana::e2e {
 namespace {
 
 const char* const kProgram = CURVANA_DRIVER_CHECK;
+
+// Two lines and a tab pasted come as the pasted characters alone, in
+// order: no Enter, no Tab.
+void ExpectPasteGivesItsText(TmuxSession& tmux) {
+  tmux.Paste("a\tb\nc\n");
+  ASSERT_TRUE(tmux.WaitForText("Last: paste 63"));
+  // The log shows an event a row, the last one lowest.
+  const std::vector<std::string> rows = tmux.Rows();
+  std::size_t c = 0;
+  while (c < rows.size() && rows[c].find("paste 63") == std::string::npos) ++c;
+  ASSERT_TRUE(c >= 2 && c < rows.size()) << tmux.Screen();
+  EXPECT_NE(rows[c - 1].find("paste 62"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(rows[c - 2].find("paste 61"), std::string::npos) << tmux.Screen();
+}
 
 TEST(DriverE2eTest, KeysAndMouseAreDecodedAndAltXRestoresTheTerminal) {
   TmuxSession tmux({kProgram});
@@ -52,6 +65,12 @@ TEST(DriverE2eTest, KeysAndMouseAreDecodedAndAltXRestoresTheTerminal) {
   tmux.MouseRelease(4, 3, 2);
   EXPECT_TRUE(tmux.WaitForText("Last: up 0 4,3"));
   EXPECT_TRUE(tmux.WaitForText("move 2 4,3"));
+
+  tmux.Wheel(12, 7, false);
+  EXPECT_TRUE(tmux.WaitForText("Last: wheel down 12,7"));
+  tmux.Wheel(0, 0, true);
+  EXPECT_TRUE(tmux.WaitForText("Last: wheel up 0,0"));
+  ExpectPasteGivesItsText(tmux);
 
   tmux.SendKeys({"M-x"});
   ASSERT_TRUE(tmux.WaitForExit());
@@ -131,17 +150,12 @@ TEST(DriverE2eTest, SegmentationFaultRestoresTheTerminal) {
 // interactive shell in the pane.
 TEST(DriverE2eTest, StopAndContinueGiveTheTerminalBackAndTakeItAgain) {
   TmuxOptions options;
-  options.environment = {{"PS1", "$ "}};
-  TmuxSession tmux({"bash", "--norc", "--noprofile", "-i"}, options);
+  options.jobControl = true;
+  TmuxSession tmux({kProgram}, options);
   ASSERT_TRUE(tmux.Started()) << tmux.Error();
-  ASSERT_TRUE(tmux.WaitForText("$"));
-  tmux.SendText(std::string(kProgram));
-  tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
-  const std::string shell = tmux.Format("#{pane_pid}");
-  std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
-  int program = 0;
-  ASSERT_TRUE(children >> program);
+  const int program = tmux.ShellChild();
+  ASSERT_GT(program, 0);
   kill(program, SIGTSTP);
   ASSERT_TRUE(tmux.WaitForText("Stopped"));
   EXPECT_FALSE(tmux.CurrentModes().alternateScreen);
@@ -153,6 +167,7 @@ TEST(DriverE2eTest, StopAndContinueGiveTheTerminalBackAndTakeItAgain) {
   EXPECT_TRUE(tmux.CurrentModes().mouseReporting);
   tmux.SendKeys({"F4"});  // raw mode again: the key is decoded, not echoed
   EXPECT_TRUE(tmux.WaitForText("Last: key 3E00"));
+  ExpectPasteGivesItsText(tmux);  // and pasted text is bracketed again
   tmux.SendKeys({"M-x"});
   EXPECT_TRUE(tmux.WaitForTextGone("Curvana driver check"));
   EXPECT_FALSE(tmux.CurrentModes().alternateScreen);
@@ -183,7 +198,7 @@ TEST(DriverE2eTest, ResizingShowsTheNoticeThenTheCentredScreen) {
   ASSERT_TRUE(tmux.Started()) << tmux.Error();
   ASSERT_TRUE(tmux.WaitForText("Curvana driver check"));
   tmux.Resize(60, 20);
-  EXPECT_TRUE(tmux.WaitForText("Amplíe el terminal a 80 x 24 caracteres"));
+  EXPECT_TRUE(tmux.WaitForText("Amplíe el terminal a 80 x 23 caracteres"));
   EXPECT_TRUE(tmux.WaitForTextGone("Curvana driver check"));
   tmux.SendKeys({"F2"});  // nothing acts behind the notice, nor later
   tmux.Resize(100, 30);

@@ -1,7 +1,6 @@
 #include "tmux_session.h"
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,64 +12,12 @@
 #include <fstream>
 #include <thread>
 
-extern char** environ;
+#include "process.h"
 
 namespace curvana::e2e {
 namespace {
 
 constexpr int kPollMs = 20;
-
-// The environment without TMUX, so that tmux starts a server of its own even
-// when the tests run inside a tmux.
-std::vector<char*> CleanEnvironment() {
-  std::vector<char*> env;
-  for (char** e = environ; *e; ++e) {
-    if (std::strncmp(*e, "TMUX=", 5) != 0 && std::strncmp(*e, "TMUX_PANE=", 10) != 0)
-      env.push_back(*e);
-  }
-  env.push_back(nullptr);
-  return env;
-}
-
-// Runs argv, returns stdout and stderr together; *status gets the exit status.
-std::string Run(const std::vector<std::string>& args, int* status) {
-  int out[2];
-  if (pipe(out) != 0) {
-    if (status) *status = -1;
-    return "pipe failed";
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 2);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addclose(&actions, out[1]);
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> env = CleanEnvironment();
-  pid_t pid;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  std::string text;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(out[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
-    if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(out[0]);
-  int wstatus = 0;
-  if (spawned != 0) {
-    wstatus = -1;
-    text = "cannot run " + args[0] + ": " + std::strerror(spawned);
-  } else {
-    waitpid(pid, &wstatus, 0);
-    wstatus = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  }
-  if (status) *status = wstatus;
-  return text;
-}
 
 std::string Trim(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
@@ -120,19 +67,38 @@ TmuxSession::TmuxSession(std::vector<std::string> command, TmuxOptions options) 
                                    "-x",
                                    std::to_string(options.width),
                                    "-y",
-                                   std::to_string(options.height)};
+                                   std::to_string(options.height),
+                                   "-e",
+                                   "LC_ALL=" + options.locale};
   for (const auto& [name, value] : options.environment) {
     args.push_back("-e");
     args.push_back(name + "=" + value);
   }
-  // Through sh's exec so that the pane's process is the program itself even
-  // with no arguments (tmux would run a lone word through a shell).
-  args.insert(args.end(), {"--", "/bin/sh", "-c", "exec \"$0\" \"$@\""});
-  args.insert(args.end(), command.begin(), command.end());
+  if (options.jobControl) {
+    args.insert(args.end(), {"-e", "PS1=$ ", "--", "bash", "--norc", "--noprofile", "-i"});
+  } else {
+    // Through sh's exec so that the pane's process is the program itself even
+    // with no arguments (tmux would run a lone word through a shell).
+    args.insert(args.end(), {"--", "/bin/sh", "-c", "exec \"$0\" \"$@\""});
+    args.insert(args.end(), command.begin(), command.end());
+  }
   int status = 0;
-  const std::string output = Run(args, &status);
+  const std::string output = RunProgram(args, &status);
   started_ = status == 0;
-  if (!started_) error_ = "tmux new-session failed: " + output;
+  if (!started_) {
+    error_ = "tmux new-session failed: " + output;
+  } else if (options.jobControl) {
+    if (!WaitForText("$")) {
+      error_ = "the shell showed no prompt";
+      Tmux({"kill-server"});
+      started_ = false;
+      return;
+    }
+    std::string line;
+    for (const std::string& word : command) line += (line.empty() ? "'" : " '") + word + "'";
+    SendText(line);
+    SendKeys({"Enter"});
+  }
 }
 
 TmuxSession::~TmuxSession() {
@@ -145,7 +111,7 @@ TmuxSession::~TmuxSession() {
 
 std::string TmuxSession::Tmux(std::vector<std::string> args, int* status) {
   args.insert(args.begin(), {"tmux", "-S", socket_});
-  return Run(args, status);
+  return RunProgram(args, status);
 }
 
 void TmuxSession::SendKeys(const std::vector<std::string>& names) {
@@ -185,11 +151,21 @@ void TmuxSession::Click(int column, int row, int button) {
   MouseRelease(column, row, button);
 }
 
+void TmuxSession::Wheel(int column, int row, bool up) {
+  SendMouse(up ? 64 : 65, column, row, 'M');
+}
+
+void TmuxSession::Paste(std::string_view text) {
+  Tmux({"set-buffer", "-b", "e2e", "--", std::string(text)});
+  Tmux({"paste-buffer", "-p", "-d", "-b", "e2e", "-t", target_});
+}
+
 std::string TmuxSession::Screen() {
   return Tmux({"capture-pane", "-p", "-t", target_});
 }
 
-std::string TmuxSession::ScreenWithColors() {
+std::string TmuxSession::ScreenWithColors(bool keepBlanks) {
+  if (keepBlanks) return Tmux({"capture-pane", "-p", "-e", "-N", "-t", target_});
   return Tmux({"capture-pane", "-p", "-e", "-t", target_});
 }
 
@@ -308,6 +284,13 @@ void TmuxSession::Resize(int width, int height) {
 void TmuxSession::Signal(int sig) {
   const int pid = std::atoi(Format("#{pane_pid}").c_str());
   if (pid > 0) kill(pid, sig);
+}
+
+int TmuxSession::ShellChild() {
+  const std::string shell = Format("#{pane_pid}");
+  std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+  int child = 0;
+  return children >> child ? child : 0;
 }
 
 std::string Cells(std::string_view row, int x, int count) {

@@ -20,13 +20,20 @@ struct TmuxOptions {
   int height = 25;
   // TERM inside the pane.
   std::string term = "tmux-256color";
+  // The pane's locale (LC_ALL): inside tmux the program writes in its
+  // codeset, so the tests do not depend on the one they run under.
+  std::string locale = "C.UTF-8";
   // More environment variables for the program, NAME and value.
   std::vector<std::pair<std::string, std::string>> environment;
+  // The command is typed into an interactive shell in the pane, where a stop
+  // takes effect (job control) and fg continues it; ShellChild() is its pid.
+  bool jobControl = false;
 };
 
 class TmuxSession {
  public:
-  // Starts command (the program and its arguments, no shell) at once.
+  // Starts command (the program and its arguments, no shell unless
+  // options.jobControl) at once.
   explicit TmuxSession(std::vector<std::string> command, TmuxOptions options = {});
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
@@ -47,11 +54,17 @@ class TmuxSession {
   void MouseRelease(int column, int row, int button = 0);
   void MouseDrag(int column, int row, int button = 0);
   void Click(int column, int row, int button = 0);
+  // A notch of the mouse wheel (SGR) at a 0-based terminal cell.
+  void Wheel(int column, int row, bool up);
+  // Text (UTF-8) pasted as tmux pastes a buffer: its newlines as CR, and
+  // bracketed when the program asked for bracketed paste.
+  void Paste(std::string_view text);
 
   // The pane's text, rows joined by '\n' (capture-pane -p); with colours as
-  // SGR sequences (capture-pane -e).
+  // SGR sequences (capture-pane -e), and with keepBlanks the blanks at the
+  // ends of rows too, which have colours of their own (-N).
   std::string Screen();
-  std::string ScreenWithColors();
+  std::string ScreenWithColors(bool keepBlanks = false);
   std::vector<std::string> Rows();
   // Row y of the pane's text, empty when there is no such row.
   std::string Row(int y);
@@ -83,7 +96,12 @@ class TmuxSession {
   void Resize(int width, int height);
   // Sends sig to the program.
   void Signal(int sig);
+  // With options.jobControl: the pid of the command the shell runs, 0 when it
+  // runs none.
+  int ShellChild();
 
+  // The server's socket, for a client of one's own (tmux -S socket attach).
+  const std::string& Socket() const { return socket_; }
   // A tmux format evaluated for the pane (display -p).
   std::string Format(std::string_view format);
   // Runs tmux on this session's server; returns its output, status in *status.

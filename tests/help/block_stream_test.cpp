@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/cp437.h"
@@ -108,24 +109,33 @@ TEST(BlockStreamTest, AMissingFileIsAnInitErrorAndALongPathIsUsedWhole) {
 
 #if defined(CURVANA_PROGRAM)
 // The build appended the help file and the title block behind the ELF
-// image; the walk steps over the image by its header and finds both at the
-// offsets where the build put them.
-TEST(BlockStreamTest, TheBuiltProgramCarriesItsHelpBehindTheElfImage) {
-  const auto programSize = static_cast<std::int64_t>(std::filesystem::file_size(CURVANA_PROGRAM));
+// image, of the program as linked and of a stripped one; the walk steps
+// over the image by its header and finds both at the offsets where the
+// build put them.
+TEST(BlockStreamTest, AProgramCarriesItsHelpBehindTheElfImage) {
   const Bytes blocks = ReadFileBytes(CURVANA_HELP_BLOCKS);
   ASSERT_GT(blocks.size(), 12u);
-  const std::int64_t helpStart = programSize - static_cast<std::int64_t>(blocks.size());
   const std::int64_t helpSize =
       8 + (blocks[4] | blocks[5] << 8 | blocks[6] << 16 | blocks[7] << 24);
+  for (const char* program : {CURVANA_PROGRAM, STRIPPED_PROGRAM}) {
+    SCOPED_TRACE(program);
+    const auto programSize = static_cast<std::int64_t>(std::filesystem::file_size(program));
+    const std::int64_t helpStart = programSize - static_cast<std::int64_t>(blocks.size());
 
-  std::unique_ptr<TBlockStream> help = OpenBlock(CURVANA_PROGRAM, bkHelpFile);
-  ASSERT_EQ(help->Status(), stOk);
-  EXPECT_EQ(help->BlockStart, helpStart);
-  std::unique_ptr<TBlockStream> title = OpenBlock(CURVANA_PROGRAM, bkTitle);
-  ASSERT_EQ(title->Status(), stOk);
-  EXPECT_EQ(title->BlockStart, helpStart + helpSize);
-  EXPECT_EQ(title->BlockStart + 8 + 12, programSize);  // "Curvana 1.2" is the last block
-  EXPECT_EQ(ReadHelpTitle(CURVANA_PROGRAM), "Curvana 1.2");
+    std::unique_ptr<TBlockStream> help = OpenBlock(program, bkHelpFile);
+    ASSERT_EQ(help->Status(), stOk);
+    EXPECT_EQ(help->BlockStart, helpStart);
+    std::unique_ptr<TBlockStream> title = OpenBlock(program, bkTitle);
+    ASSERT_EQ(title->Status(), stOk);
+    EXPECT_EQ(title->BlockStart, helpStart + helpSize);
+    EXPECT_EQ(title->BlockStart + 8 + 12, programSize);  // "Curvana 1.2" is the last block
+    EXPECT_EQ(ReadHelpTitle(program), "Curvana 1.2");
+  }
+  // The stripped program lost its symbol table: it is not a copy of the other.
+  const Bytes stripped = ReadFileBytes(STRIPPED_PROGRAM);
+  const std::string symbolTable(".symtab");
+  EXPECT_EQ(std::search(stripped.begin(), stripped.end(), symbolTable.begin(), symbolTable.end()),
+            stripped.end());
 }
 
 TEST(BlockStreamTest, AnElfProgramWithNothingAppendedHasNoBlocks) {

@@ -50,6 +50,8 @@ std::vector<FixtureTopic> Topics() {
        {{false, "\n  {Un tema largo}\n\nVea {el primero|15}.\n" + Lines("Línea ", 1, 40) +
                     "Vea {el lejano|41}.\n" + Lines("Más ", 1, 5)}}},
       {{41}, {{false, "\n  {El destino}\n"}}},
+      // Two links on one line, the second at columns 50 to 61.
+      {{42}, {{false, "\n  {a la izquierda|16}" + std::string(34, ' ') + "{a la derecha|41}\n"}}},
       // Note links low on the screen, a highlight and a link beside them.
       {{70},
        {{false, "\n  {Notas}\n" + std::string(14, '\n') +
@@ -179,6 +181,27 @@ TEST_F(HelpWindowTest, EnterFollowsALinkAndAltF1ComesBackToTheSelectedLinkInView
             }});
 }
 
+TEST_F(HelpWindowTest, TabAndShiftTabScrollSidewaysToTheSelectedLink) {
+  Open(42, {[this] {
+              Window()->Locate(TRect(0, 0, 40, 23));  // a view 36 columns wide
+              EXPECT_EQ(Viewer()->Selected, 1);
+              driver.PushKey(kbTab);
+            },
+            [this] {
+              // The link ends on the view's last column but one.
+              EXPECT_EQ(Viewer()->ScrollOffset.x, 50 + 12 - 36 + 1);
+              EXPECT_EQ(Find("a la derecha"), (TPoint{2 + 50 - 27, 3}));
+              EXPECT_EQ(AttrOf("a la derecha"), kSelected);
+              driver.PushKey(kbShiftTab);
+            },
+            [this] {
+              // Back to the first link's column.
+              EXPECT_EQ(Viewer()->ScrollOffset.x, 2);
+              EXPECT_EQ(Find("a la izquierda"), (TPoint{2, 3}));
+              EXPECT_EQ(AttrOf("a la izquierda"), kSelected);
+            }});
+}
+
 TEST_F(HelpWindowTest, AltF1WithOneTopicShowsTheMissingTopicAndDisablesBack) {
   Open(hcListMouse, {[this] { driver.PushKey(kbAltF1); },
                      [this] {
@@ -286,6 +309,34 @@ TEST_F(HelpWindowTest, NotesOpenAboveTheClickSizedToTheirText) {
           EXPECT_FALSE(Shows("larga 1"));
           EXPECT_TRUE(Shows("nota corta"));
         }});
+}
+
+// A notch of the wheel over the text, or over the window's bar, scrolls the
+// text three lines; the selected link stays selected.
+TEST_F(HelpWindowTest, TheWheelScrollsTheTextThreeLinesANotch) {
+  TPoint text, bar;
+  int selected = 0;
+  Open(40, {[&] {
+              selected = Viewer()->Selected;
+              text = Viewer()->MakeGlobal({10, 5});
+              bar = Viewer()->vScrollBar->MakeGlobal({0, 3});
+              driver.PushWheel(text.x, text.y, mwDown);
+              driver.PushWheel(text.x, text.y, mwDown);
+            },
+            [&] {
+              EXPECT_EQ(Viewer()->ScrollOffset.y, 6);
+              EXPECT_EQ(Find("Línea 3").y, Viewer()->MakeGlobal({0, 0}).y) << driver.Screen();
+              driver.PushWheel(bar.x, bar.y, mwDown);
+            },
+            [&] {
+              EXPECT_EQ(Viewer()->ScrollOffset.y, 9);
+              EXPECT_EQ(Viewer()->vScrollBar->value, 9);
+              driver.PushWheel(text.x, text.y, mwUp);
+            },
+            [&] {
+              EXPECT_EQ(Viewer()->ScrollOffset.y, 6);
+              EXPECT_EQ(Viewer()->Selected, selected);
+            }});
 }
 
 TEST_F(HelpWindowTest, ResizingBreaksTheTextAgainAndKeepsTheScrollWidth) {

@@ -63,7 +63,10 @@ TEST(TopicLayoutTest, LinesAskedInAnyOrderAreTheSame) {
     SCOPED_TRACE(n);
     EXPECT_EQ(topic->LineText(n), n <= 11 ? lines[static_cast<std::size_t>(n - 1)] : "");
   }
-  topic->SetWrapWidth(20);  // a new width drops the cached place
+  // A new width drops the place cached at the old one: line 2 ends before
+  // "tres" at width 9, and at width 20 line 3 comes after "cuatro".
+  EXPECT_EQ(topic->LineText(2), "uno dos ");
+  topic->SetWrapWidth(20);
   EXPECT_EQ(topic->LineText(3), "cinco seis siete ");
   EXPECT_EQ(topic->LineText(4), "ocho");
 }
@@ -95,6 +98,13 @@ TEST(TopicLayoutTest, LocatesReferences) {
     EXPECT_EQ(place.length, c.length);
     EXPECT_EQ(place.target, c.target);
   }
+  // Empty paragraphs show no line, so they count none before a span.
+  std::unique_ptr<TTopic> gaps = MakeTopic({{1, ""}, {0, "ab"}, {1, ""}, {0, "\rcd ef"}}, {{3, 7, 2}});
+  gaps->SetWrapWidth(8);
+  ASSERT_EQ(AllLines(*gaps, 8), (Lines{"ab", "", "cd ef"}));
+  const TReferencePlace place = gaps->LocateReference(1);
+  EXPECT_EQ(place.line, 3);
+  EXPECT_EQ(place.column, 3);
 }
 
 TEST(TopicLayoutTest, SelectionSkipsNegativeTargetsAndWraps) {

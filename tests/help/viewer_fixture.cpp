@@ -74,7 +74,7 @@ std::string WriteHelpContainer(const std::vector<FixtureTopic>& topics, const st
   CompiledHelp help;
   help.title = Cp437(title);
   for (const FixtureTopic& t : topics) {
-    help.topics.push_back({t.contexts, BuildTopic(t.paragraphs)});
+    help.topics.push_back({t.contexts, BuildTopic(t.paragraphs), BuildTopic(t.paragraphs)});
     help.capacity += static_cast<int>(t.contexts.size());
   }
   std::string error;

@@ -242,10 +242,8 @@ TEST_F(FramebufferTest, PutPixelSetsExactlyOnePixelWhateverTheThickness) {
   EXPECT_EQ(frame.At(5, 6), 12);
 }
 
-TEST_F(FramebufferTest, MoveToSetsThePositionAndDrawsNothing) {
+TEST_F(FramebufferTest, MoveToDrawsNothing) {
   frame.MoveTo(33, 44);
-  EXPECT_EQ(frame.CurrentX(), 33);
-  EXPECT_EQ(frame.CurrentY(), 44);
   EXPECT_TRUE(LitPixels(frame).empty());
 }
 
@@ -291,12 +289,10 @@ TEST(FramebufferModeTest, SecondInitGraphRestoresTheDefaultState) {
   frame.SetLineStyle(kSolidLn, 0, kThickWidth);
   frame.SetFillStyle(kSolidFill, 3);
   frame.SetTextStyle(kDefaultFont, kHorizDir, 4);
-  frame.MoveTo(9, 9);
   frame.Line(0, 0, 50, 50);
   StartDefault(frame);
   EXPECT_TRUE(LitPixels(frame).empty()) << "InitGraph clears the screen";
   EXPECT_EQ(frame.TextHeight("M"), 8);
-  EXPECT_EQ(frame.CurrentX(), 0);
   frame.Line(10, 10, 20, 10);
   EXPECT_EQ(LitPixels(frame).size(), 11u) << "thin line";
   EXPECT_EQ(frame.At(15, 10), 15) << "white";
@@ -329,10 +325,11 @@ TEST(FramebufferModeTest, EveryDrawingIsClearedByTheNextInitGraph) {
   }
 }
 
-TEST_F(FramebufferTest, TextHeightIsEightTimesTheSize) {
+TEST_F(FramebufferTest, TextHeightAndWidthAreEightTimesTheSize) {
   for (int size : {1, 2, 3}) {
     frame.SetTextStyle(kDefaultFont, kHorizDir, size);
     EXPECT_EQ(frame.TextHeight("M"), 8 * size);
+    EXPECT_EQ(frame.TextWidth("-4.5"), 4 * 8 * size);
   }
 }
 

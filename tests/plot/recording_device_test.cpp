@@ -53,6 +53,7 @@ TEST(RecordingDeviceTest, AnswersQueriesLikeAWorkingModeOnItsOwn) {
   EXPECT_EQ(device.GetMaxY(), 479);
   device.SetTextStyle(kDefaultFont, kHorizDir, 2);
   EXPECT_EQ(device.TextHeight("M"), 16);
+  EXPECT_EQ(device.TextWidth("-1"), 32);
   device.InitGraph(driver, mode, "");
   EXPECT_EQ(device.TextHeight("M"), 8) << "InitGraph resets the text size";
 }

@@ -14,31 +14,6 @@
 namespace curvana {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// Entries spelt out from the file layout: ticks, What, then the first word
-// of the body (the rest zero).
-Bytes EntryOf(std::uint32_t ticks, std::uint16_t what, std::uint16_t word) {
-  Bytes entry(12, 0);
-  for (int i = 0; i < 4; ++i) entry[i] = static_cast<std::uint8_t>(ticks >> (8 * i));
-  entry[4] = static_cast<std::uint8_t>(what);
-  entry[5] = static_cast<std::uint8_t>(what >> 8);
-  entry[6] = static_cast<std::uint8_t>(word);
-  entry[7] = static_cast<std::uint8_t>(word >> 8);
-  return entry;
-}
-Bytes KeyEntry(std::uint32_t ticks, std::uint16_t key) {
-  return EntryOf(ticks, 0x0010, key);
-}
-Bytes QuitEntry(std::uint32_t ticks) {
-  return EntryOf(ticks, 0x0100, 0x0001);
-}
-Bytes Join(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
 using RecorderPlayTest = RecorderFixture;
 
 TEST_F(RecorderPlayTest, AHandBuiltFileRunsTheProgramAtItsPace) {
@@ -61,11 +36,10 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksWhetherToStop) {
     const char* name;
     std::uint16_t answer;
     int keysPlayed;
-    std::string caption;
   };
   const Case cases[] = {
-      {"Sí hands control back", kbEnter, 1, " "},
-      {"No goes on playing", 'n', 5, "Reproduciendo"},
+      {"Sí hands control back", kbEnter, 1},
+      {"No goes on playing to the end of the file", 'n', 5},
   };
   WriteFile("five.rec", Join({KeyEntry(91, kbF9), KeyEntry(91, kbF9), KeyEntry(91, kbF9),
                               KeyEntry(91, kbF9), KeyEntry(91, kbF9)}));
@@ -90,13 +64,141 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksWhetherToStop) {
     EXPECT_EQ(boxTimes[0], 6120u);
     EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "key 0x4300"), c.keysPlayed);
     EXPECT_EQ(std::count(app.log.begin(), app.log.end(), "key 0x0071"), 0);
-    EXPECT_EQ(app.RecorderPanel->Caption, c.caption);
+    // The playback is over either way: the panel is blank.
+    EXPECT_EQ(app.RecorderPanel->Caption, " ");
     app.DrawView();
-    if (c.caption == " ") {
-      EXPECT_EQ(driver.Text(59, 24, 21), std::string(21, ' '));
-      for (int x = 59; x < 80; ++x) EXPECT_EQ(driver.Attr(x, 24), app.GetPalette()[2]) << x;
+    EXPECT_EQ(driver.Text(59, 24, 21), std::string(21, ' '));
+    for (int x = 59; x < 80; ++x) EXPECT_EQ(driver.Attr(x, 24), app.GetPalette()[2]) << x;
+  }
+}
+
+// A mouse entry: What, buttons, then the cell (16-bit signed each).
+Bytes MouseEntry(std::uint16_t what, std::uint8_t buttons, int x, int y) {
+  Bytes entry = EntryOf(0, what, buttons);
+  for (int i = 0; i < 2; ++i) {
+    entry[8 + i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(x) >> (8 * i));
+    entry[10 + i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(y) >> (8 * i));
+  }
+  return entry;
+}
+
+// A notch of the wheel: What, buttons, direction, then the cell.
+Bytes WheelEntry(std::uint8_t direction, int x, int y) {
+  Bytes entry = MouseEntry(evMouseWheel, 0, x, y);
+  entry[7] = direction;
+  return entry;
+}
+
+TEST_F(RecorderPlayTest, AFileGivesOnlyWhatAUserCouldGive) {
+  constexpr std::uint16_t kEnabled = 151, kDisabled = 150;
+  // An address of the recording run in the information word.
+  Bytes enabled = CommandEntry(0, kEnabled);
+  enabled[8] = 0x78;
+  enabled[11] = 0x7f;
+  struct Case {
+    const char* name;
+    Bytes entry;
+    std::vector<std::string> played;  // the file's quit left out
+  };
+  const Case cases[] = {
+      {"an enabled command, its word no pointer", enabled, {"command 151"}},
+      {"a disabled command", CommandEntry(0, kDisabled), {}},
+      {"a press on the screen", MouseEntry(evMouseDown, 1, 5, 5), {"mouse 1 5,5"}},
+      {"a press right of the screen", MouseEntry(evMouseDown, 1, 80, 5), {}},
+      {"a press above it", MouseEntry(evMouseDown, 1, 3, -1), {}},
+      {"a press below it", MouseEntry(evMouseDown, 1, 3, 25), {}},
+      {"a release beyond the corner, held there",
+       MouseEntry(evMouseUp, 0, 100, 30),
+       {"mouse 2 79,24"}},
+      {"a move off the top left", MouseEntry(evMouseMove, 1, -5, -3), {"mouse 4 0,0"}},
+      {"a repeat off the right", MouseEntry(evMouseAuto, 1, 85, 2), {"mouse 8 79,2"}},
+      {"a key", KeyEntry(0, kbF9), {"key 0x4300"}},
+      {"a notch of the wheel on the screen", WheelEntry(mwDown, 79, 24), {"wheel down 79,24"}},
+      {"a notch off the screen", WheelEntry(mwUp, 3, 25), {}},
+      {"a wheel that turns no way", WheelEntry(0, 3, 3), {}},
+      {"a wheel that turns both ways", WheelEntry(mwUp | mwDown, 3, 3), {}},
+      {"a pasted character", EntryOf(0, evPaste, 0xA4), {"paste 0x00a4"}},
+      {"a pasted control code", EntryOf(0, evPaste, 0x0D), {}},
+      {"a pasted key", EntryOf(0, evPaste, kbEnter), {}},
+      {"a broadcast", EntryOf(0, evBroadcast, kEnabled), {}},
+      {"a class no program gives", EntryOf(0, 0x0400, 1), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOver();
+    WriteFile("one.rec", Join({c.entry, QuitEntry(0)}));
+    LoggingApp app(driver, driver, {}, {"/R" + PathOf("one.rec")});
+    app.DisableCommand(kDisabled);
+    app.Run();
+    std::vector<std::string> expected = c.played;
+    expected.push_back("command 1");
+    EXPECT_EQ(app.log, expected);
+    for (const TEvent& e : app.taken) {
+      if (e.what & evMessage) {
+        EXPECT_EQ(e.message.infoPtr, nullptr);
+      }
     }
   }
+}
+
+// A file of the classes that recordings held before the wheel and pasted
+// text plays as it always did: the program takes each of its events exactly
+// as the file holds it, at its pace.
+TEST_F(RecorderPlayTest, AFileOfTheEarlierClassesPlaysByteForByteAsItHolds) {
+  Bytes doublePress = MouseEntry(evMouseDown, mbLeftButton, 10, 5);
+  doublePress[7] = 1;
+  Bytes held = MouseEntry(evMouseMove, mbLeftButton | mbRightButton, 11, 6);
+  held[0] = 3;
+  const Bytes file =
+      Join({MouseEntry(evMouseDown, mbLeftButton, 10, 5), MouseEntry(evMouseUp, 0, 10, 5),
+            doublePress, MouseEntry(evMouseMove, mbLeftButton, 11, 6), held,
+            MouseEntry(evMouseAuto, mbLeftButton, 11, 6), MouseEntry(evMouseUp, 0, 11, 6),
+            KeyEntry(18, 'a'), KeyEntry(0, kbEnter), KeyEntry(1, kbTab), KeyEntry(91, kbF9),
+            CommandEntry(2, 151), QuitEntry(1)});
+  WriteFile("earlier.rec", file);
+  LoggingApp app(driver, driver, {}, {"/R" + PathOf("earlier.rec")});
+  app.Run();
+  ASSERT_EQ(app.taken.size() * kEntrySize, file.size());
+  for (std::size_t i = 0; i < app.taken.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Bytes entry(file.begin() + i * kEntrySize, file.begin() + (i + 1) * kEntrySize);
+    const EntryBytes played = MakeEntry(entry[0], app.taken[i]);
+    EXPECT_EQ(Bytes(played.begin(), played.end()), entry);
+  }
+  // 3, 18, 1, 91, 2 and 1 ticks.
+  EXPECT_EQ(driver.NowMs(),
+            PauseMs(3) + PauseMs(18) + PauseMs(1) + PauseMs(91) + PauseMs(2) + PauseMs(1));
+}
+
+// Formulas pasted into Funciones│Agregar and the wheel over their list,
+// recorded and played back: the same formulas, scrolled the same.
+TEST_F(RecorderPlayTest, PastedTextAndTheWheelPlayBackAsTheyWereRecorded) {
+  const GraphicsFound vga{639, 479, 9, 2, {}};
+  std::int64_t at = 0;
+  for (int i = 0; i < 8; ++i) {
+    driver.PushKeys({GetAltCode('F'), 'a'});
+    driver.PushPaste("X+" + std::to_string(i));
+    driver.PushKey(kbEnter, at += 500);
+  }
+  driver.PushWheel(10, 5, mwDown, at += 500);
+  driver.PushKey(kbAltX, at += 500);
+  TGraphApp recording(driver, driver, vga, nullptr, {"/G" + PathOf("paste.rec")});
+  recording.Run();
+  ASSERT_EQ(recording.FunctionCollection->Count(), 8);
+  ASSERT_EQ(recording.MainWindow->FunctionList->TopItem, 3);
+  // The screen above the last row, where the panels differ.
+  std::vector<std::string> rows;
+  for (int y = 0; y < Display::kHeight - 1; ++y) rows.push_back(driver.Row(y));
+
+  MemoryDriver player;
+  TGraphApp playing(player, player, vga, nullptr, {"/R" + PathOf("paste.rec")});
+  playing.Run();
+  ASSERT_EQ(playing.FunctionCollection->Count(), 8);
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(FunctionRecAt(playing.FunctionCollection.get(), i)->Formula,
+              "X+" + std::to_string(i));
+  EXPECT_EQ(playing.MainWindow->FunctionList->TopItem, 3);
+  for (int y = 0; y < Display::kHeight - 1; ++y) EXPECT_EQ(player.Row(y), rows[y]) << y;
 }
 
 // F5 hides the text screen (as a picture does), F6 shows it again.
@@ -111,20 +213,19 @@ class SuspendingApp : public LoggingApp {
   }
 };
 
-TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksDuringAPauseWhileTheTextScreenShows) {
+TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksAtOnceDuringAPause) {
   struct Case {
     const char* name;
     Bytes file;
-    std::uint64_t askedAt;
     const char* keyPlayedOnce;
   };
   const Case cases[] = {
-      // Asked at the double click (complete 120 ms on), not at the end.
       {"a pause of 2^32 - 1 ticks, seven and a half years",
-       Join({KeyEntry(0, kbF9), KeyEntry(0xFFFFFFFF, kbF9)}), 1120, "key 0x4300"},
-      // Not in a box hidden behind the picture: once F6 brings the screen back.
+       Join({KeyEntry(0, kbF9), KeyEntry(0xFFFFFFFF, kbF9)}), "key 0x4300"},
+      // The text screen comes back for the question, not a box behind the
+      // picture.
       {"a pause while the text screen is hidden",
-       Join({KeyEntry(0, kbF5), KeyEntry(91, kbF6), QuitEntry(91)}), 5000, "key 0x4000"},
+       Join({KeyEntry(0, kbF5), KeyEntry(91, kbF6), QuitEntry(91)}), "key 0x3f00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,10 +238,10 @@ TEST_F(RecorderPlayTest, ADoubleClickOnThePanelAsksDuringAPauseWhileTheTextScree
     app.Run();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Información: ¿Desea terminar la reproducción?");
-    EXPECT_EQ(boxTimes[0], c.askedAt);
+    // The double click is complete 120 ms on.
+    EXPECT_EQ(boxTimes[0], 1120u);
     EXPECT_EQ(std::count(app.log.begin(), app.log.end(), c.keyPlayedOnce), 1);
     EXPECT_FALSE(app.Playing);
-    EXPECT_LT(driver.NowMs(), c.askedAt + 1000);
   }
 }
 
@@ -209,6 +310,16 @@ TEST_F(RecorderPlayTest, EventsTheProgramPostsArePlayedOnceWithTheirOwnTargets) 
   ASSERT_EQ(recording.results, (std::vector<std::uint16_t>{cmCancel, cmOK}));
   ASSERT_FALSE(recording.WindowOpen());
   recording.RecordStream->Flush();
+  // The button's cmOK and the frame's cmClose carry their views' addresses;
+  // the file holds none (a message's information word is written as 0).
+  const Bytes file = ReadFile("posted.rec");
+  int messages = 0;
+  for (std::size_t at = 0; at + 12 <= file.size(); at += 12) {
+    if (file[at + 5] == 0) continue;  // What below 0x0100: no message
+    ++messages;
+    EXPECT_EQ(Bytes(file.begin() + at + 8, file.begin() + at + 12), Bytes(4, 0)) << at / 12;
+  }
+  EXPECT_GE(messages, 4);
 
   MemoryDriver player;
   PostingApp playing(player, {"/R" + PathOf("posted.rec")});

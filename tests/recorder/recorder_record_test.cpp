@@ -56,6 +56,25 @@ TEST_F(RecorderRecordTest, KeysPressesAndTheQuitHotKeyAreWrittenAsTheirEventReco
   }
 }
 
+TEST_F(RecorderRecordTest, TheWheelAndPastedTextAreWrittenAsTheirEntries) {
+  driver.PushWheel(10, 5, mwDown, 0);
+  driver.PushWheel(79, 24, mwUp, 55);
+  driver.PushPaste("X\xA4");
+  driver.PushKey(kbAltX, 1000);
+  const std::vector<Entry> entries = Record("session.rec");
+  const Entry expected[] = {
+      {0, 0, 0, 0, 0x20, 0, 0, 2, 10, 0, 5, 0},   // a notch down
+      {1, 0, 0, 0, 0x20, 0, 0, 1, 79, 0, 24, 0},  // and one up
+      {0, 0, 0, 0, 0x40, 0, 'X', 0, 0, 0, 0, 0},  // one entry for each pasted character
+      {0, 0, 0, 0, 0x40, 0, 0xA4, 0, 0, 0, 0, 0}, {17, 0, 0, 0, 0x00, 0x01, 1, 0, 0, 0, 0, 0},
+  };
+  ASSERT_EQ(entries.size(), std::size(expected));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(entries[i], expected[i]);
+  }
+}
+
 TEST_F(RecorderRecordTest, TicksCountTheTimerSinceTheEntryBefore) {
   // Pauses of 0, 55 ms, 1 s and 70 s between the keys.
   driver.PushKey('a', 0);
@@ -78,14 +97,16 @@ TEST_F(RecorderRecordTest, TicksCountTheTimerSinceTheEntryBefore) {
 
 TEST_F(RecorderRecordTest, AFailedWriteIsToldOnceAndTheProgramGoesOn) {
   // /dev/full takes the file's creation and refuses every write: the first
-  // full buffer (86 entries) fails.
+  // write-out fails, and the box says why.
   for (int i = 0; i < 90; ++i) driver.PushKey(kbF9, i * 100);
   AnswerBox(kbEnter);
   driver.WhenIdle([this] { driver.PushKey(kbAltX); });
   LoggingApp app(driver, driver, {}, {"/G/dev/full"});
   app.Run();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], "Error: No pudo escribirse la grabación; no se grabará nada más");
+  EXPECT_EQ(boxes[0],
+            "Error: No pudo escribirse la grabación; no se grabará nada más (No space left on "
+            "device)");
   EXPECT_FALSE(app.Recording);
   // The panel no longer claims a recording.
   EXPECT_EQ(app.RecorderPanel->Caption, " ");

@@ -1,12 +1,20 @@
 // A recording ended by a signal or a crash keeps what was recorded: the
-// emergency hook writes out the buffer before the program dies.
+// emergency hook writes out the buffer before the program dies. One killed
+// outright (SIGKILL, no hook runs) keeps all but its last second.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <functional>
+
+#include "app/app_commands.h"
+#include "app/graph_app.h"
+#include "app/graphics_found.h"
+#include "plot/screen/graphics_mode.h"
 #include "recorder_fixture.h"
+#include "terminal/memory_terminal.h"
 #include "terminal/restore.h"
 
 namespace curvana {
@@ -47,6 +55,76 @@ TEST_F(RecorderSignalTest, TheBufferReachesTheFileWhenASignalEndsTheProgram) {
       EXPECT_EQ(bytes[12 * i + 4], 0x10);  // evKeyDown
       EXPECT_EQ(bytes[12 * i + 6], 'a' + i);
     }
+  }
+}
+
+// Runs the recording in a child process, which kills itself outright at
+// the first wait for input after the queued input; the file's bytes.
+Bytes RecordKilled(const std::string& path, const std::function<void(MemoryDriver&)>& type,
+                   bool withGraphs) {
+  const pid_t child = fork();
+  if (child == 0) {
+    MemoryDriver input;
+    type(input);
+    input.WhenIdle([] { raise(SIGKILL); });
+    MemoryTerminal terminal;
+    terminal.facts.colors = ColorDepth::kTrueColor;
+    const GraphicsFound found =
+        withGraphs ? FoundFrom(ProbeGraphics(terminal.facts)) : GraphicsFound{};
+    TGraphApp app(input, input, found, withGraphs ? &terminal : nullptr, {"/G" + path});
+    app.Run();
+    _exit(3);  // not reached
+  }
+  int status = 0;
+  EXPECT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(RecorderSignalTest, ARecordingKilledOutrightKeepsWhatCameBeforeItsLastSecond) {
+  struct Case {
+    const char* name;
+    std::function<void(MemoryDriver&)> type;
+    bool withGraphs;
+    Bytes lastKept;  // the last entry the file must hold, its ticks left out
+  };
+  const Case cases[] = {
+      // Killed 1.4 s on: 'a' and 'b' are over a second old, 'c' may be lost.
+      {"keys over a second old",
+       [](MemoryDriver& in) {
+         in.PushKey('a', 0);
+         in.PushKey('b', 300);
+         in.PushKey('c', 1400);
+       },
+       false, KeyEntry(0, 'b')},
+      // Within the first second: Varios│Calculadora's dialog waits for its
+      // first event.
+      {"a dialog opens",
+       [](MemoryDriver& in) {
+         in.PushKeys({GetAltCode('V'), 'a'});
+       },
+       false, CommandEntry(0, cmCalculator)},
+      // Within a second of the formula's dialog: the graph is drawn next.
+      {"a graph is shown",
+       [](MemoryDriver& in) {
+         in.PushKeys({GetAltCode('F'), 'a', 'X', kbEnter});
+         in.PushKey(kbF2, 200);
+       },
+       true, CommandEntry(0, cmShowAll)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = PathOf("killed.rec");
+    const Bytes file = RecordKilled(path, c.type, c.withGraphs);
+    ASSERT_GE(file.size(), 12u);
+    ASSERT_EQ(file.size() % 12, 0u);
+    // The file holds what was written, in order: with this entry, all before it.
+    bool kept = false;
+    for (std::size_t at = 0; at < file.size(); at += 12)
+      kept =
+          kept || std::equal(file.begin() + at + 4, file.begin() + at + 12, c.lastKept.begin() + 4);
+    EXPECT_TRUE(kept) << file.size() / 12 << " entries";
   }
 }
 

@@ -1,5 +1,7 @@
 // The options /G and /R: how the parameters are read, and the start-up
 // errors, each of which ends the program after its box without a file.
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "recorder/recorder_options.h"
@@ -42,19 +44,40 @@ TEST_F(RecorderStartTest, WrongOptionsShowTheirBoxEndTheProgramAndCreateNoFile) 
     const char* name;
     std::vector<std::string> parameters;
     std::string box;
+    bool playbackRefused;
   };
   const std::string missing = PathOf("missing.rec");
   const std::string unwritable = PathOf("no-such-folder/x.rec");
+  // Neither would end: the opening of a FIFO waits for a writer, and
+  // /dev/zero holds endless entries of nothing.
+  const std::string fifo = PathOf("fifo.rec");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string readError = "Error: Se produjo un error al leer la grabación";
   const Case cases[] = {
       {"both",
        {"/G" + PathOf("a.rec"), "/R" + PathOf("b.rec")},
-       "Error: No puedes elegir las opciones /G y /R al mismo tiempo"},
-      {"/G alone", {"/G"}, "Error: Con las opciones /R ó /G has de indicar un nombre de fichero"},
+       "Error: No puedes elegir las opciones /G y /R al mismo tiempo",
+       true},
+      {"/G alone",
+       {"/G"},
+       "Error: Con las opciones /R ó /G has de indicar un nombre de fichero",
+       false},
       {"/G then a name",
        {"/G", PathOf("a.rec")},
-       "Error: Con las opciones /R ó /G has de indicar un nombre de fichero"},
-      {"cannot create", {"/G" + unwritable}, "Error: No pudo crearse el fichero " + unwritable},
-      {"does not exist", {"/r" + missing}, "Error: El fichero " + missing + " no existe"},
+       "Error: Con las opciones /R ó /G has de indicar un nombre de fichero",
+       false},
+      {"/R alone",
+       {"/R"},
+       "Error: Con las opciones /R ó /G has de indicar un nombre de fichero",
+       true},
+      {"cannot create",
+       {"/G" + unwritable},
+       "Error: No pudo crearse el fichero " + unwritable,
+       false},
+      {"does not exist", {"/r" + missing}, "Error: El fichero " + missing + " no existe", true},
+      {"a FIFO", {"/R" + fifo}, readError, true},
+      {"a device", {"/R/dev/zero"}, readError, true},
+      {"a folder", {"/R" + folder}, readError, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -64,10 +87,12 @@ TEST_F(RecorderStartTest, WrongOptionsShowTheirBoxEndTheProgramAndCreateNoFile) 
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], c.box);
     EXPECT_EQ(app.RecorderPanel, nullptr);
+    EXPECT_EQ(app.PlaybackRefused(), c.playbackRefused);
     // The first fetch of the main loop ends it.
     app.Run();
     EXPECT_EQ(app.log, std::vector<std::string>{"command 1"});
-    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder), {}),
+              std::vector<std::filesystem::path>{fifo});
   }
 }
 

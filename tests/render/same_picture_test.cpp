@@ -70,7 +70,7 @@ TEST(SamePictureTest, CommandLineAndProgramDrawTheSamePixels) {
     app.BackgroundColor = 15;
   });
   const ParsedCommandLine parsed =
-      ParseRenderCommandLine({"-b", "blanco", formulas[0], "-w", "-6,6,-3,3", "-c", "azul",
+      ParseRenderCommandLine({"--sin-numeros", "-b", "blanco", formulas[0], "-w", "-6,6,-3,3", "-c", "azul",
                               "--triple", formulas[1], formulas[2]});
   ASSERT_TRUE(parsed.ok) << parsed.error;
   Framebuffer rendered;

@@ -31,6 +31,26 @@ TEST(AnswersTest, GarbageAndRefusalsGiveNoAnswer) {
   }
 }
 
+// The probe's cursor position report: the cells its character took. Only a
+// report of the probe's row counts: xterm's Shift-F3 looks like one of row 1.
+TEST(AnswersTest, TheUtf8ProbeIsReadFromTheCursorPositionReport) {
+  struct Case {
+    const char* replies;
+    int columns;
+  };
+  const Case cases[] = {
+      {"\x1b[2;2R\x1b[?62c", 1}, {"\x1b[?1036;1$y\x1b[2;3R\x1b[?62c", 2},
+      {"\x1b[1;2R\x1b[?62c", 0}, {"\x1b[2;1R", 0},
+      {"\x1b[2;3", 0},           {"\x1b[2R\x1b[2;2;2R", 0},
+      {"\x1b[?62c", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.replies);
+    EXPECT_EQ(ParseAnswers(c.replies).probeColumns, c.columns);
+  }
+  EXPECT_EQ(WithoutReplies("a\x1b[2;2Rb\x1b[1;5A"), "ab\x1b[1;5A") << "keys stay, the report goes";
+}
+
 // What came with the replies is input: keys stay, whole replies go, and a
 // reply cut off by the deadline stays for the decoder, which drops it whole
 // once the rest arrives (typed as keys it would give "4;22c").

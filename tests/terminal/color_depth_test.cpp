@@ -27,7 +27,8 @@ TEST(ColorDepthTest, ChosenForEachTerminalDescription) {
       {"vt100", nullptr, ColorDepth::kMonochrome},
       {"vt100", "truecolor", ColorDepth::kMonochrome},       // terminfo knows it has none
       {"xterm-mono", nullptr, ColorDepth::kMonochrome},
-      {"no-such-terminal", nullptr, ColorDepth::kMonochrome},
+      {"lpr", nullptr, ColorDepth::kMonochrome},             // a hardcopy terminal
+      {"no-such-terminal", nullptr, ColorDepth::k16},        // no description: xterm's
       {"no-such-terminal", "truecolor", ColorDepth::kTrueColor},
       {nullptr, nullptr, ColorDepth::kMonochrome},
   };
@@ -36,7 +37,6 @@ TEST(ColorDepthTest, ChosenForEachTerminalDescription) {
     EXPECT_EQ(ChooseColorDepth(LookUpTerminfo(c.term), c.term, c.colorterm), c.depth);
   }
   TerminfoEntry rgb;  // an entry with RGB (as xterm-direct has)
-  rgb.known = true;
   rgb.colors = 16777216;
   rgb.directColor = true;
   EXPECT_EQ(ChooseColorDepth(rgb, "mystery", nullptr), ColorDepth::kTrueColor);

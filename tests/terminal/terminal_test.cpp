@@ -14,12 +14,14 @@
 #include <thread>
 #include <vector>
 
+#include "base/cp437.h"
 #include "pty_test.h"
+#include "terminal/terminal_texts.h"
 
 namespace curvana {
 namespace {
 
-constexpr TerminalEnvironment kXterm{"xterm", nullptr, nullptr, nullptr};
+constexpr TerminalEnvironment kXterm{.term = "xterm"};
 
 class TerminalTest : public PtyTest {
  protected:
@@ -87,7 +89,7 @@ TEST_F(TerminalTest, RawModeIsEnteredAndLeftThroughOnePlace) {
   Say(master_, "\x1b[?1;2c");  // screen is asked only once, and nothing about pictures
   std::string error;
   {
-    auto terminal = Terminal::Open(slave_, slave_, {"screen", nullptr, nullptr, nullptr}, &error);
+    auto terminal = Terminal::Open(slave_, slave_, {.term = "screen"}, &error);
     ASSERT_TRUE(terminal) << error;
     termios raw;
     tcgetattr(slave_, &raw);
@@ -96,7 +98,7 @@ TEST_F(TerminalTest, RawModeIsEnteredAndLeftThroughOnePlace) {
     EXPECT_EQ(raw.c_oflag & OPOST, 0u);
     EXPECT_EQ(terminal->Facts().multiplexer, Multiplexer::kOther);
     EXPECT_FALSE(Terminal::Open(slave_, slave_, kXterm, &error)) << "one terminal at a time";
-    EXPECT_EQ(error, "the terminal is already open");
+    EXPECT_EQ(error, TerminalText(TerminalTextId::kAlreadyOpen));
     const std::string asked = Play("", 0, "", 50);
     EXPECT_EQ(asked.find("\x1b_G"), std::string::npos) << "no kitty query inside a multiplexer";
   }
@@ -109,23 +111,20 @@ TEST_F(TerminalTest, WhatIsNoFullScreenTerminalIsRefused) {
   struct Case {
     int in, out;
     TerminalEnvironment env;
-    const char* error;
+    std::string error;
   };
+  const auto text = [](TerminalTextId id) { return std::string(TerminalText(id)); };
+  const auto noCursor = [&](const char* term) {
+    return text(TerminalTextId::kNoCursorBefore) + term + text(TerminalTextId::kNoCursorAfter);
+  };
+  const std::string unset = text(TerminalTextId::kTermUnset);
   const Case cases[] = {
-      {fds[0], slave_, kXterm, "input is not a terminal"},
-      {slave_, fds[1], kXterm, "output is not a terminal"},
-      {slave_,
-       slave_,
-       {"dumb", nullptr, nullptr, nullptr},
-       "the terminal cannot place the cursor (TERM=dumb)"},
-      {slave_,
-       slave_,
-       {nullptr, nullptr, nullptr, nullptr},
-       "the terminal cannot place the cursor (TERM=)"},
-      {slave_,
-       slave_,
-       {"no-such-terminal", nullptr, nullptr, nullptr},
-       "the terminal type is unknown (TERM=no-such-terminal)"},
+      {fds[0], slave_, kXterm, text(TerminalTextId::kInputNotTerminal)},
+      {slave_, fds[1], kXterm, text(TerminalTextId::kOutputNotTerminal)},
+      {slave_, slave_, {"dumb", nullptr, nullptr, nullptr}, noCursor("dumb")},
+      {slave_, slave_, {"lpr", nullptr, nullptr, nullptr}, noCursor("lpr")},  // hardcopy
+      {slave_, slave_, {nullptr, nullptr, nullptr, nullptr}, unset},
+      {slave_, slave_, {"", "truecolor", nullptr, nullptr}, unset},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -136,6 +135,29 @@ TEST_F(TerminalTest, WhatIsNoFullScreenTerminalIsRefused) {
   ExpectRestored();
   close(fds[0]);
   close(fds[1]);
+}
+
+// A type this system has no description of (xterm-kitty, foot, wezterm over
+// ssh to a server without theirs) is taken for the xterm family: 16 colours,
+// or true colour for a family that takes it.
+TEST_F(TerminalTest, ATypeWithoutADescriptionIsTakenForTheXtermFamily) {
+  struct Case {
+    const char* term;
+    ColorDepth colors;
+  };
+  const Case cases[] = {{"no-such-terminal", ColorDepth::k16},
+                        {"foot-no-such-variant", ColorDepth::kTrueColor}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    Say(master_, "\x1b[?62c");
+    std::string error;
+    auto terminal = Terminal::Open(slave_, slave_, {c.term, nullptr, nullptr, nullptr}, &error);
+    ASSERT_TRUE(terminal) << error;
+    EXPECT_EQ(terminal->Facts().colors, c.colors);
+    terminal.reset();
+    Play("", 0, "", 50);
+  }
+  ExpectRestored();
 }
 
 // The first screen does not wait for the terminal's answers, and a slow
@@ -167,36 +189,60 @@ TEST_F(TerminalTest, TheAnswersAreReadWithTheInputThatFollows) {
 }
 
 // A program that ends before the terminal has answered still takes the
-// replies, and so does one that was busy past the answers' deadline while
-// they waited: none is left for the shell to read as typed text.
+// replies: at its end, also when they come after the answers' deadline,
+// when it was busy past that deadline while they waited, and when a signal
+// ends it right after a question, the first ones or the picture's. None is
+// left for the shell to read as typed text.
 TEST_F(TerminalTest, RepliesThatComeLateNeverReachTheShell) {
   struct Case {
     const char* name;
-    int replyDelayMs, busyMs;
+    int replyDelayMs;  // from the last question
+    int busyMs;        // between the questions and the end
+    bool picture;      // the picture questions are asked too
+    bool killed;       // a signal ends the program as soon as the last question is out
   };
-  const Case cases[] = {{"the terminal is slow", 200, 0}, {"the program is busy", 0, 1300}};
+  const Case cases[] = {
+      {"the terminal is slow", 200, 0, false, false},
+      {"the program is busy", 0, 1300, false, false},
+      {"the reply comes past the deadline", 1060, 0, false, false},
+      {"a signal comes at once", 30, 0, false, true},
+      {"a signal comes during the picture question", 30, 0, true, true},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const pid_t pid = Child([this, &c] {
       std::string error;
       auto terminal = Terminal::Open(slave_, slave_, kXterm, &error);
+      if (terminal && c.picture)
+        terminal->Ask(std::string(kKittyQuery) + std::string(kGraphicsGeometryQuery));
       std::this_thread::sleep_for(std::chrono::milliseconds(c.busyMs));
       terminal.reset();
       Say(slave_, "DONE");
     });
     std::string out = Play("", 0, "\x1b[c");
+    if (c.picture) {
+      Type("\x1b[?62c");
+      out += Play("", 0, "\x1b[c");
+    }
+    if (c.killed) kill(pid, SIGTERM);
     std::this_thread::sleep_for(std::chrono::milliseconds(c.replyDelayMs));
-    Type("\x1b[?1036;1$y\x1bP>|xterm(388)\x1b\\\x1b[?62c");
-    out += Play("", 0, "DONE");
+    Type(c.picture ? "\x1b_Gi=31;OK\x1b\\\x1b[?2;0;800;500S\x1b[?62c"
+                   : "\x1b[?1036;1$y\x1bP>|xterm(388)\x1b\\\x1b[?62c");
     int status = 0;
     waitpid(pid, &status, 0);
-    ASSERT_NE(out.find("DONE"), std::string::npos) << out;
+    out += Play("", 0, "", 50);
+    if (c.killed) {
+      EXPECT_TRUE(WIFSIGNALED(status)) << out;
+    } else {
+      EXPECT_NE(out.find("DONE"), std::string::npos) << out;
+    }
     ExpectRestored();
     termios raw = original_;
     cfmakeraw(&raw);  // what the shell would read next, line or not
     tcsetattr(slave_, TCSANOW, &raw);
     pollfd fd = {slave_, POLLIN, 0};
     EXPECT_EQ(poll(&fd, 1, 100), 0) << "a reply was left for the shell";
+    tcflush(slave_, TCIFLUSH);  // for the next case
     tcsetattr(slave_, TCSANOW, &original_);
   }
 }
@@ -254,9 +300,14 @@ TEST_F(TerminalTest, MetaSendsEscapeIsGivenBackAsItWas) {
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_NE(out.find("\x1b[?1036s\x1b[?1049h"), std::string::npos);
-    const std::size_t left = out.find("\x1b[?1049l");
+    const std::size_t left = out.rfind("\x1b[?1049l");  // the screen's, after the probe's
     ASSERT_NE(left, std::string::npos) << out;
     EXPECT_EQ(out.substr(left + 8, std::string_view(c.end).size()), c.end) << out;
+    // Pasted text is bracketed while the screen is taken, and not after.
+    const std::size_t pasteOn = out.find("\x1b[?2004h");
+    const std::size_t pasteOff = out.find("\x1b[?2004l");
+    EXPECT_LT(pasteOn, pasteOff) << out;
+    EXPECT_LT(pasteOff, left) << out;
   }
 }
 
@@ -290,6 +341,7 @@ TEST_F(TerminalTest, EveryFatalSignalRestoresTheTerminal) {
       const std::string after = Play("", 0, "", 30);
       if (screen) {
         EXPECT_NE(after.find("\x1b[?1049l\x1b[?1036r"), std::string::npos);
+        EXPECT_NE(after.find("\x1b[?2004l"), std::string::npos);
       }
     }
   }
@@ -346,10 +398,67 @@ TEST_F(TerminalTest, TheEndOfInputEndsTheProgramAsAHangup) {
   EXPECT_EQ(WTERMSIG(status), SIGHUP);
 }
 
+// The first questions hold the UTF-8 probe, before DA1. The charset is the
+// locale's until the answers are taken, then the one the terminal's answer
+// tells (in a tmux pane the locale's, which tmux's writing follows); the
+// plain console's line is written in it.
+TEST_F(TerminalTest, TheCharsetIsTheTerminalsOnceItHasAnswered) {
+  constexpr const char* kTmuxPane = "/tmp/tmux-0/default,1,0";
+  struct Case {
+    const char* locale;
+    const char* tmux;
+    const char* reply;
+    Codeset before, after;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"ANSI_X3.4-1968", nullptr, "\x1b[2;2R\x1b[?62c", Codeset::kAscii, Codeset::kUtf8, "Función"},
+      {"UTF-8", nullptr, "\x1b[2;3R\x1b[?62c", Codeset::kUtf8, Codeset::kAscii, "Funcion"},
+      {"ISO-8859-1", nullptr, "\x1b[2;3R\x1b[?62c", Codeset::kLatin1, Codeset::kLatin1,
+       "Funci\xf3n"},
+      {"ISO-8859-1", nullptr, "\x1b[?62c", Codeset::kLatin1, Codeset::kLatin1, "Funci\xf3n"},
+      {"ANSI_X3.4-1968", kTmuxPane, "\x1b[2;2R\x1b[?1;2c", Codeset::kAscii, Codeset::kAscii,
+       "Funcion"},
+      {"ANSI_X3.4-1968", nullptr, "\x1bP>|tmux 3.3a\x1b\\\x1b[2;2R\x1b[?1;2c", Codeset::kAscii,
+       Codeset::kUtf8, "Función"},  // tmux reached from a pane (ssh)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.reply);
+    Type(c.reply);  // waiting, as a reply that came before the program looked
+    std::string error;
+    auto terminal =
+        Terminal::Open(slave_, slave_, {.term = "xterm", .tmux = c.tmux, .codeset = c.locale}, &error);
+    ASSERT_TRUE(terminal) << error;
+    EXPECT_EQ(terminal->Facts().charset.codeset, c.before);
+    EXPECT_EQ(terminal->Facts().charset.lineDrawing, Vt100LineDrawing()) << "xterm's terminfo";
+    const std::string asked = Play("", 0, "", 50);
+    EXPECT_NE(asked.find(std::string(kUtf8Probe) + "\x1b[c"), std::string::npos) << asked;
+    terminal->WriteLine(Cp437("Función"));
+    EXPECT_EQ(terminal->Facts().charset.codeset, c.after);
+    EXPECT_EQ(Play("", 0, "\n", 1000), std::string(c.line) + "\r\n");
+    terminal.reset();
+    Play("", 0, "", 30);
+  }
+}
+
+// A line-drawing set reached by shifting (SO, SI) is enabled when the screen
+// is taken, and left when it is given back (the bytes every way out writes).
+TEST_F(TerminalTest, TheLineDrawingSetIsEnabledWithTheScreenAndLeftWithIt) {
+  Type("\x1b[?62c");
+  std::string error;
+  auto terminal = Terminal::Open(slave_, slave_, {.term = "screen"}, &error);
+  ASSERT_TRUE(terminal) << error;
+  Play("", 0, "", 50);
+  terminal->EnterScreen();
+  EXPECT_NE(Play("", 0, "", 50).find("\x1b[?2004h\x1b(B\x1b)0"), std::string::npos);
+  terminal->LeaveScreen();
+  EXPECT_TRUE(Play("", 0, "", 50).starts_with("\x1b\\\x0f")) << "SI right after the string end";
+}
+
 TEST_F(TerminalTest, PlainConsoleWritesALineAndWaitsForOneWholeKey) {
   Say(master_, "\x1b[?1;2c");
   std::string error;
-  auto terminal = Terminal::Open(slave_, slave_, {"screen", nullptr, nullptr, nullptr}, &error);
+  auto terminal = Terminal::Open(slave_, slave_, {.term = "screen"}, &error);
   ASSERT_TRUE(terminal) << error;
   Play("", 0, "", 100);
   terminal->WriteLine("No pudo cargarse");

@@ -44,6 +44,17 @@ class BroadcastLog : public TView {
   std::vector<Entry> entries;
 };
 
+// A group that counts the wheel notches its children leave to it.
+class WheelOwner : public TGroup {
+ public:
+  using TGroup::TGroup;
+  void HandleEvent(TEvent& event) override {
+    TGroup::HandleEvent(event);
+    if (event.what == evMouseWheel) ++left;
+  }
+  int left = 0;
+};
+
 class ControlFixture : public ::testing::Test {
  protected:
   // The panel covers the desktop from its top-left corner, so a control at
@@ -81,6 +92,10 @@ class ControlFixture : public ::testing::Test {
   }
   void Click(int x, int y) {
     driver.PushClick(x, y);
+    Run();
+  }
+  void Wheel(int x, int y, std::uint8_t direction, int notches = 1) {
+    for (int i = 0; i < notches; ++i) driver.PushWheel(x, y, direction);
     Run();
   }
 

@@ -94,30 +94,6 @@ TEST(EventQueue, AutoRepeatWhileHeldFirstAfterDelayThenAtRate) {
   EXPECT_FALSE(queue.Next(e, 500));
 }
 
-TEST(EventQueue, MouseFetchKeepsABoundedNumberOfKeys) {
-  MemoryDriver driver;
-  TEventQueue queue(driver);
-  for (int i = 0; i < 40; ++i) driver.PushKey(static_cast<std::uint16_t>('a' + i % 26));
-  TEvent e;
-  EXPECT_FALSE(queue.NextMouse(e));
-  int keys = 0;
-  while (queue.Next(e, 0)) ++keys;
-  EXPECT_EQ(keys, static_cast<int>(TEventQueue::kHeldKeysMax));
-}
-
-TEST(EventQueue, MouseFetchKeepsKeysForLater) {
-  MemoryDriver driver;
-  TEventQueue queue(driver);
-  driver.PushKey('a');
-  driver.PushMouseDown(2, 2);
-  TEvent e;
-  ASSERT_TRUE(queue.NextMouse(e));
-  EXPECT_EQ(e.what, evMouseDown);
-  ASSERT_TRUE(queue.Next(e, 0));
-  EXPECT_EQ(e.what, evKeyDown);
-  EXPECT_EQ(e.keyDown.keyCode, 'a');
-}
-
 // An application that counts and records every event it hands out.
 class CountingApp : public TApplication {
  public:
@@ -284,6 +260,94 @@ TEST(Step, HandlesOneEventAtATime) {
   EXPECT_EQ(group->current, b);
   t.app->Step();
   EXPECT_EQ(group->current, c);
+}
+
+}  // namespace
+}  // namespace curvana
+
+namespace curvana {
+namespace {
+
+// The quit asked where the screen cannot be seen ends the program from
+// wherever it waits: a dialog in a dialog, or a view that refuses cmQuit.
+// The fetch hands out cmQuit once, as the status line gives Alt-X, and
+// nothing after it. Alt-X itself stays what it was: a dialog leaves it alone.
+TEST(GetEvent, AQuitRequestEndsTheProgramAtOnce) {
+  // F2 opens a dialog; F3 inside it opens another.
+  struct Opener : TDialog {
+    Opener() : TDialog(TRect(0, 0, 30, 8), "") {}
+    void HandleEvent(TEvent& e) override {
+      TDialog::HandleEvent(e);
+      if (e.what == evKeyDown && e.keyDown.keyCode == kbF3) {
+        ClearEvent(e);
+        TProgram::application->ExecuteDialog(std::make_unique<TDialog>(TRect(0, 0, 20, 6), ""),
+                                             nullptr);
+      }
+    }
+  };
+  struct App : CountingApp {
+    using CountingApp::CountingApp;
+    void HandleEvent(TEvent& e) override {
+      CountingApp::HandleEvent(e);
+      if (e.what == evKeyDown && e.keyDown.keyCode == kbF2) {
+        ClearEvent(e);
+        ExecuteDialog(std::make_unique<Opener>(), nullptr);
+      }
+    }
+  };
+  struct Refuser : TView {
+    explicit Refuser(bool r) : TView(TRect(0, 0, 1, 1)), refuse(r) {}
+    bool Valid(std::uint16_t command) override {
+      asked += command == cmQuit;
+      return !(refuse && command == cmQuit);
+    }
+    bool refuse;
+    int asked = 0;
+  };
+  struct Case {
+    const char* where;
+    std::vector<std::uint16_t> keys;
+    bool refuse;
+    bool request;  // the quit comes as a request; else as Alt-X
+    bool ends;
+  };
+  const Case cases[] = {
+      {"at the top", {}, false, true, true},
+      {"a view refuses", {}, true, true, true},
+      {"in a dialog", {kbF2}, false, true, true},
+      {"in a dialog in a dialog", {kbF2, kbF3}, true, true, true},
+      {"Alt-X in a dialog", {kbF2}, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    MemoryDriver driver;
+    App app(driver, driver);
+    auto* refuser = app.deskTop->Insert(std::make_unique<Refuser>(c.refuse));
+    for (const std::uint16_t key : c.keys) driver.PushKey(key);
+    driver.WhenIdle([&] {
+      if (c.request)
+        driver.RequestQuit();
+      else
+        driver.PushKey(kbAltX);
+    });
+    bool ended = true;
+    try {
+      app.Run();
+    } catch (const InputExhausted&) {
+      ended = false;
+    }
+    EXPECT_EQ(ended, c.ends);
+    int quits = 0;
+    for (const TEvent& e : app.seen) quits += e.what == evCommand && e.message.command == cmQuit;
+    EXPECT_EQ(quits, 1);
+    // At the top the quit is asked of every view, as always.
+    EXPECT_EQ(refuser->asked, c.keys.empty() ? 1 : 0);
+    if (c.ends) {
+      const TEvent& last = app.seen.back();
+      EXPECT_TRUE(last.what == evCommand && last.message.command == cmQuit)
+          << "nothing is handed out after the quit";
+    }
+  }
 }
 
 }  // namespace

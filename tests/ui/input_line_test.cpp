@@ -325,6 +325,37 @@ INSTANTIATE_TEST_SUITE_P(
                       InsertCase{"12345678", 8, "abc", 10, "12345678ab", 10},
                       InsertCase{"123456789", 9, "abc", 10, "123456789a", 10}));
 
+// A paste is typed into the focused line character by character: it
+// replaces the selection, overwrites in overwrite mode, stops at the
+// maximum length and passes the validator as typed text does.
+TEST_F(InputLineTest, PastedTextIsTypedIntoTheFocusedLine) {
+  struct Case {
+    const char* name;
+    const char* text;  // selected as a whole, as when the line gets the focus
+    bool overwrite;
+    bool digitsOnly;
+    const char* pasted;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"replaces the selection", "old", false, false, "SEN(X)", "SEN(X)"},
+      {"cut at the maximum", "", false, false, "0123456789ABCDEF", "0123456789"},
+      {"the filter drops what it refuses", "", false, true, "1a2 b3.", "123"},
+      {"overwrites", "abcdef", true, false, "XY", "XYcdef"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AddLine(20, 10, c.digitsOnly ? std::make_unique<TFilterValidator>("0123456789") : nullptr);
+    line->SetText(c.text);
+    line->SelectAll(!c.overwrite);
+    if (c.overwrite) Key(kbIns);
+    driver.PushPaste(c.pasted);
+    Run();
+    EXPECT_EQ(line->Text(), c.result);
+    EXPECT_EQ(other->Text(), "");
+  }
+}
+
 TEST_F(InputLineTest, ClearEmptiesAndScrollsBackToTheStart) {
   AddLine(6, 20);
   Type("abcdefghij");

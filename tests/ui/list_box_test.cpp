@@ -215,5 +215,70 @@ TEST_F(ListBoxTest, ColumnsFillTopToBottomWithDividers) {
   EXPECT_EQ(twoCols->Focused, 7);
 }
 
+// A notch of the wheel over the list scrolls its items three rows and leaves
+// the focus (and the bar, which follows the focus) where it is, even when
+// another view has the focus; over the bar it is three clicks on an arrow.
+TEST_F(ListBoxTest, TheWheelScrollsTheItemsThreeRowsANotch) {
+  struct Case {
+    const char* name;
+    int x;  // the column turned over: the list's, or its bar's
+    std::vector<std::uint8_t> notches;
+    int topItem;
+    int focused;
+    bool listFocused;
+  };
+  const Case cases[] = {
+      {"down", 10, {mwDown}, 3, 0, false},
+      {"down to the last page", 10, {mwDown, mwDown, mwDown}, 7, 0, false},
+      {"down and up", 10, {mwDown, mwDown, mwUp}, 3, 0, false},
+      {"up at the top", 10, {mwUp}, 0, 0, false},
+      {"over the bar", 45, {mwDown, mwDown}, 2, 6, true},
+  };
+  Build(12);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    list->FocusItem(0);
+    line->Select();
+    for (const std::uint8_t notch : c.notches) Wheel(c.x, 2 + 2 + kTop, notch);
+    EXPECT_EQ(list->TopItem, c.topItem);
+    EXPECT_EQ(list->Focused, c.focused);
+    EXPECT_EQ(bar->value, c.focused);
+    EXPECT_EQ(list->GetState(sfFocused), c.listFocused);
+    EXPECT_EQ(Row(0), Padded("item " + std::to_string(c.topItem)));
+  }
+}
+
+TEST_F(ListBoxTest, SeveralColumnsScrollAColumnANotch) {
+  for (int i = 0; i < 8; ++i) items.Insert(std::make_unique<TStringItem>("i" + std::to_string(i)));
+  auto* twoCols = Add(std::make_unique<TListBox>(TRect(50, 2, 70, 5), 2, nullptr));
+  twoCols->NewList(&items);
+  Wheel(55, 3 + kTop, mwDown, 2);
+  EXPECT_EQ(twoCols->TopItem, 3);
+  EXPECT_EQ(driver.Text(50, 2 + kTop, 20), " i3       \u2502 i6      ");
+  Wheel(55, 3 + kTop, mwUp);
+  EXPECT_EQ(twoCols->TopItem, 0);
+}
+
+// A list whose items all show has nothing to scroll: the wheel goes back to
+// its owner, as every event a view leaves does.
+TEST_F(ListBoxTest, AListThatShowsAllItsItemsLeavesTheWheelToItsOwner) {
+  auto* owner = Add(std::make_unique<WheelOwner>(TRect(50, 2, 70, 12)));
+  TCollection few(2, 2), many(12, 2);
+  for (int i = 0; i < 12; ++i) {
+    if (i < 2) few.Insert(std::make_unique<TStringItem>("f" + std::to_string(i)));
+    many.Insert(std::make_unique<TStringItem>("m" + std::to_string(i)));
+  }
+  auto* fits = owner->Insert(std::make_unique<TListBox>(TRect(0, 0, 20, 5), 1, nullptr));
+  auto* scrolls = owner->Insert(std::make_unique<TListBox>(TRect(0, 5, 20, 10), 1, nullptr));
+  fits->NewList(&few);
+  scrolls->NewList(&many);
+  Wheel(55, 2 + 1 + kTop, mwDown);
+  EXPECT_EQ(owner->left, 1);
+  EXPECT_EQ(fits->TopItem, 0);
+  Wheel(55, 7 + 1 + kTop, mwDown);
+  EXPECT_EQ(owner->left, 1);
+  EXPECT_EQ(scrolls->TopItem, 3);
+}
+
 }  // namespace
 }  // namespace curvana

@@ -119,6 +119,57 @@ TEST_F(ScrollerTest, ADirectionWithoutABarDoesNotScroll) {
   EXPECT_EQ(only->ScrollOffset, (TPoint{0, 0}));
 }
 
+// Over the scroller a notch of the wheel scrolls three rows; over a bar it
+// is three clicks on the bar's arrow, sideways for the horizontal one.
+TEST_F(ScrollerTest, TheWheelScrollsThreeRowsANotch) {
+  struct Case {
+    const char* name;
+    TPoint at;
+    std::vector<std::uint8_t> notches;
+    TPoint offset;
+  };
+  const Case cases[] = {
+      {"down", {8, 5 + kTop}, {mwDown}, {0, 3}},
+      {"down and up", {8, 5 + kTop}, {mwDown, mwDown, mwUp}, {0, 3}},
+      {"down to the end", {8, 5 + kTop}, {mwDown, mwDown, mwDown, mwDown, mwDown, mwDown}, {0, 15}},
+      {"up at the top", {8, 5 + kTop}, {mwUp}, {0, 0}},
+      {"over the vertical bar", {15, 5 + kTop}, {mwDown, mwDown}, {0, 6}},
+      {"over the horizontal bar", {8, 8 + kTop}, {mwDown}, {3, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scroller->ScrollTo(0, 0);
+    for (const std::uint8_t notch : c.notches) Wheel(c.at.x, c.at.y, notch);
+    EXPECT_EQ(scroller->ScrollOffset, c.offset);
+    EXPECT_EQ(FirstRow().front(), static_cast<char>('a' + (c.offset.x + c.offset.y) % 26));
+  }
+}
+
+// Without a vertical bar, or with all of its area in view, a scroller has
+// nothing to scroll: the wheel goes back to its owner. One that scrolls
+// keeps it.
+TEST_F(ScrollerTest, AScrollerWithNothingToScrollLeavesTheWheelToItsOwner) {
+  auto group = std::make_unique<WheelOwner>(TRect(30, 3, 60, 8));
+  auto* noBar = group->Insert(std::make_unique<GridScroller>(TRect(0, 0, 10, 5), nullptr, nullptr));
+  auto* bar = group->Insert(std::make_unique<TScrollBar>(TRect(20, 0, 21, 5)));
+  auto* fits = group->Insert(std::make_unique<GridScroller>(TRect(10, 0, 20, 5), nullptr, bar));
+  fits->Select();
+  auto* owner = Add(std::move(group));
+  noBar->SetLimit(10, 50);
+  fits->SetLimit(10, 5);
+  ASSERT_TRUE(bar->GetState(sfVisible));
+  Wheel(32, 4 + kTop, mwDown);
+  Wheel(42, 4 + kTop, mwDown);
+  Wheel(50, 4 + kTop, mwDown);  // the bar of a range of nothing
+  EXPECT_EQ(owner->left, 3);
+  EXPECT_EQ(noBar->ScrollOffset, (TPoint{0, 0}));
+  EXPECT_EQ(fits->ScrollOffset, (TPoint{0, 0}));
+  fits->SetLimit(10, 20);
+  Wheel(42, 4 + kTop, mwDown);
+  EXPECT_EQ(owner->left, 3);
+  EXPECT_EQ(fits->ScrollOffset, (TPoint{0, 3}));
+}
+
 TEST_F(ScrollerTest, TheBarsShowOnlyWhileTheScrollerIsSelected) {
   EXPECT_TRUE(vbar->GetState(sfVisible));
   auto* other = Add(std::make_unique<TView>(TRect(30, 3, 40, 4)));

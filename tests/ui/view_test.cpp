@@ -9,8 +9,10 @@
 
 #include "test_app.h"
 #include "ui/desktop.h"
+#include "ui/dialog.h"
 #include "ui/driver/keys.h"
 #include "ui/frame.h"
+#include "ui/status_line.h"
 #include "ui/window.h"
 
 namespace curvana {
@@ -51,6 +53,59 @@ TEST(Screen, MenuBarDesktopAndStatusLineRows) {
     EXPECT_EQ(t.driver.Attr(0, 0), c.bars);
     EXPECT_EQ(t.driver.Attr(79, 24), c.bars);
     EXPECT_EQ(t.app->GetPalette().Size(), 127u);
+  }
+}
+
+// A short terminal leaves out the lowest desktop rows: the desktop ends
+// above them, so that a dialog is centred on what shows; a centred view
+// taller than the desktop keeps its top row.
+TEST(Screen, TheDesktopEndsAboveTheRowsAShortTerminalLeavesOut) {
+  struct Case {
+    int shownRows;
+    int desktopBottom;  // exclusive, in screen rows
+    int dialogTop;      // a centred dialog of 9 rows, in screen rows
+  };
+  const Case cases[] = {{25, 24, 8}, {24, 23, 7}, {23, 22, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shownRows);
+    MemoryDriver driver;
+    driver.SetShownRows(c.shownRows);
+    TApplication app(driver, driver);
+    EXPECT_EQ(app.deskTop->GetBounds(), TRect(0, 1, 80, c.desktopBottom));
+    EXPECT_EQ(driver.Text(0, c.desktopBottom - 1, 3), "░░░");
+    auto tall = std::make_unique<TDialog>(TRect(0, 0, 80, 23), "");
+    tall->options |= ofCentered;
+    EXPECT_EQ(app.InsertWindow(std::move(tall))->origin, (TPoint{0, 0}));
+    auto box = std::make_unique<TDialog>(TRect(0, 0, 40, 9), "");
+    box->options |= ofCentered;
+    int top = -1;
+    driver.WhenIdle([&] {
+      top = TView::modalView->MakeGlobal({0, 0}).y;
+      driver.PushKey(kbEsc);
+    });
+    app.ExecuteDialog(std::move(box), nullptr);
+    EXPECT_EQ(top, c.dialogTop);
+  }
+}
+
+// The desktop follows the terminal while the program runs: a window sized
+// to it (the help window) keeps fitting, and the status line stays on the
+// last screen row.
+TEST(Screen, TheDesktopFollowsATerminalThatChangesItsHeight) {
+  TestApp t;
+  // A dialog of the desktop's full height keeps its size: what does not
+  // show is its lowest rows.
+  auto* dialog = t.app->InsertWindow(std::make_unique<TDialog>(TRect(0, 0, 80, 23), ""));
+  auto* window = t.app->InsertWindow(std::make_unique<TWindow>(TRect(0, 0, 80, 23), "", 1));
+  for (const int rows : {23, 24, 25}) {
+    SCOPED_TRACE(rows);
+    t.driver.SetShownRows(rows);
+    t.app->FlushScreen();
+    EXPECT_EQ(t.app->deskTop->size.y, rows - 2);
+    EXPECT_EQ(dialog->GetBounds(), TRect(0, 0, 80, 23));
+    EXPECT_EQ(window->GetBounds(), TRect(0, 0, 80, rows - 2));
+    EXPECT_EQ(t.driver.Text(0, rows - 2, 1), "╚");
+    EXPECT_EQ(t.app->statusLine->GetBounds(), TRect(0, 24, 80, 25));
   }
 }
 

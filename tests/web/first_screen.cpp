@@ -1,8 +1,8 @@
 // Prints the program's first screen as the in-memory driver holds it, for
 // the page's tests to compare with what xterm.js shows: a line with the
-// screen's top left cell in a terminal of COLUMNS x ROWS and whether the
-// screen is shown without its row 23 there, then the 25 rows as UTF-8 text,
-// then the 25 rows of attributes, two hex digits a cell.
+// screen's top left cell in a terminal of COLUMNS x ROWS and how many of its
+// rows are shown there, then the 25 rows as UTF-8 text, then the 25 rows of
+// attributes, two hex digits a cell.
 //
 // Usage: first_screen COLUMNS ROWS
 #include <cstdio>
@@ -24,9 +24,10 @@ int main(int argc, char** argv) {
   TerminalScreen placement(ColorDepth::kTrueColor);
   placement.Resize(std::atoi(argv[1]), std::atoi(argv[2]));
   const TPoint offset = placement.Offset();
-  std::printf("%d %d %d\n", offset.x, offset.y, placement.Compact() ? 1 : 0);
+  std::printf("%d %d %d\n", offset.x, offset.y, placement.ShownRows());
 
   MemoryDriver driver;
+  driver.SetShownRows(placement.ShownRows());
   TerminalFacts facts;
   facts.colors = ColorDepth::kTrueColor;
   const TGraphApp app(driver, driver, FoundFrom(ProbeGraphics(facts)));

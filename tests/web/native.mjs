@@ -37,13 +37,15 @@ export async function recordNatively(file, steps) {
 }
 
 // The in-memory driver's first screen for a terminal of columns x rows.
+// Of a terminal shorter than the screen, the rows from shownRows - 1 to 23
+// are left out, and the status line is its last row (terminalRow).
 export function firstScreen(columns, rows) {
   const lines = execFileSync(nativeProgram('first_screen'), [String(columns), String(rows)],
     { encoding: 'utf8' }).split('\n');
-  const [x, y, compact] = lines[0].split(' ').map(Number);
+  const [x, y, shownRows] = lines[0].split(' ').map(Number);
   const text = lines.slice(1, 26).map((row) => Array.from(row));
   const attrs = lines.slice(26, 51).map((row) => row.match(/../g).map((h) => parseInt(h, 16)));
-  return { x, y, compact: compact === 1, text, attrs };
+  return { x, y, shownRows, text, attrs };
 }
 
 // curvana-render's pictures of a recording: the PNG files, in order.
@@ -57,4 +59,11 @@ export function replayPictures(recording, dir) {
 export function renderPicture(file, ...formulas) {
   execFileSync(nativeProgram('curvana-render'), [...formulas, '-o', file]);
   return file;
+}
+
+// The terminal row that shows screen row y of a screen placed as firstScreen
+// gives it; null for a row that is left out.
+export function terminalRow(screen, y) {
+  if (y === 24) return screen.y + screen.shownRows - 1;
+  return y < screen.shownRows - 1 ? screen.y + y : null;
 }

@@ -10,7 +10,9 @@ import { after, afterEach, before, describe, test } from 'node:test';
 import {
   firstShown, launch, openPage, pngPixels, screenText, serveSite, shownPicture, sleep, waitForFirstScreen, waitForText,
 } from './harness.mjs';
-import { firstScreen, recordNatively, renderPicture, replayPictures } from './native.mjs';
+import {
+  firstScreen, recordNatively, renderPicture, replayPictures, terminalRow,
+} from './native.mjs';
 
 const kVga = [0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
   0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff];
@@ -100,8 +102,8 @@ describe('the page', () => {
       const expected = firstScreen(shown.cols, shown.rows);
       let differences = 0;
       for (let y = 0; y < 25; ++y) {
-        if (expected.compact && y === 23) continue;
-        const row = expected.y + (expected.compact && y === 24 ? 23 : y);
+        const row = terminalRow(expected, y);
+        if (row === null) continue;
         for (let x = 0; x < 80; ++x) {
           const [ch, fg, bg] = shown.cells[row][expected.x + x];
           const attr = expected.attrs[y][x];

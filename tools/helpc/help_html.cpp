@@ -146,7 +146,7 @@ std::string HelpHtml(const CompiledHelp& help) {
       }
     }
     if (topic.contexts.empty()) out += ">\n";
-    out += BodyWriter(*topic.topic).Body();
+    out += BodyWriter(*topic.page).Body();
     out += "</section>\n";
   }
   out += "</main>\n</body>\n</html>\n";

@@ -17,6 +17,10 @@ constexpr std::size_t kMaxTitleLength = 255;
 
 enum class Directive { kNone, kTopic, kKeep, kReflow, kTitle, kCapacity, kUnknown };
 
+// Where a paragraph shows: in the help window and on the web page, or in
+// one of them.
+enum class Audience { kBoth, kWindow, kPage };
+
 // A span of a line: where it starts in the line's CP437 text.
 struct Span {
   int start = 0;
@@ -45,13 +49,18 @@ class Compiler {
 
  private:
   void Fail(int line, const std::string& message) {
-    errors_.push_back(fileName_ + ":" + std::to_string(line) + ": " + message);
+    std::string error = fileName_ + ":" + std::to_string(line) + ": " + message;
+    // A paragraph for both forms of a topic is checked in each.
+    if (errors_.empty() || errors_.back() != error) errors_.push_back(std::move(error));
   }
   void OnDirective(Directive kind, std::string_view argument, int line);
   void AddContexts(std::string_view argument, int line);
   void FinishParagraph();
   bool Mark(std::string_view utf8, int line, MarkedLine& out);
   void AddToParagraph(MarkedLine marked, std::string& text, std::vector<Span>& spans);
+  // Appends a finished paragraph to topic, whose text so far is textSize bytes.
+  void AppendParagraph(TTopic& topic, int& textSize, const std::string& text,
+                       const std::vector<Span>& spans);
 
   const std::string& fileName_;
   std::vector<std::string>& errors_;
@@ -63,8 +72,11 @@ class Compiler {
   // The paragraph being read: whether it is open, its kind, its lines.
   bool inParagraph_ = false;
   bool reflow_ = false;
+  Audience audience_ = Audience::kBoth;
   std::vector<std::pair<std::string_view, int>> lines_;
-  int topicTextSize_ = 0;  // bytes of the current topic's paragraphs so far
+  // Bytes of the current topic's paragraphs so far, in each form.
+  int windowTextSize_ = 0;
+  int pageTextSize_ = 0;
 };
 
 bool IsBlankText(std::string_view text) {
@@ -140,14 +152,25 @@ void Compiler::OnDirective(Directive kind, std::string_view argument, int line) 
   FinishParagraph();
   switch (kind) {
     case Directive::kTopic:
-      help_.topics.push_back({{}, std::make_unique<TTopic>()});
-      topicTextSize_ = 0;
+      help_.topics.push_back({{}, std::make_unique<TTopic>(), std::make_unique<TTopic>()});
+      windowTextSize_ = 0;
+      pageTextSize_ = 0;
       AddContexts(argument, line);
       break;
     case Directive::kKeep:
     case Directive::kReflow:
       if (help_.topics.empty()) {
         Fail(line, "text before the first .topic");
+        break;
+      }
+      if (argument.empty()) {
+        audience_ = Audience::kBoth;
+      } else if (argument == "window") {
+        audience_ = Audience::kWindow;
+      } else if (argument == "page") {
+        audience_ = Audience::kPage;
+      } else {
+        Fail(line, "a paragraph is for the window or the page, not '" + std::string(argument) + "'");
         break;
       }
       inParagraph_ = true;
@@ -298,9 +321,12 @@ void Compiler::FinishParagraph() {
       text.push_back(kCr);
       continue;
     }
-    // Trailing blanks would double the blank that joins the lines.
+    // Trailing blanks would double the blank that joins the lines. An empty
+    // span among them stays at the end of the text that is kept, so that the
+    // references keep their order.
     const std::size_t keep = marked.text.find_last_not_of(' ') + 1;
     marked.text.resize(keep);
+    for (Span& span : marked.spans) span.start = std::min(span.start, static_cast<int>(keep));
     if (inRun) text.push_back(' ');
     AddToParagraph(std::move(marked), text, spans);
     inRun = true;
@@ -312,9 +338,15 @@ void Compiler::FinishParagraph() {
     Fail(firstLine, "a paragraph longer than 65535 bytes");
     return;
   }
-  TTopic& topic = *help_.topics.back().topic;
+  CompiledTopic& topic = help_.topics.back();
+  if (audience_ != Audience::kPage) AppendParagraph(*topic.topic, windowTextSize_, text, spans);
+  if (audience_ != Audience::kWindow) AppendParagraph(*topic.page, pageTextSize_, text, spans);
+}
+
+void Compiler::AppendParagraph(TTopic& topic, int& textSize, const std::string& text,
+                               const std::vector<Span>& spans) {
   for (const Span& span : spans) {
-    const int offset = topicTextSize_ + span.start + 1;
+    const int offset = textSize + span.start + 1;
     if (offset > kMaxTextOffset) {
       Fail(span.line, "a span beyond the first 32767 bytes of its topic");
       continue;
@@ -322,8 +354,8 @@ void Compiler::FinishParagraph() {
     topic.Refs.push_back(
         {span.target, static_cast<std::int16_t>(offset), static_cast<std::uint8_t>(span.length)});
   }
-  topicTextSize_ += static_cast<int>(text.size());
-  topic.AppendParagraph(std::make_unique<TTopicParagraph>(reflow_ ? 1 : 0, std::move(text)));
+  textSize += static_cast<int>(text.size());
+  topic.AppendParagraph(std::make_unique<TTopicParagraph>(reflow_ ? 1 : 0, text));
 }
 
 }  // namespace

@@ -16,7 +16,10 @@ namespace curvana {
 
 struct CompiledTopic {
   std::vector<std::uint16_t> contexts;  // in source order
-  std::unique_ptr<TTopic> topic;
+  std::unique_ptr<TTopic> topic;        // as the help window shows it
+  // As the web page shows it: without the paragraphs for the window only,
+  // with those for the page only.
+  std::unique_ptr<TTopic> page;
 };
 
 struct CompiledHelp {

@@ -14,12 +14,14 @@
 //   .topic C [C...]  starts a topic (written in source order) with its help
 //                    contexts: 0..32766, or -32768..-2 for a note topic; a
 //                    context may be used only once
-//   .keep            starts a paragraph whose lines are shown as written; each
+//   .keep [FOR]      starts a paragraph whose lines are shown as written; each
 //                    line is stored followed by CR
-//   .reflow          starts a paragraph re-broken at blanks to the view's
+//   .reflow [FOR]    starts a paragraph re-broken at blanks to the view's
 //                    width; each run of non-empty lines is joined with single
 //                    blanks into one stored line followed by CR, each empty
 //                    line is a CR of its own
+//                    FOR: "window" for the help window only (the help file),
+//                    "page" for the web page only; without it, both
 // A paragraph is every line after .keep or .reflow up to the next directive
 // line. Its trailing empty lines are dropped, its leading ones kept (each
 // is an empty display line). A paragraph line that starts with a dot is

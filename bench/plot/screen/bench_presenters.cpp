@@ -26,6 +26,7 @@
 #include "base/vga_palette.h"
 #include "libsixel_reference.h"
 #include "plot/framebuffer.h"
+#include "plot/graph_png.h"
 #include "plot/png_writer.h"
 #include "plot/screen/cell_presenter.h"
 #include "plot/screen/kitty_presenter.h"
@@ -61,6 +62,15 @@ class CountingTerminal : public TerminalPort {
   TerminalFacts facts_;
 };
 
+// Median, minimum and maximum over the repetitions.
+void Spread(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond);
+  b->ComputeStatistics(
+      "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+  b->ComputeStatistics(
+      "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
+
 void Draw(Framebuffer& frame) {
   int driver = kDetect, mode = 0;
   frame.InitGraph(driver, mode, "");
@@ -74,7 +84,7 @@ void BM_DrawTypicalGraph(benchmark::State& state) {
     benchmark::DoNotOptimize(frame.Pixels());
   }
 }
-BENCHMARK(BM_DrawTypicalGraph)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawTypicalGraph)->Apply(Spread);
 
 // From the key press to the picture written: draw, encode, write.
 template <typename MakePresenter>
@@ -103,31 +113,31 @@ void BM_Sixel(benchmark::State& state) {
   KeyToPicture(
       state, [] { return std::make_unique<SixelPresenter>(); }, kXterm);
 }
-BENCHMARK(BM_Sixel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sixel)->Apply(Spread);
 
 void BM_SixelReduced(benchmark::State& state) {
   KeyToPicture(
       state, [] { return std::make_unique<SixelPresenter>(); }, kSmall);
 }
-BENCHMARK(BM_SixelReduced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixelReduced)->Apply(Spread);
 
 void BM_Kitty(benchmark::State& state) {
   KeyToPicture(
       state, [] { return std::make_unique<KittyPresenter>(); }, kXterm);
 }
-BENCHMARK(BM_Kitty)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kitty)->Apply(Spread);
 
 void BM_CellsTrueColor(benchmark::State& state) {
   KeyToPicture(
       state, [] { return std::make_unique<CellPresenter>(ColorDepth::kTrueColor); }, kSmall);
 }
-BENCHMARK(BM_CellsTrueColor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CellsTrueColor)->Apply(Spread);
 
 void BM_Cells16(benchmark::State& state) {
   KeyToPicture(
       state, [] { return std::make_unique<CellPresenter>(ColorDepth::k16); }, kSmall);
 }
-BENCHMARK(BM_Cells16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cells16)->Apply(Spread);
 
 // The peer: img2sixel reading a PNG of the same picture, its output read
 // through a pipe (process start included, as for a tool run per picture).
@@ -155,16 +165,9 @@ void BM_Img2Sixel(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
   std::remove(png.c_str());
 }
-BENCHMARK(BM_Img2Sixel)->Unit(benchmark::kMillisecond);
-
-// Median, minimum and maximum over the repetitions.
-void Spread(benchmark::internal::Benchmark* b) {
-  b->Unit(benchmark::kMillisecond);
-  b->ComputeStatistics(
-      "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
-  b->ComputeStatistics(
-      "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
-}
+// The work is done in the child: its wall-clock time is what counts (the
+// CPU column holds only the parent's share, the pipe reads).
+BENCHMARK(BM_Img2Sixel)->Apply(Spread)->UseRealTime();
 
 // The sixel factors 1 to 3.
 void WithSpread(benchmark::internal::Benchmark* b) {
@@ -197,7 +200,7 @@ void BM_EncodePngLargest(benchmark::State& state) {
   const IndexedImage image = Resample(frame, 640 * kMaxPictureScale, 480 * kMaxPictureScale);
   for (auto _ : state) {
     const std::vector<std::uint8_t> png =
-        EncodePng(image.pixels.data(), image.width, image.height, PngCompression::kFast);
+        EncodeGraphPng(image.pixels.data(), image.width, image.height);
     benchmark::DoNotOptimize(png.data());
   }
 }

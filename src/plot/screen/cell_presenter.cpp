@@ -60,14 +60,16 @@ std::string QuadrantGlyph(std::uint8_t mask) {
   return out;
 }
 
-std::string EncodeCells(const CellPicture& picture, ColorDepth depth, int row, int col) {
+std::string EncodeCells(const CellPicture& picture, ColorDepth depth, int row, int col,
+                        bool quadrants) {
   std::string out;
   out.reserve(static_cast<std::size_t>(picture.cols) * picture.rows * 8);
   int fg = -1, bg = -1;
   for (int r = 0; r < picture.rows; ++r) {
     out += CursorTo(row + r, col);
     for (int c = 0; c < picture.cols; ++c) {
-      const QuadrantCell& cell = picture.At(c, r);
+      QuadrantCell cell = picture.At(c, r);
+      if (!quadrants) cell = {0, 0, cell.mask != 0 ? cell.fg : cell.bg};  // its lit colour, whole
       // An empty cell shows only its background, a full one only its foreground.
       const bool needFg = cell.mask != 0 && cell.fg != fg;
       const bool needBg = cell.mask != 15 && cell.bg != bg;
@@ -97,9 +99,9 @@ void CellPresenter::Show(const Framebuffer& frame, const PictureArea& area, Pict
   rows = std::max(rows, 1);
   const int cols = std::clamp(rows * ch * 4 / (3 * cw), 1, areaCols);
   const CellPicture picture = BuildCellPicture(frame, cols, rows, preferred_);
-  out.Write(kClearScreen);
-  out.Write(
-      EncodeCells(picture, depth_, (areaRows - picture.rows) / 2, (areaCols - picture.cols) / 2));
+  out.ClearScreen();
+  out.Write(EncodeCells(picture, depth_, (areaRows - picture.rows) / 2,
+                        (areaCols - picture.cols) / 2, quadrants_));
 }
 
 }  // namespace curvana

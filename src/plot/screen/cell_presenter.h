@@ -4,7 +4,9 @@
 // background for the others), in the text screen's colours (true colour,
 // the nearest of the 256-colour palette, or the 16 ANSI colours). The framebuffer is first reduced to the sub-pixel
 // grid by priority pooling, and a cell with more than two colours keeps its
-// most important one lit, so every 1-pixel line stays visible.
+// most important one lit, so every 1-pixel line stays visible. A terminal
+// that does not read UTF-8 has no quadrants: each cell is a blank in the
+// colour it has lit (its most important one), so the lines stay too.
 #pragma once
 
 #include <cstdint>
@@ -39,16 +41,20 @@ CellPicture BuildCellPicture(const Framebuffer& frame, int cols, int rows,
 // The quadrant character for a mask, as UTF-8.
 std::string QuadrantGlyph(std::uint8_t mask);
 
-// The terminal bytes that draw the picture with its top-left cell at (row, col).
-std::string EncodeCells(const CellPicture& picture, ColorDepth depth, int row, int col);
+// The terminal bytes that draw the picture with its top-left cell at (row,
+// col), with quadrant characters or with blanks.
+std::string EncodeCells(const CellPicture& picture, ColorDepth depth, int row, int col,
+                        bool quadrants = true);
 
 class CellPresenter : public Presenter {
  public:
-  explicit CellPresenter(ColorDepth depth) : depth_(depth) {}
+  explicit CellPresenter(ColorDepth depth, bool quadrants = true)
+      : depth_(depth), quadrants_(quadrants) {}
   void Show(const Framebuffer& frame, const PictureArea& area, PictureOutput& out) override;
 
  private:
   ColorDepth depth_;
+  bool quadrants_;
 };
 
 }  // namespace curvana

@@ -1,29 +1,51 @@
 #include "plot/screen/graphics_mode.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "plot/screen/cell_presenter.h"
-#include "plot/screen/sixel_presenter.h"
-#ifndef CURVANA_NO_PNG
 #include "plot/screen/kitty_presenter.h"
-#endif
+#include "plot/screen/sixel_presenter.h"
 
 namespace curvana {
 namespace {
 
-// Kitty pictures are PNGs; the browser build has no PNG writer, and its
-// terminal (xterm.js) no kitty graphics.
-#ifdef CURVANA_NO_PNG
-constexpr bool kKittyPictures = false;
-#else
-constexpr bool kKittyPictures = true;
-#endif
+// The presenter for a protocol.
+std::unique_ptr<Presenter> MakePresenter(const PictureCaps& caps) {
+  switch (caps.protocol) {
+    case PictureProtocol::kKitty:
+      return std::make_unique<KittyPresenter>();
+    case PictureProtocol::kSixel:
+      return std::make_unique<SixelPresenter>();
+    case PictureProtocol::kCells:
+      break;
+  }
+  return std::make_unique<CellPresenter>(caps.colors, caps.unicode);
+}
+
+// Whether a picture shown in one pane would land where it did in the other.
+bool SamePlace(const TmuxPane& a, const TmuxPane& b) {
+  return a.top == b.top && a.left == b.left && a.cellWidth == b.cellWidth &&
+         a.cellHeight == b.cellHeight;
+}
+
+// Inside tmux, caps that are decided kept to the pane (KeptToThePane).
+PictureCaps KeptWhenDecided(TerminalPort& terminal, const PictureCaps& caps) {
+  return caps.decided && caps.throughTmux ? KeptToThePane(caps, terminal.Pane()) : caps;
+}
+
+std::uint64_t SteadyMs() {
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now().time_since_epoch())
+                                        .count());
+}
 
 }  // namespace
 
 PictureCaps ChoosePictureCaps(const TerminalFacts& facts) {
   PictureCaps caps;
   caps.colors = facts.colors;
+  caps.unicode = facts.charset.codeset == Codeset::kUtf8;
   if (!facts.pictureAnswers) {
     caps.decided = false;
     return caps;
@@ -35,12 +57,20 @@ PictureCaps ChoosePictureCaps(const TerminalFacts& facts) {
                                           std::find(values.begin() + 1, values.end(), 4) != values.end();
                                  });
   if (facts.multiplexer != Multiplexer::kOther) {
-    caps.protocol = answers.kitty && kKittyPictures ? PictureProtocol::kKitty
+    caps.protocol = answers.kitty ? PictureProtocol::kKitty
                     : sixel       ? PictureProtocol::kSixel
                                   : PictureProtocol::kCells;
   }
   caps.throughTmux =
       facts.multiplexer == Multiplexer::kTmux && caps.protocol != PictureProtocol::kCells;
+  return caps;
+}
+
+PictureCaps KeptToThePane(PictureCaps caps, const std::optional<TmuxPane>& pane) {
+  if (caps.throughTmux && (!pane || pane->cellWidth == 0 || pane->cellHeight == 0)) {
+    caps.protocol = PictureProtocol::kCells;
+    caps.throughTmux = false;
+  }
   return caps;
 }
 
@@ -61,28 +91,14 @@ GraphicsProbe ProbeGraphics(const TerminalFacts& facts) {
   return probe;
 }
 
-std::unique_ptr<Presenter> MakePresenter(PictureProtocol protocol, ColorDepth colors) {
-  switch (protocol) {
-    case PictureProtocol::kKitty:
-#ifndef CURVANA_NO_PNG
-      return std::make_unique<KittyPresenter>();
-#else
-      break;  // never chosen without PNG
-#endif
-    case PictureProtocol::kSixel:
-      return std::make_unique<SixelPresenter>();
-    case PictureProtocol::kCells:
-      break;
-  }
-  return std::make_unique<CellPresenter>(colors);
-}
-
-GraphicsMode::GraphicsMode(TextScreen& textScreen, TerminalPort& terminal, const PictureCaps& caps)
+GraphicsMode::GraphicsMode(TextScreen& textScreen, TerminalPort& terminal, const PictureCaps& caps,
+                           Clock clock)
     : textScreen_(textScreen),
       terminal_(terminal),
-      caps_(caps),
-      output_(terminal, caps.throughTmux),
-      presenter_(MakePresenter(caps.protocol, caps.colors)) {
+      caps_(KeptWhenDecided(terminal, caps)),
+      output_(terminal, caps_.throughTmux),
+      presenter_(MakePresenter(caps_)),
+      clock_(clock ? std::move(clock) : Clock(SteadyMs)) {
   frame_.RegisterBGIdriver(kVgaDriver);
 }
 
@@ -103,13 +119,28 @@ void GraphicsMode::Present(const std::vector<int>& preferredColors) {
   if (!active_) return;
   if (!caps_.decided) Decide();
   presenter_->SetPreferredColors(preferredColors);
-  Show();
   shown_ = true;
+  Show(AskPane());
 }
 
-void GraphicsMode::FollowSize() {
-  if (!active_ || !shown_ || terminal_.Size() == shownSize_) return;
-  Show();
+void GraphicsMode::FollowTerminal() {
+  if (!active_ || !shown_) return;
+  const bool changed =
+      onTerminal_ && (terminal_.Size() != shownSize_ || terminal_.Continues() != shownContinues_);
+  if (!caps_.throughTmux) {
+    if (changed) Show(std::nullopt);
+    return;
+  }
+  if (!changed && clock_() - paneAskedMs_ < kPanePollMs) return;
+  const std::optional<TmuxPane> pane = AskPane();
+  if (changed || !onTerminal_ || !pane || !pane->Shown() || !SamePlace(*pane, shownPane_))
+    Show(pane);
+}
+
+std::optional<TmuxPane> GraphicsMode::AskPane() {
+  if (!caps_.throughTmux) return std::nullopt;
+  paneAskedMs_ = clock_();
+  return terminal_.Pane();
 }
 
 void GraphicsMode::Decide() {
@@ -118,32 +149,75 @@ void GraphicsMode::Decide() {
   TerminalFacts facts = terminal_.Facts();  // after Ask: the multiplexer is known then
   facts.answers = answers;
   facts.pictureAnswers = true;
-  caps_ = ChoosePictureCaps(facts);
-  presenter_ = MakePresenter(caps_.protocol, caps_.colors);
+  caps_ = KeptWhenDecided(terminal_, ChoosePictureCaps(facts));
+  presenter_ = MakePresenter(caps_);
   output_.SetThroughTmux(caps_.throughTmux);
 }
 
-void GraphicsMode::Show() {
+void GraphicsMode::Show(const std::optional<TmuxPane>& pane) {
+  if (caps_.throughTmux) {
+    if (!pane || !pane->Shown()) {
+      TakeOff(pane);
+      return;
+    }
+    shownPane_ = *pane;
+    output_.SetPaneOrigin(pane->top, pane->left);
+  }
   shownSize_ = terminal_.Size();
-  PictureArea area = AreaOf(shownSize_);
+  shownContinues_ = terminal_.Continues();
+  TerminalSize size = shownSize_;
+  if (caps_.throughTmux) {
+    // The pane's own pixel size can be tmux's default: the outer terminal's
+    // cells are what the picture is shown in.
+    size.pixelWidth = size.columns * pane->cellWidth;
+    size.pixelHeight = size.rows * pane->cellHeight;
+  }
+  PictureArea area = AreaOf(size);
   if (caps_.protocol == PictureProtocol::kSixel) {
     // The terminal's limit follows its window: ask it at each showing.
     const TerminalAnswers answers = terminal_.Ask(kGraphicsGeometryQuery);
-    area = AreaOf(shownSize_, answers.graphicsWidth, answers.graphicsHeight);
+    area = AreaOf(size, answers.graphicsWidth, answers.graphicsHeight);
   }
   presenter_->Show(frame_, area, output_);
+  onTerminal_ = true;
 }
 
 void GraphicsMode::StopGraphics() {
   if (!active_) return;
   frame_.CloseGraph();
-  if (shown_) {
-    presenter_->Remove(output_);
-    output_.Write(kClearScreen);
-    shown_ = false;
-  }
+  RemovePicture();
   active_ = false;
   textScreen_.Resume();
+}
+
+void GraphicsMode::HidePicture() {
+  RemovePicture();
+  textScreen_.Resume();
+}
+
+void GraphicsMode::ShowPictureAgain() {
+  if (!active_) return;
+  textScreen_.Suspend();
+  shown_ = true;
+  Show(AskPane());
+}
+
+void GraphicsMode::TakeOff(const std::optional<TmuxPane>& now) {
+  if (!onTerminal_) return;
+  // A kitty picture stays over whatever tmux draws; with the window off the
+  // screen, its delete can only reach the outer terminal straight. A sixel
+  // picture goes with the cells tmux clears.
+  if (now && !now->windowShown) output_.SetDevice(shownPane_.clientTty);
+  presenter_->Remove(output_);
+  output_.SetDevice({});
+  output_.ClearScreen();
+  onTerminal_ = false;
+}
+
+void GraphicsMode::RemovePicture() {
+  if (!shown_) return;
+  TakeOff(std::nullopt);
+  shown_ = false;
 }
 
 }  // namespace curvana

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plot/png_writer.h"
+#include "plot/graph_png.h"
 
 namespace curvana {
 
@@ -65,12 +65,11 @@ KittyPlacement PlaceKitty(const Framebuffer& frame, const PictureArea& area,
 void KittyPresenter::Show(const Framebuffer& frame, const PictureArea& area, PictureOutput& out) {
   const KittyPlacement placement = PlaceKitty(frame, area, preferred_);
   const std::vector<std::uint8_t> png =
-      EncodePng(placement.image.pixels.data(), placement.image.width, placement.image.height,
-                PngCompression::kFast);
+      EncodeGraphPng(placement.image.pixels.data(), placement.image.width, placement.image.height);
   const std::string payload = Base64(std::string(png.begin(), png.end()));
   if (payload.empty()) return;
 
-  out.Write(kClearScreen);
+  out.ClearScreen();
   out.PlaceCursor(placement.row, placement.col);
   for (std::size_t at = 0; at < payload.size(); at += kChunkSize) {
     const bool more = at + kChunkSize < payload.size();

@@ -10,6 +10,17 @@ std::string CursorTo(int row, int col) {
   return "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(col + 1) + 'H';
 }
 
+std::string ClearToBlack(const TerminalSize& size, ColorDepth depth) {
+  std::string out = "\x1b[0m\x1b[2J\x1b[?25l\x1b[";
+  AppendColorParameter(out, 0, true, depth);
+  out += 'm';
+  const int columns = std::clamp(size.columns, 0, kMaxAreaCells);
+  const std::string blanks(static_cast<std::size_t>(columns), ' ');
+  for (int row = 0; row < std::clamp(size.rows, 0, kMaxAreaCells); ++row)
+    out += CursorTo(row, 0) + blanks;
+  return out + "\x1b[0m";
+}
+
 int FittedWidth(int width, int height) {
   constexpr int kW = Framebuffer::kWidth, kH = Framebuffer::kHeight;
   return std::max(1, std::min({width, height * kW / kH, kW * kMaxPictureScale}));
@@ -34,15 +45,22 @@ PictureArea AreaOf(const TerminalSize& size, int maxWidth, int maxHeight) {
   return area;
 }
 
+void PictureOutput::ClearScreen() {
+  terminal_.Write(ClearToBlack(terminal_.Size(), terminal_.Facts().colors));
+}
+
 void PictureOutput::PlaceCursor(int row, int col) {
-  const std::string move = CursorTo(row, col);
-  terminal_.Write(move);
-  if (throughTmux_) placement_ = move;
+  terminal_.Write(CursorTo(row, col));
+  if (throughTmux_) placement_ = CursorTo(originTop_ + row, originLeft_ + col);
 }
 
 void PictureOutput::WritePicture(std::string_view sequence) {
   if (!throughTmux_) {
     terminal_.Write(sequence);
+    return;
+  }
+  if (!device_.empty()) {
+    terminal_.WriteToDevice(device_, sequence);
     return;
   }
   // Each piece carries the cursor move: tmux may move the outer terminal's

@@ -10,9 +10,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "plot/framebuffer.h"
+#include "terminal/color_depth.h"
 #include "terminal/terminal_port.h"
 
 namespace curvana {
@@ -42,16 +44,31 @@ struct PictureArea {
 PictureArea AreaOf(const TerminalSize& size, int maxWidth = 0, int maxHeight = 0);
 
 // Where presenters write: the terminal, and inside tmux the outer terminal
-// for the pictures themselves (wrapped in passthrough, each with the cursor
-// placed there too, so that the picture lands where the cursor was put).
+// for the pictures themselves (wrapped in passthrough, each with the outer
+// terminal's cursor placed there too, so that the picture lands where the
+// cursor was put: the pane's cell moved by the pane's place on the outer
+// terminal).
 class PictureOutput {
  public:
   PictureOutput(TerminalPort& terminal, bool throughTmux)
       : terminal_(terminal), throughTmux_(throughTmux) {}
   void SetThroughTmux(bool throughTmux) { throughTmux_ = throughTmux; }
+  // Inside tmux: the outer terminal's cell at the pane's top left.
+  void SetPaneOrigin(int top, int left) {
+    originTop_ = top;
+    originLeft_ = left;
+  }
+  // Inside tmux, while the pane's window is off the screen (tmux passes
+  // nothing through from it then): picture commands go straight to the
+  // outer terminal's device instead; empty, through tmux again.
+  void SetDevice(std::string device) { device_ = std::move(device); }
   // Cursor moves, colours and text.
   void Write(std::string_view bytes) { terminal_.Write(bytes); }
-  // Puts the cursor at a 0-based cell, where the next picture starts.
+  // Clears the whole terminal to black (ClearToBlack), before a picture or
+  // after one.
+  void ClearScreen();
+  // Puts the cursor at a 0-based cell of the terminal (the pane), where the
+  // next picture starts.
   void PlaceCursor(int row, int col);
   // One complete escape sequence that carries a picture or a picture command.
   void WritePicture(std::string_view sequence);
@@ -59,6 +76,8 @@ class PictureOutput {
  private:
   TerminalPort& terminal_;
   bool throughTmux_;
+  int originTop_ = 0, originLeft_ = 0;
+  std::string device_;
   std::string placement_;  // the cursor move sent to the outer terminal with each picture
 };
 
@@ -88,7 +107,10 @@ int CentredCell(int area, int shown, int cell);
 
 // "ESC [ row ; col H" for a 0-based cell.
 std::string CursorTo(int row, int col);
-// Clears the screen with the default colours and hides the cursor.
-inline constexpr std::string_view kClearScreen = "\x1b[0m\x1b[2J\x1b[?25l";
+// Clears a terminal of the given size to black, the colour around the text
+// screen, and hides the cursor: an erase, then a black blank in every cell,
+// for the terminals (and multiplexers) that erase in their own background.
+// The colours are the default ones after it.
+std::string ClearToBlack(const TerminalSize& size, ColorDepth depth);
 
 }  // namespace curvana

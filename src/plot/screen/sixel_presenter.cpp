@@ -41,7 +41,7 @@ SixelPlacement PlaceSixel(const Framebuffer& frame, const PictureArea& area,
 void SixelPresenter::Show(const Framebuffer& frame, const PictureArea& area, PictureOutput& out) {
   const SixelPlacement placement = PlaceSixel(frame, area, preferred_);
   // Clear first: clearing after the picture would erase it.
-  out.Write(kClearScreen);
+  out.ClearScreen();
   out.PlaceCursor(placement.row, placement.col);
   encoder_.Encode(frame, placement.image.pixels.empty() ? nullptr : &placement.image,
                   placement.factor, sixel_);

@@ -39,6 +39,11 @@ class Display {
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
   virtual ScreenKind Kind() const = 0;
+  // How many of the screen's rows the terminal shows: kHeight, or as few as
+  // kHeight - 2 on a short terminal, which leaves out the rows just above
+  // the last one (the lowest desktop rows) and shows the last row on its
+  // own last row. Cells are written to all rows alike.
+  virtual int ShownRows() const { return kHeight; }
 };
 
 }  // namespace curvana

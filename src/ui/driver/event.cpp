@@ -19,7 +19,7 @@ std::array<std::uint8_t, 8> SerializeEvent(const TEvent& event) {
   Put16(b, 0, event.what);
   if (event.what & evMouse) {
     b[2] = event.mouse.buttons;
-    b[3] = event.mouse.doubleClick ? 1 : 0;
+    b[3] = event.what == evMouseWheel ? event.mouse.wheel : event.mouse.doubleClick ? 1 : 0;
     Put16(b, 4, static_cast<std::uint16_t>(event.mouse.where.x));
     Put16(b, 6, static_cast<std::uint16_t>(event.mouse.where.y));
   } else if (event.what & evKeyboard) {
@@ -38,8 +38,13 @@ TEvent DeserializeEvent(const std::array<std::uint8_t, 8>& b) {
   event.what = Get16(b, 0);
   if (event.what & evMouse) {
     event.mouse.buttons = b[2];
-    event.mouse.doubleClick = b[3] != 0;
-    event.mouse.where = {static_cast<std::int16_t>(Get16(b, 4)), static_cast<std::int16_t>(Get16(b, 6))};
+    if (event.what == evMouseWheel) {
+      event.mouse.wheel = b[3];
+    } else {
+      event.mouse.doubleClick = b[3] != 0;
+    }
+    event.mouse.where = {static_cast<std::int16_t>(Get16(b, 4)),
+                         static_cast<std::int16_t>(Get16(b, 6))};
   } else if (event.what & evKeyboard) {
     event.keyDown.keyCode = Get16(b, 2);
   } else if (event.what & evMessage) {

@@ -11,6 +11,8 @@ namespace curvana {
 namespace {
 
 constexpr char kEscChar = '\x1b';
+// The end of a bracketed paste (its start is CSI 200 ~).
+constexpr std::string_view kPasteEnd = "\x1b[201~";
 
 // Terminal modifier parameter (1 + bits: 1 Shift, 2 Alt, 4 Ctrl) reduced to
 // the one the PC key codes tell apart.
@@ -84,6 +86,15 @@ int ParseParams(std::string_view params, std::array<int, 4>& out) {
   return count;
 }
 
+// ECMA-48's byte classes of a control sequence: parameter (0x30..0x3F) and
+// intermediate (0x20..0x2F) bytes, then one final byte (0x40..0x7E).
+constexpr bool IsParameterOrIntermediate(char c) {
+  return c >= 0x20 && c <= 0x3F;
+}
+constexpr bool IsFinal(char c) {
+  return c >= 0x40 && c <= 0x7E;
+}
+
 // Alt with a digit, '-' or '='; 0 when there is no PC code for it.
 std::uint16_t AltSymbolKey(char c) {
   if (c >= '1' && c <= '9') return static_cast<std::uint16_t>((0x78 + (c - '1')) << 8);
@@ -119,17 +130,22 @@ void InputDecoder::Feed(std::string_view bytes, std::uint64_t nowMs) {
 }
 
 std::uint64_t InputDecoder::TimeoutMs() const {
-  const bool reply = skippingString_ || pending_.starts_with("\x1b[?") ||
-                     pending_.starts_with("\x1b[>") || pending_.starts_with("\x1b_") ||
-                     pending_.starts_with("\x1b]") ||
+  // A paste waits for its end as long as a reply does.
+  const bool reply = pasting_ || skipping_ != Skipping::kNothing ||
+                     pending_.starts_with("\x1b[?") || pending_.starts_with("\x1b[>") ||
+                     pending_.starts_with("\x1b_") || pending_.starts_with("\x1b]") ||
                      (pending_.size() > 2 && pending_.starts_with("\x1bP"));
   return reply ? kReplyTimeoutMs : kEscTimeoutMs;
 }
 
 void InputDecoder::Expire(std::uint64_t nowMs) {
-  if ((pending_.empty() && !skippingString_) || nowMs < lastByteMs_ + TimeoutMs()) return;
-  if (skippingString_) {
-    skippingString_ = false;  // the string's end never came: input goes on
+  if ((pending_.empty() && skipping_ == Skipping::kNothing && !pasting_) ||
+      nowMs < lastByteMs_ + TimeoutMs())
+    return;
+  if (pasting_) {
+    pasting_ = false;  // its end never came: what is held of one goes too
+  } else if (skipping_ != Skipping::kNothing) {
+    skipping_ = Skipping::kNothing;  // the sequence's end never came: input goes on
   } else if (pending_ == "\x1b") {
     Key(kbEsc);
   } else if (pending_ == "\x1bO" || pending_ == "\x1bP") {
@@ -139,7 +155,7 @@ void InputDecoder::Expire(std::uint64_t nowMs) {
 }
 
 int InputDecoder::MsUntilExpiry(std::uint64_t nowMs) const {
-  if (pending_.empty() && !skippingString_) return -1;
+  if (pending_.empty() && skipping_ == Skipping::kNothing && !pasting_) return -1;
   const std::uint64_t due = lastByteMs_ + TimeoutMs();
   return nowMs >= due ? 0 : static_cast<int>(due - nowMs);
 }
@@ -153,12 +169,13 @@ bool InputDecoder::Next(TEvent& event) {
 
 void InputDecoder::Reset() {
   pending_.clear();
-  skippingString_ = false;
+  skipping_ = Skipping::kNothing;
+  pasting_ = false;
   buttons_ = 0;
 }
 
 void InputDecoder::Decode() {
-  if (skippingString_ && !SkipString()) return;
+  if (skipping_ != Skipping::kNothing && !SkipRest()) return;
   std::size_t at = 0;
   while (at < pending_.size()) {
     const Step step = DecodeOne(std::string_view(pending_).substr(at));
@@ -167,17 +184,27 @@ void InputDecoder::Decode() {
   }
   pending_.erase(0, at);
   if (pending_.size() > kMaxSequence) {
-    skippingString_ = pending_[1] == '_' || pending_[1] == ']' || pending_[1] == 'P';
-    if (skippingString_) {
-      pending_.erase(0, 2);  // SkipString must not take the opening ESC for the end
-      SkipString();
-    } else {
-      pending_.clear();
-    }
+    // Only a control sequence or a string grows this long: the rest of it is
+    // dropped as it comes. Its opening ESC goes first, so that it is not
+    // taken for the start of ST.
+    skipping_ =
+        pending_[1] == '[' || pending_[1] == 'O' ? Skipping::kControlSequence : Skipping::kString;
+    pending_.erase(0, 2);
+    SkipRest();
   }
 }
 
-bool InputDecoder::SkipString() {
+bool InputDecoder::SkipRest() {
+  if (skipping_ == Skipping::kControlSequence) {
+    const auto end = std::find_if_not(pending_.begin(), pending_.end(), IsParameterOrIntermediate);
+    if (end == pending_.end()) {
+      pending_.clear();
+      return false;
+    }
+    skipping_ = Skipping::kNothing;
+    pending_.erase(pending_.begin(), IsFinal(*end) ? end + 1 : end);
+    return true;
+  }
   const std::size_t bel = pending_.find('\a');
   const std::size_t st = pending_.find("\x1b\\");
   const std::size_t end =
@@ -188,15 +215,21 @@ bool InputDecoder::SkipString() {
     pending_.erase(0, escLast ? pending_.size() - 1 : pending_.size());
     return false;
   }
-  skippingString_ = false;
+  skipping_ = Skipping::kNothing;
   pending_.erase(0, end);
   return true;
 }
 
 InputDecoder::Step InputDecoder::DecodeOne(std::string_view in) {
+  if (pasting_) return DecodePasted(in);
   const auto b = static_cast<std::uint8_t>(in[0]);
   if (b == 0x1B) return DecodeEscape(in);
-  if (b >= 0x80) return DecodeUtf8(in, true);
+  if (b >= 0x80) {
+    std::uint8_t cp437 = 0;
+    const Step step = DecodeCharacter(in, cp437);
+    if (cp437 != 0) Key(PrintableKey(cp437));
+    return step;
+  }
   switch (b) {
     case 0x08:
     case 0x7F:
@@ -239,7 +272,8 @@ InputDecoder::Step InputDecoder::DecodeEscape(std::string_view in) {
   const auto b = static_cast<std::uint8_t>(second);
   if (b >= 0x80) {
     // Alt with a character beyond ASCII has no PC code: drop both.
-    const Step ch = DecodeUtf8(in.substr(1), false);
+    std::uint8_t dropped = 0;
+    const Step ch = DecodeCharacter(in.substr(1), dropped);
     if (ch.kind == Step::kIncomplete) return ch;
     return {Step::kConsumed, 1 + ch.length};
   }
@@ -267,18 +301,33 @@ InputDecoder::Step InputDecoder::DecodeCsi(std::string_view in) {
     if (b >= 0 && x >= 1 && y >= 1) MouseReport(b, x, y, (b & 3) == 3 && !(b & 32));
     return {Step::kConsumed, 6};
   }
-  // ESC [ parameters (0x30..0x3F) intermediates (0x20..0x2F) final (0x40..0x7E)
+  // ESC [ parameters (0x30..0x3F) intermediates (0x20..0x2F) final
+  // (0x40..0x7E), read whole whatever it holds, so that none of it is typed.
   std::size_t i = 2;
-  while (i < in.size() && in[i] >= 0x30 && in[i] <= 0x3F) ++i;
-  const std::size_t paramsEnd = i;
-  while (i < in.size() && in[i] >= 0x20 && in[i] <= 0x2F) ++i;
+  std::size_t paramsEnd = std::string_view::npos;
+  bool misplaced = false;  // a parameter byte after an intermediate
+  for (; i < in.size() && IsParameterOrIntermediate(in[i]); ++i) {
+    if (in[i] < 0x30) {
+      paramsEnd = std::min(paramsEnd, i);
+    } else if (paramsEnd != std::string_view::npos) {
+      misplaced = true;
+    }
+  }
   if (i >= in.size()) return {Step::kIncomplete, 0};
   const char final = in[i];
-  if (final < 0x40 || final > 0x7E) return {Step::kConsumed, i};  // broken off: drop what came
+  // Cut by a byte no sequence holds: what came is dropped.
+  if (!IsFinal(final)) return {Step::kConsumed, i};
   const std::size_t length = i + 1;
+  if (misplaced) return {Step::kConsumed, length};  // means nothing
+  paramsEnd = std::min(paramsEnd, i);
   const std::string_view params = in.substr(2, paramsEnd - 2);
   const bool intermediates = paramsEnd != i;
   const char prefix = params.empty() ? '\0' : params[0];
+  if (final == '~' && params == "200" && !intermediates) {
+    pasting_ = true;
+    pastedCount_ = 0;
+    return {Step::kConsumed, length};
+  }
   // Answers to queries give no key: device attributes, cursor position
   // (xterm's modified F3 looks the same and is given up), window and mode
   // reports.
@@ -293,16 +342,21 @@ InputDecoder::Step InputDecoder::DecodeCsi(std::string_view in) {
 }
 
 InputDecoder::Step InputDecoder::DecodeSs3(std::string_view in) {
-  // ESC O [modifier digits] final
+  // ESC O, then the bytes of a control sequence, read whole; terminals put
+  // only a modifier's digits before the final.
   std::size_t i = 2;
-  while (i < in.size() && in[i] >= '0' && in[i] <= '9') ++i;
+  bool digits = true;
+  for (; i < in.size() && IsParameterOrIntermediate(in[i]); ++i)
+    digits = digits && in[i] >= '0' && in[i] <= '9';
   if (i >= in.size()) return {Step::kIncomplete, 0};
   const char final = in[i];
-  if (final < 0x40 || final > 0x7E) {
+  if (!IsFinal(final)) {
+    if (i > 2) return {Step::kConsumed, i};  // cut: drop what came
     // Not a key sequence: ESC O was Alt-O typed before something else.
     Key(GetAltCode('O'));
     return {Step::kConsumed, 2};
   }
+  if (!digits) return {Step::kConsumed, i + 1};  // means nothing
   std::array<int, 4> p;
   ParseParams(in.substr(2, i - 2), p);
   const Modifier mod = ModifierOf(p[0]);
@@ -324,10 +378,10 @@ InputDecoder::Step InputDecoder::DecodeSs3(std::string_view in) {
 }
 
 InputDecoder::Step InputDecoder::DecodeString(std::string_view in) {
-  // APC (ESC _), DCS (ESC P) and OSC (ESC ]) replies end with ST (ESC \);
-  // OSC also with BEL. They give no key.
+  // APC (ESC _), DCS (ESC P) and OSC (ESC ]) replies end with ST (ESC \)
+  // or BEL, whatever they hold. They give no key.
   for (std::size_t i = 2; i < in.size(); ++i) {
-    if (in[i] == '\a' && in[1] == ']') return {Step::kConsumed, i + 1};
+    if (in[i] == '\a') return {Step::kConsumed, i + 1};
     if (in[i] == kEscChar) {
       if (i + 1 >= in.size()) return {Step::kIncomplete, 0};
       if (in[i + 1] != '\\') return {Step::kConsumed, i};  // broken off: drop it
@@ -337,7 +391,37 @@ InputDecoder::Step InputDecoder::DecodeString(std::string_view in) {
   return {Step::kIncomplete, 0};
 }
 
-InputDecoder::Step InputDecoder::DecodeUtf8(std::string_view in, bool emit) {
+InputDecoder::Step InputDecoder::DecodePasted(std::string_view in) {
+  const auto b = static_cast<std::uint8_t>(in[0]);
+  if (b == 0x1B) {
+    if (in.starts_with(kPasteEnd)) {
+      pasting_ = false;
+      return {Step::kConsumed, kPasteEnd.size()};
+    }
+    // The end may be cut by the read: its rest comes next.
+    if (in.size() < kPasteEnd.size() && kPasteEnd.starts_with(in)) return {Step::kIncomplete, 0};
+    return {Step::kConsumed, 1};  // a control byte of the text
+  }
+  if (b >= 0x80) {
+    std::uint8_t cp437 = 0;
+    const Step step = DecodeCharacter(in, cp437);
+    if (cp437 >= 0x20) Pasted(cp437);
+    return step;
+  }
+  if (b >= 0x20 && b != 0x7F) Pasted(b);  // newlines, tabs and other controls give nothing
+  return {Step::kConsumed, 1};
+}
+
+InputDecoder::Step InputDecoder::DecodeCharacter(std::string_view in, std::uint8_t& cp437) {
+  if (codeset_ == Codeset::kUtf8) return DecodeUtf8(in, cp437);
+  // One byte a character; C1 controls (0x80..0x9F) give nothing.
+  const char32_t c = SingleByteToUnicode(codeset_, static_cast<std::uint8_t>(in[0]));
+  cp437 = static_cast<std::uint8_t>(std::max(UnicodeToCp437(c), 0));
+  return {Step::kConsumed, 1};
+}
+
+InputDecoder::Step InputDecoder::DecodeUtf8(std::string_view in, std::uint8_t& cp437) {
+  cp437 = 0;
   const auto lead = static_cast<std::uint8_t>(in[0]);
   const std::size_t length = Utf8Length(lead);
   if (length == 0) return {Step::kConsumed, 1};
@@ -348,8 +432,7 @@ InputDecoder::Step InputDecoder::DecodeUtf8(std::string_view in, bool emit) {
     if ((cont & 0xC0) != 0x80) return {Step::kConsumed, k};  // broken: drop the lead
     c = (c << 6) | (cont & 0x3F);
   }
-  const int cp437 = UnicodeToCp437(c);
-  if (emit && cp437 > 0) Key(PrintableKey(static_cast<std::uint8_t>(cp437)));
+  cp437 = static_cast<std::uint8_t>(std::max(UnicodeToCp437(c), 0));
   return {Step::kConsumed, length};
 }
 
@@ -432,8 +515,19 @@ void InputDecoder::Mouse(std::string_view params, bool release) {
 }
 
 void InputDecoder::MouseReport(int b, int x, int y, bool release) {
-  if (b & (64 | 128)) return;  // wheel and extra buttons
+  if (b & 128) return;  // extra buttons
   const int button = b & 3;
+  if (b & 64) {
+    // A notch of the wheel comes as a press alone; sideways has no use here.
+    if (release || (b & 32) || button > 1) return;
+    TEvent event;
+    event.what = evMouseWheel;
+    event.mouse.wheel = button == 0 ? mwUp : mwDown;
+    event.mouse.buttons = buttons_;
+    event.mouse.where = {x - 1, y - 1};
+    events_.push_back(event);
+    return;
+  }
   const std::uint8_t bit = button == 0 ? mbLeftButton : button == 2 ? mbRightButton : 0;
   TEvent event;
   event.mouse.where = {x - 1, y - 1};
@@ -455,6 +549,15 @@ void InputDecoder::MouseReport(int b, int x, int y, bool release) {
     event.what = evMouseDown;
   }
   event.mouse.buttons = buttons_;
+  events_.push_back(event);
+}
+
+void InputDecoder::Pasted(std::uint8_t cp437) {
+  if (pastedCount_ >= kMaxPaste) return;
+  ++pastedCount_;
+  TEvent event;
+  event.what = evPaste;
+  event.keyDown.keyCode = cp437;
   events_.push_back(event);
 }
 

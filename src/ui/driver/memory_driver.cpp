@@ -86,6 +86,15 @@ void MemoryDriver::PushText(std::string_view cp437) {
   for (char c : cp437) PushKey(static_cast<std::uint8_t>(c));
 }
 
+void MemoryDriver::PushPaste(std::string_view cp437) {
+  for (char c : cp437) {
+    TEvent e;
+    e.what = evPaste;
+    e.keyDown.keyCode = static_cast<std::uint8_t>(c);
+    PushEvent(e);
+  }
+}
+
 void MemoryDriver::PushMouse(std::uint16_t what, int x, int y, std::uint8_t buttons,
                              std::int64_t at) {
   TEvent e;
@@ -105,6 +114,14 @@ void MemoryDriver::PushMouseUp(int x, int y, std::int64_t at) {
 
 void MemoryDriver::PushMouseMove(int x, int y, std::uint8_t buttons, std::int64_t at) {
   PushMouse(evMouseMove, x, y, buttons, at);
+}
+
+void MemoryDriver::PushWheel(int x, int y, std::uint8_t direction, std::int64_t at) {
+  TEvent e;
+  e.what = evMouseWheel;
+  e.mouse.wheel = direction;
+  e.mouse.where = {x, y};
+  PushEvent(e, at);
 }
 
 void MemoryDriver::PushClick(int x, int y, std::int64_t at) {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ui/driver/display.h"
 #include "ui/driver/event_source.h"
@@ -36,6 +37,10 @@ class MemoryDriver : public Display, public EventSource {
   void Suspend() override { suspended_ = true; }
   void Resume() override { suspended_ = false; }
   ScreenKind Kind() const override { return kind_; }
+  int ShownRows() const override { return shownRows_; }
+  // As a short terminal: rows kHeight - 1 - (kHeight - rows) to kHeight - 2
+  // are left out.
+  void SetShownRows(int rows) { shownRows_ = rows; }
 
   // Row y as UTF-8 text (all 80 cells), and a part of it.
   std::string Row(int y) const;
@@ -60,6 +65,7 @@ class MemoryDriver : public Display, public EventSource {
   // Moves the clock on to the next queued event within timeoutMs, or by
   // timeoutMs; never runs a scripted step.
   void Pause(int timeoutMs) override;
+  bool TakeQuitRequest() override { return std::exchange(quitRequested_, false); }
 
   // --- Queueing input (at = absolute time in ms; -1: the time of the last
   // queued event, or now when none is queued) ---
@@ -68,13 +74,20 @@ class MemoryDriver : public Display, public EventSource {
   void PushKeys(std::initializer_list<std::uint16_t> keyCodes);
   // Each CP437 byte of text as a key press.
   void PushText(std::string_view cp437);
+  // Each CP437 byte of text as a pasted character.
+  void PushPaste(std::string_view cp437);
   void PushMouseDown(int x, int y, std::uint8_t buttons = 0x01, std::int64_t at = -1);
   void PushMouseUp(int x, int y, std::int64_t at = -1);
   void PushMouseMove(int x, int y, std::uint8_t buttons, std::int64_t at = -1);
+  // A notch of the wheel (mwUp, mwDown) over (x, y).
+  void PushWheel(int x, int y, std::uint8_t direction, std::int64_t at = -1);
   // Press and release at (x, y), starting at `at`.
   void PushClick(int x, int y, std::int64_t at = -1);
   // Two clicks 100 ms apart.
   void PushDoubleClick(int x, int y, std::int64_t at = -1);
+  // The user's request to end the program at once, as from behind a
+  // terminal's too-small notice (see EventSource::TakeQuitRequest).
+  void RequestQuit() { quitRequested_ = true; }
   // A step to run when the queue has run dry (see Wait).
   void WhenIdle(std::function<void()> step) { steps_.push_back(std::move(step)); }
   bool InputPending() const { return !queue_.empty(); }
@@ -95,7 +108,9 @@ class MemoryDriver : public Display, public EventSource {
   bool caretVisible_ = false;
   bool caretBlock_ = false;
   int flushes_ = 0;
+  int shownRows_ = kHeight;
   bool suspended_ = false;
+  bool quitRequested_ = false;
   std::deque<Timed> queue_;
   std::deque<std::function<void()>> steps_;
   std::uint64_t now_ = 0;

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "terminal/clock.h"
+#include "ui/driver/keys.h"
 
 namespace curvana {
 
 TerminalDriver::TerminalDriver(TextTerminal& terminal)
-    : terminal_(terminal), output_(terminal.Facts().colors) {
+    : terminal_(terminal), output_(terminal.Facts().colors, terminal.Facts().charset) {
+  decoder_.SetCodeset(terminal.Facts().charset.codeset);
   terminal_.EnterScreen();
   ReadSize();
 }
@@ -51,6 +54,7 @@ bool TerminalDriver::Wait(TEvent& event, int timeoutMs) {
     FollowSignals();
     decoder_.Expire(NowMs());
     if (TakeEvent(event)) return true;
+    if (quitRequested_) return false;
     const std::uint64_t now = NowMs();
     const bool timedOut = timeoutMs >= 0 && now >= start + static_cast<std::uint64_t>(timeoutMs);
     Pump(timeoutMs < 0 ? -1 : timedOut ? 0 : static_cast<int>(start + timeoutMs - now), now);
@@ -66,16 +70,30 @@ void TerminalDriver::Pause(int timeoutMs) {
     FollowSignals();
     const std::uint64_t now = NowMs();
     decoder_.Expire(now);
-    if (decoder_.HasEvent() || now >= until) return;
+    if (decoder_.HasEvent() || quitRequested_ || now >= until) return;
     Pump(static_cast<int>(until - now), now);
   }
+}
+
+bool TerminalDriver::TakeQuitRequest() {
+  return std::exchange(quitRequested_, false);
 }
 
 void TerminalDriver::Pump(int waitMs, std::uint64_t nowMs) {
   const int expiry = decoder_.MsUntilExpiry(nowMs);
   if (expiry >= 0 && (waitMs < 0 || expiry < waitMs)) waitMs = expiry;
   std::string bytes;
-  if (terminal_.Read(bytes, waitMs)) decoder_.Feed(bytes, NowMs());
+  const bool read = terminal_.Read(bytes, waitMs);
+  FollowCharset();
+  if (read) decoder_.Feed(bytes, NowMs());
+}
+
+void TerminalDriver::FollowCharset() {
+  const Charset& charset = terminal_.Facts().charset;
+  if (charset == output_.Characters()) return;
+  output_.SetCharset(charset);
+  decoder_.SetCodeset(charset.codeset);
+  Flush();  // the screen drawn in the locale's form is repainted in the terminal's
 }
 
 void TerminalDriver::FollowSignals() {
@@ -95,11 +113,18 @@ bool TerminalDriver::TakeEvent(TEvent& event) {
   while (decoder_.Next(event)) {
     // While suspended a picture covers the terminal, whatever its size: a
     // press anywhere on it counts, held at the screen's edge.
-    if (!suspended_ && !output_.Fits()) continue;  // the notice: nothing to act on
+    if (!suspended_ && !output_.Fits()) {
+      // The notice: nothing acts on the hidden screen, but the way out.
+      const bool quit = event.what == evKeyDown && (event.keyDown.keyCode == kbAltX ||
+                                                    event.keyDown.keyCode == GetCtrlCode('C'));
+      if (quit) quitRequested_ = true;
+      continue;
+    }
     if (!(event.what & evMouse)) return true;
     TPoint& at = event.mouse.where;
     const std::optional<TPoint> cell = output_.ScreenCell(at);
-    if (event.what == evMouseDown && !cell && !suspended_) continue;
+    const bool pointed = event.what == evMouseDown || event.what == evMouseWheel;
+    if (pointed && !cell && !suspended_) continue;
     at = cell ? *cell : output_.NearestScreenCell(at);
     return true;
   }

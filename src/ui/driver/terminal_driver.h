@@ -1,9 +1,13 @@
 // The terminal as the framework sees it: Display and EventSource over the
 // terminal layer's TextTerminal (the tty or the browser page's), on the
 // alternate screen with mouse reporting while the driver exists. The 80 x 25
-// screen is drawn centred (on 24 rows without the last desktop row); in a
-// smaller terminal a notice is shown until it is large enough, and no input
-// acts meanwhile.
+// screen is drawn centred (on 24 or 23 rows without the lowest desktop
+// rows); in a smaller terminal a notice is shown until it is large enough,
+// and no input acts meanwhile but the way out (Alt-X, Ctrl-C), which asks
+// the program to end at once.
+// Output and input are in the terminal's charset: the locale's until the
+// terminal's first answers settle it, and the screen is repainted if they
+// change it.
 #pragma once
 
 #include <cstdint>
@@ -37,22 +41,27 @@ class TerminalDriver final : public Display, public EventSource {
     return terminal_.Facts().colors == ColorDepth::kMonochrome ? ScreenKind::kMonochrome
                                                                : ScreenKind::kColor;
   }
+  int ShownRows() const override { return output_.ShownRows(); }
 
   // EventSource. A negative timeoutMs waits for as long as it takes. Mouse
-  // cells are cells of the 80 x 25 screen: a press outside it is dropped,
-  // moves and releases outside it are held at its edge. While suspended,
-  // every mouse event is held at the edge, presses included. While the
-  // notice shows, every key and mouse event is dropped: none acts on a
-  // screen the user cannot see, and none is delivered later.
+  // cells are cells of the 80 x 25 screen: a press or a wheel outside it is
+  // dropped, moves and releases outside it are held at its edge. While
+  // suspended, every mouse event is held at the edge, presses included.
+  // While the notice shows, every key, paste and mouse event is dropped:
+  // none acts on a screen the user cannot see, and none is delivered later;
+  // Alt-X and Ctrl-C there become a quit request, and the wait ends at once.
   bool Wait(TEvent& event, int timeoutMs) override;
   std::uint64_t NowMs() override;
   void Pause(int timeoutMs) override;
+  bool TakeQuitRequest() override;
 
  private:
   // Reads what arrives within waitMs of nowMs (-1: until something does;
   // sooner when the decoder has a sequence to settle) and decodes it.
   void Pump(int waitMs, std::uint64_t nowMs);
   void FollowSignals();
+  // Takes the charset the terminal's first answers settled.
+  void FollowCharset();
   void ReadSize();
   bool TakeEvent(TEvent& event);
 
@@ -60,6 +69,7 @@ class TerminalDriver final : public Display, public EventSource {
   TerminalScreen output_;
   InputDecoder decoder_;
   bool suspended_ = false;
+  bool quitRequested_ = false;
 };
 
 }  // namespace curvana

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/cp437.h"
+#include "ui/driver/driver_texts.h"
 
 namespace curvana {
 namespace {
@@ -12,10 +13,13 @@ namespace {
 // Monochrome style bits.
 enum : int { kBold = 1, kUnderline = 2, kReverse = 4 };
 
-constexpr std::string_view kNotice = "Amplíe el terminal a 80 x 24 caracteres";
+// Around the screen: black on black.
+constexpr std::uint8_t kSurroundAttr = 0x00;
 
-bool IsBlank(std::uint8_t ch) {
-  return ch == 0x00 || ch == ' ' || ch == 0xFF;
+// The attribute a cell is written with: a glyph shown inverse takes the
+// foreground for its background (which has all 16 colours) and back.
+std::uint8_t ShownAttr(std::uint8_t attr, const TerminalGlyph& glyph) {
+  return glyph.inverse ? static_cast<std::uint8_t>((attr << 4) | (attr >> 4)) : attr;
 }
 
 std::string CursorForward(int n) {
@@ -29,28 +33,20 @@ std::string CursorTo(int column, int row) {
   return s + "H";
 }
 
-// Splits text (UTF-8, one cell a character) into lines of at most width
-// characters at the spaces.
+// Splits CP437 text into lines of at most width cells at the spaces.
 std::vector<std::string> WrapWords(std::string_view text, int width) {
   std::vector<std::string> lines;
   std::string line;
-  int lineCells = 0;
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t space = std::min(text.find(' ', at), text.size());
     const std::string_view word = text.substr(at, space - at);
-    const int cells = static_cast<int>(Cp437(word).size());
-    if (lineCells > 0 && lineCells + 1 + cells > width) {
+    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
       lines.push_back(line);
       line.clear();
-      lineCells = 0;
     }
-    if (lineCells > 0) {
-      line += ' ';
-      ++lineCells;
-    }
+    if (!line.empty()) line += ' ';
     line += word;
-    lineCells += cells;
     at = space + 1;
   }
   if (!line.empty()) lines.push_back(line);
@@ -86,21 +82,28 @@ void TerminalScreen::Invalidate() {
   noticeShown_ = false;
 }
 
+void TerminalScreen::SetCharset(const Charset& charset) {
+  if (charset == glyphs_.Characters()) return;
+  glyphs_ = GlyphTable(charset);
+  Invalidate();
+}
+
 TPoint TerminalScreen::Offset() const {
   if (!Fits()) return {0, 0};
-  return {(columns_ - kWidth) / 2, Compact() ? 0 : (rows_ - kHeight) / 2};
+  return {(columns_ - kWidth) / 2, (rows_ - ShownRows()) / 2};
 }
 
 int TerminalScreen::TerminalRow(int y) const {
-  if (!Compact()) return Offset().y + y;
-  if (y == kLeftOutRow) return -1;
-  return y < kLeftOutRow ? y : y - 1;
+  const int leftOut = kHeight - ShownRows();
+  if (y >= kHeight - 1 - leftOut && y < kHeight - 1) return -1;
+  return Offset().y + (y < kHeight - 1 ? y : y - leftOut);
 }
 
 TPoint TerminalScreen::ScreenPoint(TPoint terminalCell) const {
   const TPoint origin = Offset();
   TPoint at = {terminalCell.x - origin.x, terminalCell.y - origin.y};
-  if (Compact() && at.y >= kLeftOutRow) ++at.y;
+  const int leftOut = kHeight - ShownRows();
+  if (at.y >= kHeight - 1 - leftOut) at.y += leftOut;
   return at;
 }
 
@@ -130,6 +133,7 @@ std::string TerminalScreen::Render() {
     style_ = -1;
     cursorColumn_ = cursorRow_ = -1;
     shownCaretVisible_ = shownCaretBlock_ = -1;
+    RenderSurround(out);
   }
   const TPoint origin = Offset();
   for (int y = 0; y < kHeight; ++y) {
@@ -139,17 +143,18 @@ std::string TerminalScreen::Render() {
       const TScreenCell& cell = cells_[y][x];
       if (!full && cell == shown_[y][x]) continue;
       MoveTo(out, origin.x + x, row, y);
-      // A blank shows only its background: keep the foreground that is set.
-      const bool sameLook = depth_ != ColorDepth::kMonochrome && style_ >= 0 && IsBlank(cell.ch) &&
-                            (style_ >> 4) == (cell.attr >> 4);
-      if (!sameLook) SetStyle(out, cell.attr);
-      Glyph(out, cell.ch);
+      const TerminalGlyph& glyph = glyphs_[cell.ch];
+      const std::uint8_t attr = ShownAttr(cell.attr, glyph);
+      if (!StyleFits(attr, glyph)) SetStyle(out, attr);
+      Glyph(out, glyph);
       shown_[y][x] = cell;
       const int next = origin.x + x + 1;
       cursorColumn_ =
           next < columns_ ? next : -1;  // past the last column the terminal waits to wrap
     }
   }
+  if (lineDrawing_) out += glyphs_.LeaveLineDrawing();
+  lineDrawing_ = false;
   RenderCaret(out);
   return out;
 }
@@ -176,15 +181,16 @@ void TerminalScreen::RenderCaret(std::string& out) {
 
 void TerminalScreen::RenderNotice(std::string& out) {
   out += "\x1b[0m\x1b[2J\x1b[?25l";
-  std::vector<std::string> lines = WrapWords(kNotice, columns_);
+  std::vector<std::string> lines = WrapWords(DriverText(DriverTextId::kEnlarge), columns_);
   lines.push_back("(" + std::to_string(columns_) + " x " + std::to_string(rows_) + ")");
+  lines.emplace_back(DriverText(DriverTextId::kQuit));
   const int count = std::min(static_cast<int>(lines.size()), rows_);
   const int top = (rows_ - count) / 2;
   for (int i = 0; i < count; ++i) {
-    const std::string cells = Cp437(lines[i]).substr(0, columns_);
+    const std::string cells = lines[i].substr(0, columns_);
     const int left = (columns_ - static_cast<int>(cells.size())) / 2;
     out += CursorTo(left, top + i);
-    out += Cp437ToUtf8(cells);
+    out += glyphs_.Text(cells);
   }
   noticeShown_ = true;
   repaint_ = true;
@@ -192,6 +198,31 @@ void TerminalScreen::RenderNotice(std::string& out) {
   cursorColumn_ = cursorRow_ = -1;
   shownCaretVisible_ = 0;
   shownCaretBlock_ = -1;
+}
+
+// Blanks in black over every terminal cell beside, above and below the
+// screen; none in monochrome, which has only the terminal's own colours.
+void TerminalScreen::RenderSurround(std::string& out) {
+  if (depth_ == ColorDepth::kMonochrome) return;
+  const TPoint origin = Offset();
+  const int right = origin.x + kWidth;
+  const int bottom = origin.y + ShownRows();
+  if (origin.x == 0 && right == columns_ && origin.y == 0 && bottom == rows_) return;
+  SetStyle(out, kSurroundAttr);
+  const auto blanks = [&](int column, int row, int count) {
+    if (count <= 0) return;
+    out += CursorTo(column, row);
+    out.append(static_cast<std::size_t>(count), ' ');
+  };
+  for (int row = 0; row < rows_; ++row) {
+    if (row < origin.y || row >= bottom) {
+      blanks(0, row, columns_);
+    } else {
+      blanks(0, row, origin.x);
+      blanks(right, row, columns_ - right);
+    }
+  }
+  cursorColumn_ = cursorRow_ = -1;
 }
 
 void TerminalScreen::MoveTo(std::string& out, int column, int row, int y) {
@@ -205,10 +236,9 @@ void TerminalScreen::MoveTo(std::string& out, int column, int row, int y) {
     bool usable = style_ >= 0;
     for (int c = cursorColumn_; usable && c < column && again.size() < forward.size(); ++c) {
       const TScreenCell& cell = shown_[y][c - origin];
-      const bool blankAlike = depth_ != ColorDepth::kMonochrome && IsBlank(cell.ch) &&
-                              (style_ >> 4) == (cell.attr >> 4);
-      usable = StyleKey(cell.attr) == style_ || blankAlike;
-      Glyph(again, cell.ch);
+      const TerminalGlyph& glyph = glyphs_[cell.ch];
+      usable = StyleFits(ShownAttr(cell.attr, glyph), glyph) && glyph.lineDrawing == lineDrawing_;
+      again += glyph.Bytes();
     }
     out += usable && again.size() < forward.size() ? again : forward;
   } else if (cursorRow_ >= 0 && row == cursorRow_ + 1) {
@@ -255,8 +285,19 @@ void TerminalScreen::SetStyle(std::string& out, std::uint8_t attr) {
   style_ = key;
 }
 
-void TerminalScreen::Glyph(std::string& out, std::uint8_t ch) {
-  AppendUtf8(out, Cp437ToUnicode(ch));
+bool TerminalScreen::StyleFits(std::uint8_t attr, const TerminalGlyph& glyph) const {
+  if (style_ < 0) return false;
+  if (StyleKey(attr) == style_) return true;
+  // A blank shows only its background: the foreground that is set may stay.
+  return depth_ != ColorDepth::kMonochrome && glyph.blank && (style_ >> 4) == (attr >> 4);
+}
+
+void TerminalScreen::Glyph(std::string& out, const TerminalGlyph& glyph) {
+  if (glyph.lineDrawing != lineDrawing_) {
+    out += lineDrawing_ ? glyphs_.LeaveLineDrawing() : glyphs_.EnterLineDrawing();
+    lineDrawing_ = glyph.lineDrawing;
+  }
+  out += glyph.Bytes();
 }
 
 }  // namespace curvana

@@ -7,6 +7,7 @@
 
 #include "program_test.h"
 #include "screen_colors.h"
+#include "temp_folder.h"
 #include "tmux_session.h"
 
 namespace curvana::e2e {
@@ -122,14 +123,14 @@ TEST_F(Commands, TheGraphIsDrawnOnTheBackgroundColor) {
   ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
 }
 
-// Behind the small-terminal notice no key acts, Alt-X included, and none is
+// Behind the small-terminal notice no key acts but the way out, and none is
 // delivered once the screen is back: the two formulas are still there.
 TEST_F(Commands, NothingTypedBehindTheNoticeActsNowOrLater) {
   AddFormula("X^2");
   AddFormula("X^3");
   tmux.Resize(79, 25);
   ASSERT_TRUE(tmux.WaitForText("Amplíe el terminal"));
-  tmux.SendKeys({"DC", "DC", "M-x"});
+  tmux.SendKeys({"DC", "DC", "M-f", "Enter"});
   tmux.Settle();
   EXPECT_FALSE(tmux.Ended());
   tmux.Resize(80, 25);
@@ -137,6 +138,48 @@ TEST_F(Commands, NothingTypedBehindTheNoticeActsNowOrLater) {
   tmux.Settle();
   EXPECT_NE(tmux.Screen().find("║   X^2"), std::string::npos) << tmux.Screen();
   EXPECT_NE(tmux.Screen().find("║   X^3"), std::string::npos) << tmux.Screen();
+}
+
+// Behind the notice Alt-X and Ctrl-C end the program at once, whatever is
+// open, and give the terminal back; the recording made meanwhile ends on the
+// quit, and its playback ends the program at the same place, with no error.
+TEST(CommandsBehindTheNotice, AltXAndCtrlCEndTheProgramAtOnce) {
+  struct Case {
+    const char* key;
+    std::vector<std::string> before;  // what is open when the terminal shrinks
+    const char* shows;
+  };
+  const Case cases[] = {
+      {"M-x", {}, "Lista de funciones"},
+      {"C-c", {"M-f", "a"}, "Función nueva"},
+      {"M-x", {"F1"}, "Esc Cerrar"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << " over " << c.shows);
+    const TempFolder folder;
+    const std::string file = (folder.Path() / "quit.rec").string();
+    {
+      TmuxSession tmux({CURVANA_PROGRAM, "/G" + file});
+      ASSERT_TRUE(tmux.Started()) << tmux.Error();
+      ASSERT_TRUE(tmux.WaitForText("Grabando"));
+      tmux.SendKeys(c.before);
+      ASSERT_TRUE(tmux.WaitForText(c.shows));
+      tmux.Resize(70, 20);
+      ASSERT_TRUE(tmux.WaitForText("Alt-X: salir"));
+      EXPECT_TRUE(tmux.WaitForText("Amplíe el terminal a 80 x 23 caracteres"));
+      tmux.SendKeys({c.key});
+      ASSERT_TRUE(tmux.WaitForExit());
+      EXPECT_EQ(tmux.ExitStatus(), 0);
+      const TmuxSession::Modes after = tmux.CurrentModes();
+      EXPECT_FALSE(after.alternateScreen);
+      EXPECT_FALSE(after.mouseReporting);
+    }
+    // A read error would wait for a key.
+    TmuxSession play({CURVANA_PROGRAM, "/R" + file});
+    ASSERT_TRUE(play.Started()) << play.Error();
+    EXPECT_TRUE(play.WaitForExit(10000));
+    EXPECT_EQ(play.ExitStatus(), 0);
+  }
 }
 
 TEST_F(Commands, CalculadoraOpensTheCalculator) {

@@ -1,8 +1,10 @@
 // Recording and playback with the real program in tmux: a session recorded
 // with /G plays back with /R to the same screen at the same pace; a double
-// click on the panel stops a playback; a recording cut off by a signal plays
-// up to where it ends.
+// click on the panel, or anywhere on a graph, stops a playback; a recording
+// cut off by a signal plays up to where it ends, and says so where it can be
+// seen.
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstring>
@@ -59,6 +61,36 @@ TEST_F(Recorder, AWrongOptionEndsTheProgramAfterItsBox) {
   ASSERT_TRUE(tmux.WaitForExit());
   EXPECT_EQ(tmux.ExitStatus(), 0);
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(Recorder, APlaybackThatCannotStartEndsWithStatus1) {
+  {
+    TmuxSession tmux({CURVANA_PROGRAM, "/R" + PathOf("none.rec")});
+    ASSERT_TRUE(tmux.Started()) << tmux.Error();
+    ASSERT_TRUE(tmux.WaitForText("El fichero"));
+    tmux.SendKeys({"Enter"});
+    ASSERT_TRUE(tmux.WaitForExit());
+    EXPECT_EQ(tmux.ExitStatus(), 1);
+  }
+  // No regular file: refused on the plain terminal, before the screen is
+  // taken (a FIFO would hold the program in its opening, /dev/zero would
+  // play forever).
+  const std::string fifo = PathOf("fifo.rec");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& file : {fifo, std::string("/dev/zero")}) {
+    SCOPED_TRACE(file);
+    TmuxOptions wide;  // for the message on one line
+    wide.width = 200;
+    TmuxSession tmux({CURVANA_PROGRAM, "/R" + file}, wide);
+    ASSERT_TRUE(tmux.Started()) << tmux.Error();
+    ASSERT_TRUE(tmux.WaitForExit());
+    EXPECT_EQ(tmux.ExitStatus(), 1);
+    // The notice of the ended program may scroll the line into the history.
+    const std::string shown = tmux.Tmux({"capture-pane", "-p", "-S", "-25"});
+    EXPECT_NE(shown.find("curvana: " + file + ": Se produjo un error al leer la grabación"),
+              std::string::npos)
+        << shown;
+  }
 }
 
 TEST_F(Recorder, APlaybackShowsWhatTheRecordingShowedAtItsPace) {
@@ -179,8 +211,80 @@ TEST_F(Recorder, ADoubleClickOnThePanelStopsThePlaybackAndTheKeysWorkAgain) {
   EXPECT_TRUE(tmux.WaitForExit());
 }
 
+constexpr const char* kGraph = "▄▄▄▄▄▄▄▄▄▄";
+
+// A formula and its graph (F2); the recording then goes on in `then`.
+template <typename Then>
+void RecordAGraph(const std::string& file, Then then) {
+  TmuxSession tmux({CURVANA_PROGRAM, "/G" + file});
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("Grabando"));
+  AddFormula(tmux, "SEN(X)");
+  tmux.SendKeys({"F2"});
+  ASSERT_TRUE(tmux.WaitForText(kGraph));
+  then(tmux);
+}
+
+TEST_F(Recorder, ADoubleClickOnAGraphAsksWhetherToStopThePlayback) {
+  const std::string file = PathOf("graph.rec");
+  // The graph is looked at for four seconds.
+  RecordAGraph(file, [](TmuxSession& tmux) {
+    tmux.Pause(4000);
+    tmux.SendKeys({"Escape"});
+    ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+    tmux.SendKeys({"M-x"});
+    ASSERT_TRUE(tmux.WaitForExit());
+  });
+  for (const char* answer : {"n", "Enter"}) {
+    SCOPED_TRACE(answer);
+    TmuxSession tmux({CURVANA_PROGRAM, "/R" + file});
+    ASSERT_TRUE(tmux.Started()) << tmux.Error();
+    ASSERT_TRUE(tmux.WaitForText(kGraph));
+    tmux.Click(40, 12);
+    tmux.Click(40, 12);
+    // Over the text screen, which the picture gives way to.
+    ASSERT_TRUE(tmux.WaitForText("¿Desea terminar la"));
+    EXPECT_TRUE(tmux.WaitForText("Lista de funciones"));
+    tmux.SendKeys({answer});
+    if (std::string(answer) == "n") {
+      // The graph comes back, and the recorded Esc and Alt-X end it all.
+      EXPECT_TRUE(tmux.WaitForTextGone("¿Desea terminar la"));
+      EXPECT_TRUE(tmux.WaitForText(kGraph));
+      EXPECT_TRUE(tmux.WaitForExit(8000));
+      EXPECT_EQ(tmux.ExitStatus(), 0);
+    } else {
+      // Under the user's control: nothing more is played.
+      EXPECT_TRUE(tmux.WaitForTextGone("Reproduciendo"));
+      EXPECT_FALSE(tmux.WaitForText(kGraph, 5000)) << tmux.Screen();
+      EXPECT_FALSE(tmux.Ended());
+      tmux.SendKeys({"M-x"});
+      EXPECT_TRUE(tmux.WaitForExit());
+    }
+  }
+}
+
+TEST_F(Recorder, APlaybackThatEndsUnderAGraphSaysSoOnceTheTextScreenIsBack) {
+  const std::string file = PathOf("cut.rec");
+  RecordAGraph(file, [](TmuxSession& tmux) {
+    tmux.Signal(SIGTERM);
+    ASSERT_TRUE(tmux.WaitForExit());
+  });
+  TmuxSession tmux({CURVANA_PROGRAM, "/R" + file});
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText(kGraph));
+  // The graph stays as the recording left it, until the user's key.
+  EXPECT_FALSE(tmux.WaitForTextGone(kGraph, 1000));
+  tmux.SendKeys({"Space"});
+  ASSERT_TRUE(tmux.WaitForText("Se produjo un error al leer"));
+  EXPECT_EQ(tmux.Row(24).find("Reproduciendo"), std::string::npos) << tmux.Screen();
+  tmux.SendKeys({"Enter"});
+  EXPECT_TRUE(tmux.WaitForExit());
+}
+
 TEST_F(Recorder, ARecordingCutOffBySignalPlaysUpToItsEndThenSaysSo) {
-  for (const int sig : {SIGTERM, SIGHUP}) {
+  // SIGKILL leaves no time to write anything out: the recording holds what
+  // is over a second old.
+  for (const int sig : {SIGTERM, SIGHUP, SIGKILL}) {
     SCOPED_TRACE(strsignal(sig));
     const std::string file = PathOf("cut.rec");
     {
@@ -189,6 +293,7 @@ TEST_F(Recorder, ARecordingCutOffBySignalPlaysUpToItsEndThenSaysSo) {
       ASSERT_TRUE(tmux.WaitForText("Grabando"));
       tmux.SendKeys({"M-f"});
       ASSERT_TRUE(tmux.WaitForText("Agregar..."));
+      if (sig == SIGKILL) tmux.Pause(1500);
       tmux.Signal(sig);
       ASSERT_TRUE(tmux.WaitForExit());
     }

@@ -62,33 +62,53 @@ std::vector<int> Params(std::string_view text) {
   return params;
 }
 
-}  // namespace
-
-std::string SgrAt(std::string_view capture, int y, std::string_view text) {
+// Calls visit(byte, attributes in force) for each byte of row y's text in
+// a capture, escape sequences applied and left out, until it returns false.
+template <typename Visit>
+void WalkRow(std::string_view capture, int y, Visit visit) {
   Attributes state;
   int row = 0;
-  std::string visible;  // row y so far without escape sequences
-  for (std::size_t i = 0; i < capture.size();) {
+  for (std::size_t i = 0; i < capture.size() && row <= y;) {
     if (capture[i] == '\x1b' && i + 1 < capture.size() && capture[i + 1] == '[') {
       const std::size_t end = capture.find_first_not_of("0123456789;", i + 2);
-      if (end == std::string_view::npos) break;
+      if (end == std::string_view::npos) return;
       if (capture[end] == 'm') state.Apply(Params(capture.substr(i + 2, end - i - 2)));
       i = end + 1;
       continue;
     }
     const char c = capture[i++];
     if (c == '\n') {
-      if (row++ == y) break;
-      continue;
-    }
-    if (row != y) continue;
-    visible += c;
-    if (visible.size() >= text.size() &&
-        visible.compare(visible.size() - text.size(), text.size(), text) == 0) {
-      return state.Text();
+      ++row;
+    } else if (row == y && !visit(c, state)) {
+      return;
     }
   }
-  return "?";
+}
+
+}  // namespace
+
+std::string SgrAt(std::string_view capture, int y, std::string_view text) {
+  std::string visible;  // row y so far without escape sequences
+  std::string found = "?";
+  WalkRow(capture, y, [&](char c, const Attributes& state) {
+    visible += c;
+    if (visible.size() < text.size() ||
+        visible.compare(visible.size() - text.size(), text.size(), text) != 0)
+      return true;
+    found = state.Text();
+    return false;
+  });
+  return found;
+}
+
+std::vector<std::string> RowBackgrounds(std::string_view capture, int y) {
+  std::vector<std::string> backgrounds;
+  WalkRow(capture, y, [&](char c, const Attributes& state) {
+    // A character's first byte.
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) backgrounds.push_back(state.bg);
+    return true;
+  });
+  return backgrounds;
 }
 
 bool UsesColors(std::string_view capture) {

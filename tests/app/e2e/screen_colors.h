@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace curvana::e2e {
 
@@ -10,6 +11,10 @@ namespace curvana::e2e {
 // capture, as a text ("fg 30 bg 47 bold"); "?" when the row does not hold
 // the text. The sequences of the rows above count: tmux sends only changes.
 std::string SgrAt(std::string_view capture, int y, std::string_view text);
+
+// The background in force at each cell of row y of a capture, one entry a
+// character: "49" (the terminal's own), "40", "48;5;16", "48;2;0;0;0"...
+std::vector<std::string> RowBackgrounds(std::string_view capture, int y);
 
 // Whether any SGR sequence of a capture sets a foreground or background
 // colour (30-37, 38, 40-47, 48, 90-97, 100-107; 39 and 49, the defaults, do

@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "program_test.h"
@@ -34,25 +35,130 @@ TEST_F(Shell, StartsWithTheMenuBarAndTheStatusLine) {
   EXPECT_NE(tmux.Row(2).find("Lista de funciones"), std::string::npos);
 }
 
-// A default 80 x 24 terminal shows a working program: the screen without
-// its last desktop row (the main window's lower edge), the status line on
-// the last row, and a click on it works.
-TEST(ShellIn24Rows, TheScreenWorksWithoutItsLastDesktopRow) {
+// A default 80 x 24 terminal, and tmux in one (80 x 23), show a working
+// program: the screen without its lowest desktop rows (the main window's
+// lower edge, and a blank row on 23), the status line on the last row, and
+// a click on it works.
+TEST(ShellInAShortTerminal, TheScreenWorksWithoutItsLowestDesktopRows) {
+  struct Case {
+    int rows;
+    const char* lastDesktopRow;  // the window's row that shows last
+  };
+  const Case cases[] = {
+      {24, "║                                                                              ║"},
+      {23, "║        X1: 0     X2: 639     █○██████████ ████████████ ████████████          ║"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    TmuxOptions options;
+    options.height = c.rows;
+    TmuxSession tmux({kProgram}, options);
+    ASSERT_TRUE(tmux.Started()) << tmux.Error();
+    ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+    const std::vector<std::string> rows = tmux.Rows();
+    ASSERT_GE(rows.size(), static_cast<std::size_t>(c.rows));
+    EXPECT_EQ(rows[0], "  Funciones  Gráficas  Varios  Ayuda");
+    EXPECT_EQ(rows[1].substr(0, 9), "╔══");
+    EXPECT_NE(rows[2].find("Lista de funciones"), std::string::npos);
+    EXPECT_EQ(rows[c.rows - 2], c.lastDesktopRow) << tmux.Screen();
+    EXPECT_EQ(rows[c.rows - 1], " F1 Ayuda  Alt-X Salir");
+    EXPECT_EQ(tmux.Screen().find("Amplíe"), std::string::npos);
+    tmux.Click(14, c.rows - 1);  // "Alt-X Salir" on the status line, screen row 24
+    EXPECT_TRUE(tmux.WaitForExit());
+  }
+}
+
+// Made shorter and taller again while it runs, the program shows what it
+// shows in a terminal of that height from the start: the help window
+// follows the desktop, the main window keeps its size and place.
+TEST(ShellInAResizedTerminal, ShowsWhatItShowsAtThatHeightFromTheStart) {
+  // The screen in a terminal of the given height, without and with the help.
+  struct Shown {
+    std::string main, help;
+  };
+  const auto shown = [](int rows) {
+    TmuxOptions options;
+    options.height = rows;
+    TmuxSession tmux({kProgram}, options);
+    Shown s;
+    EXPECT_TRUE(tmux.WaitForText("Alt-X Salir"));
+    tmux.Settle();
+    s.main = tmux.Screen();
+    tmux.SendKeys({"F1"});
+    EXPECT_TRUE(tmux.WaitForText("Esc Cerrar"));
+    tmux.Settle();
+    s.help = tmux.Screen();
+    return s;
+  };
+  const Shown tall = shown(25), small = shown(23);
+  TmuxSession tmux({kProgram});
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+  const auto becomes = [&](const std::string& screen) {
+    for (int i = 0; i < 40 && tmux.Screen() != screen; ++i) tmux.Pause(50);
+    return tmux.Screen() == screen ? testing::AssertionSuccess()
+                                   : testing::AssertionFailure() << tmux.Screen();
+  };
+  // Short and tall again, with the help open and after it.
+  for (const auto& [key, screen] : {std::pair{"F1", &Shown::help}, {"Escape", &Shown::main}}) {
+    SCOPED_TRACE(key);
+    tmux.SendKeys({key});
+    EXPECT_TRUE(becomes(tall.*screen));
+    tmux.Resize(80, 23);
+    EXPECT_TRUE(becomes(small.*screen));
+    tmux.Resize(80, 25);
+    EXPECT_TRUE(becomes(tall.*screen));
+  }
+}
+
+// In a terminal larger than the screen the cells around it are black (the
+// colour of the screen's own border), around a graph too; once the program
+// has ended, the terminal writes in its own colours again.
+TEST(ShellInALargeTerminal, TheCellsAroundTheScreenAreBlack) {
   TmuxOptions options;
-  options.height = 24;
+  options.width = 100;
+  options.height = 30;
+  options.jobControl = true;
   TmuxSession tmux({kProgram}, options);
   ASSERT_TRUE(tmux.Started()) << tmux.Error();
   ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+  const auto black = [](const std::string& bg) {
+    return bg == "40" || bg == "48;5;16" || bg == "48;2;0;0;0";
+  };
+  // Every cell but the screen's 80 x 25, centred at column 10, row 2.
+  const auto surroundIsBlack = [&](int left, int top, int width, int height) {
+    const std::string capture = tmux.ScreenWithColors(true);
+    for (int y = 0; y < 30; ++y) {
+      const std::vector<std::string> backgrounds = RowBackgrounds(capture, y);
+      if (backgrounds.size() != 100u)
+        return testing::AssertionFailure() << "row " << y << " has " << backgrounds.size();
+      for (int x = 0; x < 100; ++x) {
+        const bool inside = x >= left && x < left + width && y >= top && y < top + height;
+        if (!inside && !black(backgrounds[x]))
+          return testing::AssertionFailure() << x << "," << y << ": bg " << backgrounds[x];
+      }
+    }
+    return testing::AssertionSuccess();
+  };
+  EXPECT_TRUE(surroundIsBlack(10, 2, 80, 25));
+  // The graph in text cells fills 77 columns of the 29 rows above the last
+  // one, from column 11.
+  AddFormula(tmux, "X^2");
+  tmux.SendKeys({"F2"});
+  ASSERT_TRUE(tmux.WaitForTextGone("Alt-X Salir"));
+  tmux.Settle();
+  EXPECT_TRUE(surroundIsBlack(11, 0, 77, 29));
+  tmux.SendKeys({"Escape"});
+  ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+  tmux.SendKeys({"M-x"});
+  ASSERT_TRUE(tmux.WaitForTextGone("Alt-X Salir"));
+  tmux.SendText("echo $((6*7))-after");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("42-after"));
   const std::vector<std::string> rows = tmux.Rows();
-  ASSERT_GE(rows.size(), 24u);
-  EXPECT_EQ(rows[0], "  Funciones  Gráficas  Varios  Ayuda");
-  EXPECT_EQ(rows[1].substr(0, 9), "╔══");
-  EXPECT_NE(rows[2].find("Lista de funciones"), std::string::npos);
-  EXPECT_EQ(rows[22].substr(0, 3), "║") << tmux.Screen();
-  EXPECT_EQ(rows[23], " F1 Ayuda  Alt-X Salir");
-  EXPECT_EQ(tmux.Screen().find("Amplíe"), std::string::npos);
-  tmux.Click(14, 23);  // "Alt-X Salir" on the status line, screen row 24
-  EXPECT_TRUE(tmux.WaitForExit());
+  int row = 0;
+  while (row < static_cast<int>(rows.size()) && rows[row].rfind("42-after", 0) != 0) ++row;
+  EXPECT_EQ(SgrAt(tmux.ScreenWithColors(), row, "42-after"), "fg 39 bg 49");
 }
 
 TEST_F(Shell, F10AndTheAltKeysOpenTheMenus) {
@@ -159,6 +265,21 @@ TEST(ShellSignals, TerminateAndHangUpGiveTheTerminalBack) {
     EXPECT_FALSE(after.alternateScreen) << sig;
     EXPECT_FALSE(after.mouseReporting) << sig;
   }
+}
+
+// A type this system has no description of (ssh from kitty to a server
+// without kitty-terminfo) is taken for the xterm family: the program runs,
+// in colour.
+TEST(ShellWithoutATerminalDescription, RunsAsATerminalOfTheXtermFamily) {
+  TmuxOptions options;
+  options.term = "no-such-terminal";
+  TmuxSession tmux({kProgram}, options);
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+  EXPECT_TRUE(UsesColors(tmux.ScreenWithColors())) << tmux.ScreenWithColors();
+  tmux.SendKeys({"M-x"});
+  ASSERT_TRUE(tmux.WaitForExit());
+  EXPECT_EQ(tmux.ExitStatus(), 0);
 }
 
 TEST(ShellWithoutColors, SaysSoWaitsForAKeyAndRunsInMonochrome) {

@@ -1,6 +1,8 @@
 // The show commands in a real terminal (tmux, where the picture is drawn in
 // text cells): all formulas or the focused one, the text screen coming back
 // whole, and no picture when the data pane's check refuses.
+#include <signal.h>
+
 #include <string>
 #include <vector>
 
@@ -81,6 +83,35 @@ TEST_F(ShowGraphs, AResizeRedrawsThePictureAndAClickAnywhereEndsIt) {
   ASSERT_TRUE(tmux.WaitForText("Amplíe el terminal")) << tmux.Screen();
   tmux.Resize(80, 25);
   EXPECT_TRUE(tmux.WaitForText("Alt-X Salir")) << tmux.Screen();
+}
+
+// Stopped while the picture is up (a stop takes effect under job control: the
+// program runs from an interactive shell) and continued with fg, the program
+// takes the terminal again and shows the picture as it was, before any key.
+TEST(ShowGraphsAfterAStop, ThePictureIsShownAgainOnContinuing) {
+  TmuxOptions options;
+  options.jobControl = true;
+  TmuxSession tmux({CURVANA_PROGRAM}, options);
+  ASSERT_TRUE(tmux.Started()) << tmux.Error();
+  ASSERT_TRUE(tmux.WaitForText("Alt-X Salir"));
+  AddFormula(tmux, "X^2");
+  tmux.SendKeys({"F2"});
+  ASSERT_TRUE(tmux.WaitForText("▄▄▄▄▄▄▄▄▄▄"));
+  tmux.Settle();
+  const std::string picture = tmux.Screen();
+  const int program = tmux.ShellChild();
+  ASSERT_GT(program, 0);
+  kill(program, SIGTSTP);
+  ASSERT_TRUE(tmux.WaitForText("Stopped"));
+  tmux.SendText("fg");
+  tmux.SendKeys({"Enter"});
+  EXPECT_TRUE(tmux.WaitForText("▄▄▄▄▄▄▄▄▄▄"));
+  tmux.Settle();
+  EXPECT_EQ(tmux.Screen(), picture);
+  tmux.SendKeys({"Escape"});
+  EXPECT_TRUE(tmux.WaitForText("Alt-X Salir"));
+  tmux.SendKeys({"M-x"});
+  EXPECT_TRUE(tmux.WaitForTextGone("Alt-X Salir"));
 }
 
 }  // namespace

@@ -32,11 +32,12 @@ class CapturedTerminal : public TerminalPort {
     written += bytes;
     if (bytes.starts_with("\x1bP") || bytes.starts_with("\x1b_G")) pictures.emplace_back(bytes);
   }
-  TerminalSize Size() const override { return {}; }
+  TerminalSize Size() const override { return size; }
   TerminalAnswers Ask(std::string_view) override { return {}; }
   const TerminalFacts& Facts() const override { return facts; }
   std::string written;
   std::vector<std::string> pictures;
+  TerminalSize size{};
   TerminalFacts facts;
 };
 
@@ -50,11 +51,43 @@ struct CapturedOutput {
   PictureOutput output;
 };
 
+// What a presenter writes first: its terminal cleared to black.
+std::string Cleared(const CapturedOutput& out) {
+  return ClearToBlack(out.terminal.Size(), out.terminal.Facts().colors);
+}
+
 Framebuffer TypicalGraph() {
   Framebuffer frame;
   test::StartDefault(frame);
   test::DrawTypicalGraph(frame);
   return frame;
+}
+
+// Every cell of the terminal gets a black blank at the terminal's depth,
+// after an erase; the colours are the default ones after it. Each
+// presenter starts with it.
+TEST(ClearToBlackTest, EveryCellIsABlackBlank) {
+  struct Case {
+    ColorDepth depth;
+    const char* black;
+  };
+  const Case cases[] = {
+      {ColorDepth::k16, "40"}, {ColorDepth::k256, "48;5;16"}, {ColorDepth::kTrueColor, "48;2;0;0;0"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClearToBlack({3, 2, 0, 0}, c.depth), std::string("\x1b[0m\x1b[2J\x1b[?25l\x1b[") +
+                                                       c.black + "m\x1b[1;1H   \x1b[2;1H   \x1b[0m");
+  }
+  Framebuffer frame = TypicalGraph();
+  CellPresenter cells(ColorDepth::kTrueColor);
+  SixelPresenter sixel;
+  KittyPresenter kitty;
+  for (Presenter* presenter : std::initializer_list<Presenter*>{&cells, &sixel, &kitty}) {
+    CapturedOutput out;
+    out.terminal.size = {100, 30, 1000, 600};
+    out.terminal.facts.colors = ColorDepth::kTrueColor;
+    presenter->Show(frame, AreaOf(out.terminal.size), out);
+    EXPECT_TRUE(out.Text().starts_with(ClearToBlack({100, 30, 1000, 600}, ColorDepth::kTrueColor)));
+  }
 }
 
 TEST(SixelPresenterTest, SixelDecodesToTheSamePicture) {
@@ -87,7 +120,7 @@ TEST(SixelPresenterTest, PictureIsFittedAndCentredInTheArea) {
     CapturedOutput out;
     SixelPresenter().Show(frame, c.area, out);
     ASSERT_EQ(out.Pictures().size(), 1u);
-    EXPECT_TRUE(out.Text().starts_with(std::string(kClearScreen) + CursorTo(c.row, c.col)));
+    EXPECT_TRUE(out.Text().starts_with(Cleared(out) + CursorTo(c.row, c.col)));
     const IndexedImage decoded = test::DecodeSixel(out.Pictures()[0]);
     ASSERT_EQ(decoded.width, c.width);
     ASSERT_EQ(decoded.height, c.height);
@@ -165,7 +198,7 @@ TEST(KittyPresenterTest, SequenceCarriesThePictureInChunks) {
   // (no cell box for the terminal to stretch it to), centred.
   EXPECT_EQ(keys.count("c"), 0u);
   EXPECT_EQ(keys.count("r"), 0u);
-  EXPECT_TRUE(out.Text().starts_with(std::string(kClearScreen) + CursorTo(0, 10)));
+  EXPECT_TRUE(out.Text().starts_with(Cleared(out) + CursorTo(0, 10)));
 
   const std::string file = Base64Decode(payload);
   png_image image{};
@@ -242,7 +275,7 @@ TEST(KittyPresenterTest, RemoveDeletesThePictureAndTmuxWrapsEverySequence) {
   const std::string& text = tmux.Text();
   // The outer terminal is told where the picture goes, as tmux is, in every
   // piece: tmux may move the outer cursor between them.
-  const std::size_t move = kClearScreen.size(), moveEnd = text.find('H', move) + 1;
+  const std::size_t move = Cleared(tmux).size(), moveEnd = text.find('H', move) + 1;
   const std::string cursor = text.substr(move, moveEnd - move);
   EXPECT_EQ(cursor, CursorTo(0, 10));
   const std::string piece = "\x1bPtmux;\x1b" + cursor + "\x1b\x1b_G";
@@ -255,7 +288,7 @@ TEST(KittyPresenterTest, RemoveDeletesThePictureAndTmuxWrapsEverySequence) {
   const std::string remove =
       "\x1b_Ga=d,d=I,i=" + std::to_string(KittyPresenter::kImageId) + ",q=2\x1b\\";
   EXPECT_TRUE(text.ends_with(TmuxPassthrough(CursorTo(0, 10) + remove)));
-  EXPECT_TRUE(text.starts_with(std::string(kClearScreen)))
+  EXPECT_TRUE(text.starts_with(Cleared(tmux)))
       << "cursor and clearing go to tmux itself";
   std::size_t wrapped = 0, at = 0;
   while ((at = text.find("\x1bPtmux;\x1b\x1b", at)) != std::string::npos) ++wrapped, ++at;
@@ -450,6 +483,23 @@ TEST(CellPresenterTest, EncodedCellsShowThePicture) {
   }
 }
 
+// Without UTF-8 each cell is a blank in the colour it has lit, the most
+// important of its quadrants, so a 1-pixel curve keeps every column.
+TEST(CellPresenterTest, WithoutQuadrantsACellIsABlankInItsLitColour) {
+  const Framebuffer frame = TypicalGraph();
+  const CellPicture picture = BuildCellPicture(frame, 61, 23);
+  const auto cells = DecodeCells(EncodeCells(picture, ColorDepth::kTrueColor, 1, 9, false));
+  ASSERT_EQ(cells.size(), 61u * 23u);
+  for (int r = 0; r < 23; ++r) {
+    for (int c = 0; c < 61; ++c) {
+      const QuadrantCell& want = picture.At(c, r);
+      const DecodedCell& got = cells.at({1 + r, 9 + c});
+      ASSERT_EQ(got.glyph, " ") << r << ',' << c;
+      EXPECT_EQ(got.bg, want.mask != 0 ? want.fg : want.bg) << r << ',' << c;
+    }
+  }
+}
+
 TEST(CellPresenterTest, ColorsFollowTheTerminalsDepth) {
   struct Case {
     QuadrantCell cell;
@@ -474,7 +524,7 @@ TEST(CellPresenterTest, ColorsFollowTheTerminalsDepth) {
 TEST(CellPresenterTest, PictureKeepsItsShapeAndIsCentred) {
   CapturedOutput out;
   CellPresenter(ColorDepth::k16).Show(TypicalGraph(), {80, 24, 8, 16, 0, 0}, out);
-  const auto cells = DecodeCells(out.Text().substr(kClearScreen.size()));
+  const auto cells = DecodeCells(out.Text().substr(Cleared(out).size()));
   // 24 rows of 16 pixels hold a 4:3 picture 512 pixels wide: 64 columns.
   int minCol = 999, maxCol = -1, maxRow = -1;
   for (const auto& [position, cell] : cells) {

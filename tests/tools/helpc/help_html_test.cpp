@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "help_html.h"
 #include "help_source.h"
@@ -79,6 +81,42 @@ TEST(HelpHtmlTest, TheShippedHelpIsWholeAndItsLinksResolve) {
   EXPECT_EQ(ids.size(), contexts);
   EXPECT_FALSE(hrefs.empty());
   for (const std::string& href : hrefs) EXPECT_TRUE(ids.count(href)) << href;
+}
+
+// The shipped page: its first section says how to move about a web page,
+// and every topic can be reached from it by following links.
+TEST(HelpHtmlTest, TheShippedPageLeadsFromItsContentsToEveryTopic) {
+  std::ifstream in(HELP_SOURCE, std::ios::binary);
+  const std::string page = HelpHtml(Compile(std::string(std::istreambuf_iterator<char>(in), {})));
+  // Each section: its text, the anchors it holds, and those its links lead to.
+  struct Section {
+    std::string body;
+    std::set<std::string> anchors, links;
+  };
+  std::vector<Section> sections;
+  for (std::size_t at = page.find("<section"); at != std::string::npos;
+       at = page.find("<section", at + 1)) {
+    const std::string body = page.substr(at, page.find("</section>", at) - at);
+    sections.push_back({body, Values(body, " id=\""), Values(body, "href=\"#")});
+  }
+  ASSERT_FALSE(sections.empty());
+  ASSERT_TRUE(sections.front().anchors.count(HtmlAnchor(1))) << "the contents come first";
+  const std::string& contents = sections.front().body;
+  EXPECT_NE(contents.find("navegador"), std::string::npos) << contents;
+  for (const char* windowKey : {"Tab", "Alt-F1", "Intro", "Esc"})
+    EXPECT_EQ(contents.find(windowKey), std::string::npos) << windowKey;
+
+  std::set<std::size_t> reached = {0};
+  std::vector<std::size_t> toVisit = {0};
+  while (!toVisit.empty()) {
+    const Section& from = sections[toVisit.back()];
+    toVisit.pop_back();
+    for (const std::string& link : from.links)
+      for (std::size_t i = 0; i < sections.size(); ++i)
+        if (sections[i].anchors.count(link) && reached.insert(i).second) toVisit.push_back(i);
+  }
+  for (std::size_t i = 0; i < sections.size(); ++i)
+    EXPECT_TRUE(reached.count(i)) << "not reached: " << *sections[i].anchors.begin();
 }
 
 }  // namespace

@@ -90,6 +90,61 @@ TEST(HelpCompilerTest, WritesAHelpFileThatReadsBackAsTheSourceSays) {
   EXPECT_EQ(AllLines(*note, 56), (Lines{"Una nota."}));
 }
 
+// A paragraph for the window only goes into the help file's topic, one for
+// the page only into the web page's; each form places its references over
+// its own text.
+TEST(HelpCompilerTest, ParagraphsForTheWindowOrThePageOnly) {
+  std::vector<std::string> errors;
+  const CompiledHelp help = CompileHelpSource(
+      ".topic 1\n.keep\nambos\n.reflow window\nen la {ventana|2}\n.keep page\nen la {página|2}\n"
+      ".reflow\n{fin}\n.topic 2\n.keep\nx\n",
+      "t.txt", errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  const CompiledTopic& topic = help.topics.front();
+  const struct {
+    TTopic* form;
+    Lines lines;
+    Lines spans;
+  } forms[] = {
+      {topic.topic.get(), {"ambos", "en la ventana", "fin"}, {"ventana", "fin"}},
+      {topic.page.get(), {"ambos", Cp437("en la página"), "fin"}, {Cp437("página"), "fin"}},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.lines[1]);
+    EXPECT_EQ(AllLines(*f.form, 76), f.lines);
+    Lines spans;
+    for (int i = 1; i <= f.form->RefCount(); ++i) {
+      const TReferencePlace place = f.form->LocateReference(i);
+      spans.push_back(f.form->LineText(place.line).substr(place.column, place.length));
+    }
+    EXPECT_EQ(spans, f.spans);
+  }
+}
+
+// A reflowed line's trailing blanks are dropped; an empty span among them
+// stays at the end of the line's text, in order before what the next line
+// brings, not where the blanks were.
+TEST(HelpCompilerTest, AnEmptySpanInTrailingBlanksStaysAtTheLineEnd) {
+  std::vector<std::string> errors;
+  const CompiledHelp help = CompileHelpSource(
+      ".topic 1\n.reflow\nuno     {}   \n{dos}  {|1}  \ntres\n", "t.txt", errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  TTopic& topic = *help.topics.front().topic;
+  EXPECT_EQ(AllLines(topic, 76), (Lines{"uno dos tres"}));
+  const struct {
+    int column, length, target;
+  } places[] = {{3, 0, -1}, {4, 3, -1}, {7, 0, 1}};
+  ASSERT_EQ(topic.RefCount(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const TReferencePlace place = topic.LocateReference(i + 1);
+    EXPECT_EQ(place.line, 1);
+    EXPECT_EQ(place.column, places[i].column);
+    EXPECT_EQ(place.length, places[i].length);
+    EXPECT_EQ(place.target, places[i].target);
+  }
+}
+
 TEST(HelpCompilerTest, ReportsErrorsWithTheirLines) {
   const std::string wide(72, 'w');
   const struct {
@@ -114,6 +169,8 @@ TEST(HelpCompilerTest, ReportsErrorsWithTheirLines) {
        "t.txt:1: capacity 1 is smaller than the 2 contexts used"},
       {"a character without CP437 form", ".topic 1\n.keep\nmás € caro\n",
        "t.txt:3: a character without a CP437 form (or a control character)"},
+      {"a paragraph for neither form", ".topic 1\n.keep ventana\n",
+       "t.txt:2: a paragraph is for the window or the page, not 'ventana'"},
       {"an unknown directive", ".topic 1\n.keep\n.punto\n",
        "t.txt:3: unknown directive (a text line that starts with a dot is written \\.)"},
   };
@@ -142,10 +199,19 @@ TEST(HelpCompilerTest, AHelpWithoutTitleAndCapacityHasNoSpareEntries) {
 
 TEST(HelpCompilerTest, AFailedWriteLeavesNothingBehind) {
   std::vector<std::string> errors;
-  const CompiledHelp help = CompileHelpSource(".topic 1\n", "t.txt", errors);
+  const CompiledHelp help = CompileHelpSource(".topic 1\n.keep\nx\n", "t.txt", errors);
   std::string error;
   EXPECT_FALSE(WriteHelpFile(help, "/nonexistent/folder/help.bin", error));
   EXPECT_FALSE(error.empty());
+  // The temporary file opens, and every write to it fails: a full device.
+  TempFile temporary({}, "help.bin.tmp");
+  std::filesystem::remove(temporary.Path());
+  std::filesystem::create_symlink("/dev/full", temporary.Path());
+  const std::filesystem::path folder = std::filesystem::path(temporary.Path()).parent_path();
+  error.clear();
+  EXPECT_FALSE(WriteHelpFile(help, (folder / "help.bin").string(), error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(folder)) << "left behind in " << folder;
 }
 
 }  // namespace

@@ -18,10 +18,17 @@ std::vector<int> Numbers(std::string_view params) {
   return out;
 }
 
+// The VT100's line-drawing set: what 0x5F to 0x7E show in it.
+constexpr char32_t kLineDrawing[32] = {
+    0x00A0, 0x25C6, 0x2592, 0x2409, 0x240C, 0x240D, 0x240A, 0x00B0, 0x00B1, 0x2424, 0x240B,
+    0x2518, 0x2510, 0x250C, 0x2514, 0x253C, 0x23BA, 0x23BB, 0x2500, 0x23BC, 0x23BD, 0x251C,
+    0x2524, 0x2534, 0x252C, 0x2502, 0x2264, 0x2265, 0x03C0, 0x2260, 0x00A3, 0x00B7,
+};
+
 }  // namespace
 
-AnsiScreen::AnsiScreen(int columns, int rows)
-    : columns_(columns), rows_(rows), cells_(columns * rows) {}
+AnsiScreen::AnsiScreen(int columns, int rows, Encoding encoding)
+    : columns_(columns), rows_(rows), encoding_(encoding), cells_(columns * rows) {}
 
 void AnsiScreen::Play(std::string_view bytes) {
   std::size_t i = 0;
@@ -39,9 +46,21 @@ void AnsiScreen::Play(std::string_view bytes) {
       }
       Csi(params, intermediate, bytes[j]);
       i = j + 1;
+    } else if (b == 0x1B && i + 2 < bytes.size() && (bytes[i + 1] == '(' || bytes[i + 1] == ')')) {
+      // Designates G0 or G1: the line-drawing set, or ASCII.
+      const char set = bytes[i + 2];
+      if (set == '0' || set == 'B') {
+        lineDrawing_[bytes[i + 1] == ')'] = set == '0';
+      } else {
+        unknown_.emplace_back(bytes.substr(i, 3));
+      }
+      i += 3;
     } else if (b == 0x1B) {
       unknown_.emplace_back(bytes.substr(i, 2));
       i += 2;
+    } else if (b == 0x0E || b == 0x0F) {
+      shift_ = b == 0x0E;  // SO takes G1, SI G0
+      ++i;
     } else if (b == '\r') {
       column_ = 0;
       wrapPending_ = false;
@@ -52,6 +71,9 @@ void AnsiScreen::Play(std::string_view bytes) {
       ++i;
     } else if (b < 0x20) {
       unknown_.push_back(std::string(1, static_cast<char>(b)));
+      ++i;
+    } else if (encoding_ == Encoding::kLatin1) {
+      Put(b);
       ++i;
     } else {
       // One UTF-8 character.
@@ -65,6 +87,7 @@ void AnsiScreen::Play(std::string_view bytes) {
 }
 
 void AnsiScreen::Put(char32_t ch) {
+  if (ch >= 0x5F && ch <= 0x7E && lineDrawing_[shift_]) ch = kLineDrawing[ch - 0x5F];
   if (wrapPending_) {
     column_ = 0;
     if (row_ < rows_ - 1) ++row_;
@@ -122,6 +145,9 @@ void AnsiScreen::Sgr(std::string_view params) {
     } else if ((p == 38 || p == 48) && k + 4 < n.size() && n[k + 1] == 2) {
       (p == 38 ? pen_.fore : pen_.back) = (n[k + 2] << 16) | (n[k + 3] << 8) | n[k + 4];
       k += 4;
+    } else if ((p == 38 || p == 48) && k + 2 < n.size() && n[k + 1] == 5) {
+      (p == 38 ? pen_.fore : pen_.back) = kIndexed + n[k + 2];
+      k += 2;
     } else if (p >= 30 && p <= 37) {
       pen_.fore = kIndexed + p - 30;
     } else if (p >= 90 && p <= 97) {

@@ -1,6 +1,7 @@
 // A small terminal for the output tests: it plays the bytes the driver
-// writes (cursor moves, SGR colours, clear, UTF-8 text) onto a grid, so the
-// tests check what a terminal would show rather than the exact bytes.
+// writes (cursor moves, SGR colours, clear, UTF-8 or Latin-1 text, the
+// VT100's line-drawing set in G0 or G1) onto a grid, so the tests check what
+// a terminal would show rather than the exact bytes.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,8 @@ namespace curvana {
 class AnsiScreen {
  public:
   // A colour as the terminal was told it: 0xRRGGBB for true colour, or
-  // kIndexed + the ANSI number (0..15); kDefault before any was set.
+  // kIndexed + the palette number (0..15 ANSI, 16..255 of the 256-colour
+  // palette); kDefault before any was set.
   static constexpr int kIndexed = 0x1000000;
   static constexpr int kDefault = -1;
 
@@ -25,7 +27,10 @@ class AnsiScreen {
     bool bold = false, underline = false, reverse = false;
   };
 
-  AnsiScreen(int columns, int rows);
+  // How the terminal reads the bytes of text.
+  enum class Encoding { kUtf8, kLatin1 };
+
+  AnsiScreen(int columns, int rows, Encoding encoding = Encoding::kUtf8);
 
   // Plays bytes; any sequence it does not know is kept in Unknown().
   void Play(std::string_view bytes);
@@ -48,6 +53,10 @@ class AnsiScreen {
   void Put(char32_t ch);
 
   int columns_, rows_;
+  Encoding encoding_;
+  // Which of G0 and G1 hold the VT100's line-drawing set, and which is in use.
+  bool lineDrawing_[2] = {false, false};
+  int shift_ = 0;
   std::vector<Cell> cells_;
   int column_ = 0, row_ = 0;
   bool wrapPending_ = false;

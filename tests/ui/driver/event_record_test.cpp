@@ -20,9 +20,15 @@ TEvent Mouse(std::uint16_t what, std::uint8_t buttons, bool twice, int x, int y)
   return e;
 }
 
-TEvent Key(std::uint16_t code) {
+TEvent Wheel(std::uint8_t direction, std::uint8_t buttons, int x, int y) {
+  TEvent e = Mouse(evMouseWheel, buttons, false, x, y);
+  e.mouse.wheel = direction;
+  return e;
+}
+
+TEvent Key(std::uint16_t code, std::uint16_t what = evKeyDown) {
   TEvent e;
-  e.what = evKeyDown;
+  e.what = what;
   e.keyDown.keyCode = code;
   return e;
 }
@@ -49,7 +55,10 @@ TEST(EventRecordTest, EachClassHasItsLittleEndianLayoutAndReadsBack) {
       {"auto off screen",
        Mouse(evMouseAuto, 1, false, -1, -2),
        {8, 0, 1, 0, 0xFF, 0xFF, 0xFE, 0xFF}},
+      {"wheel up", Wheel(mwUp, 0, 3, 24), {0x20, 0, 0, 1, 3, 0, 24, 0}},
+      {"wheel down, left held", Wheel(mwDown, 1, 79, 0), {0x20, 0, 1, 2, 79, 0, 0, 0}},
       {"F2", Key(0x3C00), {0x10, 0, 0x00, 0x3C, 0, 0, 0, 0}},
+      {"pasted n tilde", Key(0xA4, evPaste), {0x40, 0, 0xA4, 0, 0, 0, 0, 0}},
       {"Esc", Key(0x011B), {0x10, 0, 0x1B, 0x01, 0, 0, 0, 0}},
       {"cmQuit", Message(evCommand, 1, 0), {0, 1, 1, 0, 0, 0, 0, 0}},
       {"help topic", Message(evCommand, 124, 0x7FFF), {0, 1, 124, 0, 0xFF, 0x7F, 0, 0}},
@@ -64,7 +73,8 @@ TEST(EventRecordTest, EachClassHasItsLittleEndianLayoutAndReadsBack) {
       EXPECT_EQ(back.mouse.buttons, c.event.mouse.buttons);
       EXPECT_EQ(back.mouse.doubleClick, c.event.mouse.doubleClick);
       EXPECT_EQ(back.mouse.where, c.event.mouse.where);
-    } else if (c.event.what == evKeyDown) {
+      EXPECT_EQ(back.mouse.wheel, c.event.mouse.wheel);
+    } else if (c.event.what & evKeyboard) {
       EXPECT_EQ(back.keyDown.keyCode, c.event.keyDown.keyCode);
     } else if (c.event.what & evMessage) {
       EXPECT_EQ(back.message.command, c.event.message.command);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,17 +12,22 @@
 namespace curvana {
 namespace {
 
-// What the decoder gave, one line an event: "key 3B00", "down 1 4,2",
-// "up 0 4,2", "move 1 5,2".
+// What the decoder gave, one line an event: "key 3B00", "paste 61",
+// "down 1 4,2", "up 0 4,2", "move 1 5,2", "wheel-up 0 4,2".
 std::string Describe(const TEvent& e) {
   char text[40];
   if (e.what == evKeyDown) {
     std::snprintf(text, sizeof text, "key %04X", e.keyDown.keyCode);
+  } else if (e.what == evPaste) {
+    std::snprintf(text, sizeof text, "paste %02X", e.keyDown.keyCode);
   } else {
-    const char* kind = e.what == evMouseDown   ? "down"
-                       : e.what == evMouseUp   ? "up"
-                       : e.what == evMouseMove ? "move"
-                                               : "?";
+    const char* kind = e.what == evMouseDown     ? "down"
+                       : e.what == evMouseUp     ? "up"
+                       : e.what == evMouseMove   ? "move"
+                       : e.what != evMouseWheel  ? "?"
+                       : e.mouse.wheel == mwUp   ? "wheel-up"
+                       : e.mouse.wheel == mwDown ? "wheel-down"
+                                                 : "wheel-?";
     std::snprintf(text, sizeof text, "%s %d %d,%d", kind, e.mouse.buttons, e.mouse.where.x,
                   e.mouse.where.y);
   }
@@ -29,6 +36,22 @@ std::string Describe(const TEvent& e) {
 
 std::string Key(std::uint16_t code) {
   return Describe(TEvent{evKeyDown, {}, {code}, {}});
+}
+
+// The paste events of a CP437 text.
+std::vector<std::string> Pasted(std::string_view cp437) {
+  std::vector<std::string> events;
+  for (const char c : cp437) {
+    TEvent e{evPaste, {}, {static_cast<std::uint8_t>(c)}, {}};
+    events.push_back(Describe(e));
+  }
+  return events;
+}
+
+template <class... Parts>
+std::vector<std::string> Then(std::vector<std::string> first, Parts... rest) {
+  (first.insert(first.end(), rest.begin(), rest.end()), ...);
+  return first;
 }
 
 // One case: chunks of bytes, each arriving at its time; after the last chunk
@@ -149,7 +172,16 @@ TEST(InputDecoderTest, TerminalBytesGivePcKeysAndMouseEvents) {
       One("both buttons", "\x1b[<0;2;2M\x1b[<2;2;2M\x1b[<0;2;2m\x1b[<2;2;2m",
           {"down 1 1,1", "down 3 1,1", "up 2 1,1", "up 0 1,1"}),
       One("modifiers ignored", "\x1b[<16;3;4M", {"down 1 2,3"}),
-      One("wheel ignored", "\x1b[<64;5;5M\x1b[<65;5;5M", {}),
+      // The wheel: a press of button 64 (up) or 65 (down), with modifiers
+      // too; sideways (66, 67) and anything but a press mean nothing here.
+      One("wheel up and down", "\x1b[<64;5;3M\x1b[<65;5;3M",
+          {"wheel-up 0 4,2", "wheel-down 0 4,2"}),
+      One("wheel with Shift and Ctrl", "\x1b[<68;1;1M\x1b[<81;80;25M",
+          {"wheel-up 0 0,0", "wheel-down 0 79,24"}),
+      One("wheel while a button is held", "\x1b[<0;2;2M\x1b[<65;2;2M\x1b[<0;2;2m",
+          {"down 1 1,1", "wheel-down 1 1,1", "up 0 1,1"}),
+      One("sideways wheel, wheel release and wheel motion dropped",
+          "\x1b[<66;5;5M\x1b[<67;5;5M\x1b[<64;5;5m\x1b[<96;5;5M", {}),
       One("middle ignored", "\x1b[<1;5;5M\x1b[<1;5;5m", {}),
       // Without SGR (no 1006): ESC [ M and three bytes of 32 + value; a
       // release names no button.
@@ -157,6 +189,44 @@ TEST(InputDecoderTest, TerminalBytesGivePcKeysAndMouseEvents) {
       One("X10 right press, drag, release", "\x1b[M\x22%(\x1b[M\x42&(\x1b[M#&(",
           {"down 2 4,7", "move 2 5,7", "up 0 5,7"}),
       {"X10 split", {{"\x1b[M ", 0}, {"!!x", 5}}, 1000, {"down 1 0,0", Key(0x2D78)}},
+      One("X10 wheel up and down", "\x1b[M`%#\x1b[Ma%#", {"wheel-up 0 4,2", "wheel-down 0 4,2"}),
+      One("X10 sideways wheel dropped", "\x1b[Mb%#\x1b[Mc%#", {}),
+      // Bracketed paste: the text's characters as pasted ones, never keys.
+      One("paste", "\x1b[200~X^2 + 1\x1b[201~", Pasted("X^2 + 1")),
+      One("paste of three lines with tabs", "\x1b[200~SEN(X)\r\n\t*2\n+1\r\x1b[201~x",
+          Then(Pasted("SEN(X)*2+1"), std::vector{Key(0x2D78)})),
+      One("ESC-led bytes inside a paste are text without their ESC",
+          "\x1b[200~a\x1b[Ab\x1bOP\x1b\x1b[20~\x1b[201~\x1b[A",
+          Then(Pasted("a[AbOP[20~"), std::vector{Key(kbUp)})),
+      One("other control bytes dropped",
+          std::string("\x1b[200~\x01"
+                      "a\x7f\b\0"
+                      "b\x1b[201~",
+                      18),
+          Pasted("ab")),
+      One("UTF-8 in a paste as CP437, no form and control glyphs dropped",
+          "\x1b[200~\xc3\xb1\xe2\x82\xac\xc3\xa9\xe2\x98\xba\xe2\x95\x90\x1b[201~",
+          Pasted("\xA4\x82\xCD")),
+      One("an empty paste", "\x1b[200~\x1b[201~q", {Key(0x1071)}),
+      One("a paste's end alone is nothing", "\x1b[201~q", {Key(0x1071)}),
+      {"paste split everywhere",
+       {{"\x1b[20", 0},
+        {"0~a\xc3", 2},
+        {"\xb1\r", 4},
+        {"\n\x1b", 6},
+        {"[20", 8},
+        {"1~", 10},
+        {"q", 12}},
+       1000,
+       Then(Pasted("a\xA4"), std::vector{Key(0x1071)})},
+      {"a paste goes on past the Esc time-out",
+       {{"\x1b[200~ab\x1b[2", 0}, {"01~", 600}, {"\r", 700}},
+       2000,
+       Then(Pasted("ab"), std::vector{Key(kbEnter)})},
+      {"an unterminated paste ends a second after its last byte",
+       {{"\x1b[200~ab", 0}, {"c\r", 900}, {"\r", 1900}, {"\x1b", 1950}},
+       3000,
+       Then(Pasted("abc"), std::vector{Key(kbEnter), Key(kbEsc)})},
       One("malformed mouse dropped",
           "\x1b[<0;5M\x1b[<0;0;3M\x1b[<;;M"
           "a",
@@ -185,10 +255,50 @@ TEST(InputDecoderTest, TerminalBytesGivePcKeysAndMouseEvents) {
       One("unknown csi", "\x1b[99~\x1b[5x\x1b[A", {Key(kbUp)}),
       One("csi broken by a control byte", "\x1b[1\x01", {Key(GetCtrlCode('A'))}),
       One("kitty string broken by ESC", "\x1b_Gi=1\x1b[B", {Key(kbDown)}),
+      // Read whole by ECMA-48's byte classes, whatever they hold: a parameter
+      // byte after an intermediate means nothing, and none of it is typed.
+      One("parameter after an intermediate", "\x1b[<-1;5;5M\x1b[3+2ya", {Key(0x1E61)}),
+      One("ss3 with more than digits", "\x1bO1;5P\x1bO 2Qa", {Key(0x1E61)}),
+      One("strings ended by BEL", "\x1b_Gi=31;OK\a\x1bP1$r0m\aa", {Key(0x1E61)}),
       One("huge parameter", "\x1b[99999999999999999999~\x1b[<0;99999999999;3M", {"down 1 99998,2"}),
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Decode(c), c.expected) << c.name;
+  }
+}
+
+// A terminal that does not read UTF-8 sends one byte a character, in its
+// codeset (an ASCII one sends Latin-1 beyond ASCII); C1 controls and what
+// CP437 has not give nothing, Alt with such a character neither.
+TEST(InputDecoderTest, TypedCharactersOfASingleByteTerminalAreInItsCodeset) {
+  struct SingleByteCase {
+    Codeset codeset;
+    std::string bytes;
+    std::vector<std::string> expected;
+  };
+  const SingleByteCase cases[] = {
+      {Codeset::kLatin1, "\xf1\xe9\xc9", {Key(0x00A4), Key(0x0082), Key(0x0090)}},
+      {Codeset::kLatin1, "\xbd\xb0", {Key(0x00AB), Key(0x00F8)}},  // ½ and °
+      {Codeset::kLatin1,
+       "a\x9b\x85"
+       "b",
+       {Key(0x1E61), Key(0x3062)}},
+      {Codeset::kLatin1, "\x1b\xe9x", {Key(0x2D78)}},
+      {Codeset::kLatin1, "\xc3\xb1", {Key(0x00F1)}},  // UTF-8 read as Latin-1: "Ã" has no CP437
+      {Codeset::kLatin9, "\xa4\xbd\xe9", {Key(0x0082)}},  // € and œ have no CP437
+      {Codeset::kAscii, "\xf1", {Key(0x00A4)}},
+      {Codeset::kLatin1, "\x1b[200~a\xf1\x9b\xe9\x1b[201~", Pasted("a\xA4\x82")},  // a paste too
+  };
+  for (const SingleByteCase& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    InputDecoder decoder;
+    decoder.SetCodeset(c.codeset);
+    decoder.Feed(c.bytes, 0);
+    decoder.Expire(1000);
+    std::vector<std::string> got;
+    TEvent e;
+    while (decoder.Next(e)) got.push_back(Describe(e));
+    EXPECT_EQ(got, c.expected);
   }
 }
 
@@ -216,6 +326,35 @@ TEST(InputDecoderTest, ExpiryDelayFollowsTheLastByte) {
   EXPECT_EQ(decoder.MsUntilExpiry(131), -1);
 }
 
+// A long paste arrives over many reads: each read's characters come out at
+// once, the paste waits a reply's time for its end, and only as many
+// characters as a line can hold are given.
+TEST(InputDecoderTest, ALongPasteIsGivenAsItComesAndCutAtTheLongestLine) {
+  InputDecoder decoder;
+  const std::string text = "\x1b[200~" + std::string(1000, 'x') + "\x1b[201~q";
+  std::size_t pasted = 0;
+  std::vector<std::string> after;
+  TEvent e;
+  for (std::size_t at = 0; at < text.size(); at += 7) {
+    const std::uint64_t now = at;
+    decoder.Feed(text.substr(at, 7), now);
+    while (decoder.Next(e)) {
+      if (e.what == evPaste) {
+        EXPECT_TRUE(after.empty()) << "a paste's character after its end";
+        ++pasted;
+      } else {
+        after.push_back(Describe(e));
+      }
+    }
+    if (at == 14) {
+      EXPECT_EQ(pasted, 15u);  // 21 bytes in: the paste's start and 15 characters
+      EXPECT_EQ(decoder.MsUntilExpiry(now), static_cast<int>(InputDecoder::kReplyTimeoutMs));
+    }
+  }
+  EXPECT_EQ(pasted, InputDecoder::kMaxPaste);
+  EXPECT_EQ(after, std::vector<std::string>{Key(0x1071)});
+}
+
 TEST(InputDecoderTest, ResetForgetsHalfSequenceAndButtons) {
   InputDecoder decoder;
   decoder.Feed("\x1b[<0;3;3M\x1b[1", 0);
@@ -229,16 +368,51 @@ TEST(InputDecoderTest, ResetForgetsHalfSequenceAndButtons) {
   EXPECT_FALSE(decoder.Next(e));
 }
 
-TEST(InputDecoderTest, OverlongStringIsDroppedToItsEnd) {
+// Every control sequence, whatever bytes of its classes it holds, gives at
+// most keys and mouse events that type nothing; the key after it comes
+// through.
+TEST(InputDecoderTest, NoControlSequenceTypesText) {
+  std::mt19937 random(1);
+  const auto between = [&](int low, int high) {
+    return static_cast<char>(std::uniform_int_distribution<int>(low, high)(random));
+  };
+  const auto typesText = [](const TEvent& e) {
+    return e.what == evKeyDown && (e.keyDown.keyCode & 0xFF) >= 0x20;
+  };
+  constexpr int kRounds = 2000;
+  int leaked = 0;
+  std::string examples;
+  for (int round = 0; round < kRounds; ++round) {
+    std::string sequence = round % 2 ? "\x1b[" : "\x1bO";
+    const int length = std::uniform_int_distribution<int>(1, 8)(random);
+    for (int k = 0; k < length; ++k) sequence += between(0x20, 0x3F);
+    sequence += between(0x40, 0x7E);
+    InputDecoder decoder;
+    decoder.Feed(sequence + "a", 0);
+    decoder.Expire(1000);
+    std::vector<TEvent> events;
+    for (TEvent e; decoder.Next(e);) events.push_back(e);
+    const bool last = !events.empty() && Describe(events.back()) == Key(0x1E61);
+    if (last) events.pop_back();
+    if (!last || std::any_of(events.begin(), events.end(), typesText)) {
+      if (++leaked <= 5) examples += " ESC" + sequence.substr(1);
+    }
+  }
+  EXPECT_EQ(leaked, 0) << "of " << kRounds << ", such as" << examples;
+}
+
+TEST(InputDecoderTest, OverlongSequenceIsDroppedToItsEnd) {
   struct Case {
     const char* name;
     std::vector<std::string> chunks;
   };
   const std::string big(InputDecoder::kMaxSequence, 'a');
+  const std::string digits(InputDecoder::kMaxSequence, '1');
   const Case cases[] = {
       {"APC ended by ST", {"\x1b_G" + big, "more bytes", "\x1b\\q"}},
       {"ST split between reads", {"\x1b_G" + big + "bbb\x1b", "\\q"}},
       {"OSC ended by BEL", {"\x1b]11;" + big, "ccc\aq"}},
+      {"CSI ended by its final", {"\x1b[" + digits, "2;3", "Mq"}},
   };
   for (const Case& c : cases) {
     InputDecoder decoder;

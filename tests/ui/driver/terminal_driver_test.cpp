@@ -38,7 +38,7 @@ class TerminalDriverTest : public PtyTest {
   std::unique_ptr<Terminal> OpenTerminal() {
     Type("\x1b[?1;2c");
     std::string error;
-    auto terminal = Terminal::Open(slave_, slave_, {"screen", nullptr, nullptr, nullptr}, &error);
+    auto terminal = Terminal::Open(slave_, slave_, {.term = "screen"}, &error);
     EXPECT_TRUE(terminal) << error;
     Written();
     return terminal;
@@ -161,16 +161,97 @@ TEST_F(TerminalDriverTest, ResizeIsShownAtOnceAndNothingActsBehindTheNotice) {
   TEvent e;
   EXPECT_FALSE(driver->Wait(e, 50));
   EXPECT_NE(Written().find("Amplíe el terminal"), std::string::npos);
-  Type("\x1b[3~\x1b[3~\x1bx\x1b[<0;5;5M\x1b[<0;5;5m");  // Del, Del, Alt-X, a click
+  // Del, Del, Alt-F, x, Ctrl-D, a click.
+  Type("\x1b[3~\x1b[3~\x1b" "f" "x\x04\x1b[<0;5;5M\x1b[<0;5;5m");
   EXPECT_FALSE(driver->Wait(e, 100));
-  winsize large = {24, 80, 0, 0};
+  EXPECT_FALSE(driver->TakeQuitRequest());
+  winsize large = {23, 80, 0, 0};
   ioctl(master_, TIOCSWINSZ, &large);
   raise(SIGWINCH);
   EXPECT_FALSE(driver->Wait(e, 100)) << "nothing typed behind the notice comes later";
   EXPECT_EQ(Written().rfind("\x1b[0m\x1b[2J", 0), 0u);
-  Type("\x1b[<0;1;24M");  // the terminal's last row is the status line
+  EXPECT_EQ(driver->ShownRows(), 23);
+  Type("\x1b[<0;1;23M");  // the terminal's last row is the status line
   ASSERT_TRUE(driver->Wait(e, 1000));
   EXPECT_EQ(e.mouse.where, (TPoint{0, 24}));
+}
+
+// The screen drawn before the terminal's first answers is in the locale's
+// charset; an answer that tells another repaints it whole in that one, and
+// typed characters are read in it: a UTF-8 terminal under LANG=C gets its
+// full characters, a single-byte one under a UTF-8 locale its line-drawing
+// set and Latin-1 keys.
+TEST_F(TerminalDriverTest, TheTerminalsAnswerRepaintsTheScreenInItsCharset) {
+  struct Case {
+    const char* locale;
+    const char* answer;
+    const char* before;  // how the frame corner is written
+    const char* after;
+    const char* typed;  // an n with tilde
+  };
+  const Case cases[] = {
+      {"ANSI_X3.4-1968", "\x1b[2;2R\x1b[?1;2c", "\x0el", "\xe2\x95\x94", "\xc3\xb1"},
+      {"UTF-8", "\x1b[2;3R\x1b[?1;2c", "\xe2\x95\x94", "\x0el", "\xf1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    std::string error;
+    auto terminal =
+        Terminal::Open(slave_, slave_, {.term = "screen", .codeset = c.locale}, &error);
+    ASSERT_TRUE(terminal) << error;
+    auto driver = std::make_unique<TerminalDriver>(*terminal);
+    const TScreenCell corner{0xC9, 0x1F};
+    driver->WriteCells(0, 1, &corner, 1);
+    driver->Flush();
+    EXPECT_NE(Written().find(c.before), std::string::npos);
+    Type(c.answer);
+    Type(c.typed);
+    TEvent e;
+    ASSERT_TRUE(driver->Wait(e, 1000));
+    EXPECT_EQ(e.keyDown.keyCode, 0x00A4);
+    const std::string repainted = Written();
+    EXPECT_NE(repainted.find("\x1b[2J"), std::string::npos);
+    EXPECT_NE(repainted.find(c.after), std::string::npos) << repainted;
+    driver.reset();
+    terminal.reset();
+    Written();
+  }
+}
+
+// Behind the notice Alt-X (either case) and Ctrl-C are the way out: a quit
+// request, taken once, that ends the wait at once; no event comes of it.
+TEST_F(TerminalDriverTest, AltXAndCtrlCBehindTheNoticeRequestTheQuit) {
+  for (const char* key : {"\x1bx", "\x1bX", "\x03"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(key)));
+    winsize small = {20, 70, 0, 0};
+    ioctl(master_, TIOCSWINSZ, &small);
+    auto terminal = OpenTerminal();
+    ASSERT_TRUE(terminal);
+    auto driver = std::make_unique<TerminalDriver>(*terminal);
+    driver->Flush();
+    EXPECT_NE(Written().find("Alt-X: salir"), std::string::npos);
+    Type(key);
+    TEvent e;
+    const std::uint64_t start = Terminal::NowMs();
+    EXPECT_FALSE(driver->Wait(e, 10000));
+    EXPECT_LT(Terminal::NowMs() - start, 10000u) << "the wait ended when the request came";
+    EXPECT_TRUE(driver->TakeQuitRequest());
+    EXPECT_FALSE(driver->TakeQuitRequest());
+    driver.reset();
+    terminal.reset();
+    Written();
+  }
+  // Where the screen shows, Alt-X is a key like any other.
+  winsize fits = {25, 80, 0, 0};
+  ioctl(master_, TIOCSWINSZ, &fits);
+  auto terminal = OpenTerminal();
+  ASSERT_TRUE(terminal);
+  TerminalDriver driver(*terminal);
+  Type("\x1bx");
+  TEvent e;
+  ASSERT_TRUE(driver.Wait(e, 1000));
+  EXPECT_EQ(e.keyDown.keyCode, kbAltX);
+  EXPECT_FALSE(driver.TakeQuitRequest());
 }
 
 }  // namespace

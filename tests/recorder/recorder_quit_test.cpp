@@ -1,0 +1,95 @@
+// The quit asked where the screen cannot be seen (behind a terminal's
+// too-small notice) while recording: the program ends at once and the file
+// ends on the quit, written as the status line writes Alt-X; its playback
+// ends the program at the same place, whatever was open then.
+#include <algorithm>
+
+#include "app/graph_app.h"
+#include "app/graphics_found.h"
+#include "plot/screen/graphics_mode.h"
+#include "recorder_fixture.h"
+#include "terminal/memory_terminal.h"
+
+namespace curvana {
+namespace {
+
+class RecorderQuitTest : public RecorderFixture {
+ protected:
+  RecorderQuitTest() {
+    terminal.facts.colors = ColorDepth::kTrueColor;
+    found = FoundFrom(ProbeGraphics(terminal.facts));
+  }
+  TGraphApp App(const std::string& option) {
+    return TGraphApp(driver, driver, found, &terminal, {option + PathOf("quit.rec")});
+  }
+
+  MemoryTerminal terminal;
+  GraphicsFound found;
+};
+
+TEST_F(RecorderQuitTest, TheQuitIsRecordedAndItsPlaybackEndsThere) {
+  struct Case {
+    const char* where;
+    std::vector<std::uint16_t> keys;
+  };
+  const Case cases[] = {
+      {"the main window", {}},
+      {"Funciones│Agregar's dialog", {GetAltCode('F'), 'a'}},
+      {"an open menu", {GetAltCode('G')}},
+      // A number field that holds no number refuses to quit, with a box.
+      {"a refused quit", {kbTab, kbTab, kbTab, kbTab, kbTab, kbTab, '1', '-', '2'}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    StartOver();
+    for (const std::uint16_t key : c.keys) driver.PushKey(key);
+    driver.WhenIdle([&] { driver.RequestQuit(); });
+    {
+      TGraphApp app = App("/G");
+      ASSERT_NO_THROW(app.Run()) << "the program ended at once";
+    }
+    // Every key, then the quit as the last entry (what the menu made of
+    // its key, a command, in between).
+    const Bytes file = ReadFile("quit.rec");
+    ASSERT_EQ(file.size() % 12, 0u);
+    const Bytes quit = QuitEntry(0);
+    std::vector<std::string> entries;
+    for (std::size_t at = 0; at < file.size(); at += 12) {
+      const bool isQuit = std::equal(quit.begin() + 4, quit.end(), file.begin() + at + 4);
+      entries.push_back(isQuit ? "quit" : file[at + 4] == 0x10 ? "key" : "other");
+    }
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back(), "quit");
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "quit"), 1);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "key"),
+              static_cast<std::ptrdiff_t>(c.keys.size()));
+
+    StartOver();
+    bool stillRunning = false;
+    driver.WhenIdle([&] {
+      stillRunning = true;
+      driver.PushKeys({kbEnter, kbEsc, kbEsc, kbAltX});
+    });
+    TGraphApp app = App("/R");
+    ASSERT_NO_THROW(app.Run());
+    EXPECT_FALSE(stillRunning) << "the playback ended where the recording did";
+  }
+  // More after the quit, cut short: the recording did not end there, and
+  // its playback says so.
+  Bytes cut = ReadFile("quit.rec");
+  cut.insert(cut.end(), {0, 0, 0, 0, 0x10});
+  StartOver();
+  WriteFile("quit.rec", cut);
+  AnswerBox(kbEnter);
+  TGraphApp app = App("/R");
+  try {
+    app.Run();
+  } catch (const InputExhausted&) {
+    // The number field goes on refusing to quit.
+  }
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0], "Error: Se produjo un error al leer la grabación");
+}
+
+}  // namespace
+}  // namespace curvana
