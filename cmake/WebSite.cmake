@@ -15,8 +15,15 @@ set(web ${PROJECT_SOURCE_DIR}/web)
 # instrumented it was 15 % slower (bench/web/formula_timing).
 set(curvana_asyncify -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
   "-sASYNCIFY_REMOVE=['curvana::TFormula::*','curvana::(anonymous namespace)::Reduce*']")
+# A quit request (Alt-X behind the small terminal's notice) leaves every
+# loop at once by an exception that TProgram::Run catches. Catching costs
+# much size and speed here, so that function alone catches; the frames the
+# exception leaves are dropped without their destructors, which loses
+# nothing: the run is over, and the page drops its instance.
+set(curvana_exceptions "-sEXCEPTION_CATCHING_ALLOWED=['_ZN7curvana8TProgram3RunEv']")
+target_compile_options(ui PRIVATE ${curvana_exceptions})
 set_target_properties(curvana PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
-target_link_options(curvana PRIVATE ${curvana_asyncify}
+target_link_options(curvana PRIVATE ${curvana_asyncify} ${curvana_exceptions}
   -sMODULARIZE -sEXPORT_NAME=CurvanaModule -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH -sINVOKE_RUN=0 -sFORCE_FILESYSTEM
   "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','allocateUTF8']")

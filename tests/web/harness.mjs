@@ -80,19 +80,24 @@ export function screenText(page) {
   });
 }
 
+// Waits until a row shows text (or one of several texts).
 export async function waitForText(page, text, timeout = 10000) {
   await page.waitForFunction((wanted) => {
     const term = window.curvanaPage?.term;
     if (!term) return false;
     const buffer = term.buffer.active;
-    for (let y = 0; y < term.rows; ++y)
-      if (buffer.getLine(buffer.viewportY + y)?.translateToString(true).includes(wanted)) return true;
+    for (let y = 0; y < term.rows; ++y) {
+      const row = buffer.getLine(buffer.viewportY + y)?.translateToString(true) ?? '';
+      if (wanted.some((w) => row.includes(w))) return true;
+    }
     return false;
-  }, text, { timeout, polling: 10 });
+  }, [text].flat(), { timeout, polling: 10 });
 }
 
 // The first screen of the program: the menu bar is drawn.
 export const waitForFirstScreen = (page) => waitForText(page, 'Funciones  Gráficas');
+// The first screen, or in a small window the notice in its place.
+export const waitForStart = (page) => waitForText(page, ['Funciones  Gráficas', 'Amplíe el terminal']);
 
 // The program's own files: a native build's programs.
 export function nativeProgram(name) {

@@ -305,16 +305,28 @@ describe('the page', () => {
       `the menu bar at column ${expected.x} of row ${expected.y}: ${rows[expected.y]}`);
   });
 
-  test('Alt-X ends the program with the page\'s notice, and the program starts again', async () => {
-    const page = await open();
-    await waitForFirstScreen(page);
-    await page.keyboard.press('Alt+x');
-    await ended(page);
-    assert.equal(await page.textContent('#fin-texto'), 'Curvana ha terminado.');
-    await page.click('#otra-vez');
-    await waitForFirstScreen(page);
-    assert.ok(await page.isHidden('#fin'));
-    await page.keyboard.press('F1');
-    await waitForText(page, 'Curvana 1.2');
+  test('Alt-X ends the program with the page\'s notice, behind the small window\'s notice too, and the program starts again', async () => {
+    for (const small of [false, true]) {
+      const page = await open();
+      await waitForFirstScreen(page);
+      if (small) {
+        // With a dialog open: every loop of the program is left at once.
+        await page.keyboard.press('Alt+f');
+        await waitForText(page, 'Agregar');
+        await page.keyboard.press('a');
+        await waitForText(page, 'Fórmula');
+        await page.setViewportSize({ width: 420, height: 260 });
+        await waitForText(page, 'Amplíe el terminal');
+      }
+      await page.keyboard.press('Alt+x');
+      await ended(page);
+      assert.equal(await page.textContent('#fin-texto'), 'Curvana ha terminado.', `small: ${small}`);
+      await page.setViewportSize({ width: 1000, height: 700 });
+      await page.click('#otra-vez');
+      await waitForFirstScreen(page);
+      assert.ok(await page.isHidden('#fin'));
+      await page.keyboard.press('F1');
+      await waitForText(page, 'Curvana 1.2');
+    }
   });
 });

@@ -6,7 +6,7 @@
 // collection and the program's wasm memory, before and after.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launch, openPage, serveSite, waitForFirstScreen } from './harness.mjs';
+import { launch, openPage, serveSite, waitForFirstScreen, waitForStart } from './harness.mjs';
 
 const seconds = Number(process.env.CURVANA_WEB_RANDOM_SECONDS || 120);
 const kKeys = ['Enter', 'Escape', 'Tab', 'Shift+Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
@@ -48,8 +48,9 @@ test(`the page keeps working under ${seconds} s of random input with flat memory
   let nextCheck = Date.now() + 5000;
   while (Date.now() < end) {
     if (await page.isVisible('#fin')) {
+      // It may have ended behind the small window's notice (Alt-X there).
       await page.click('#otra-vez');
-      await waitForFirstScreen(page);
+      await waitForStart(page);
       ++counts.restarts;
     }
     const viewport = page.viewportSize();
