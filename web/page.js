@@ -17,6 +17,10 @@ const kVga = ['#000000', '#0000aa', '#00aa00', '#00aaaa', '#aa0000', '#aa00aa', 
 // xterm.js's names of the ANSI colours, in ANSI order.
 const kAnsiNames = ['black', 'red', 'green', 'yellow', 'blue', 'magenta', 'cyan', 'white'];
 
+// The graphs on a canvas over the terminal; ?imagenes=sixel leaves them to
+// the terminal's sixel pictures (for comparing the two).
+const kShowsPixels = new URLSearchParams(location.search).get('imagenes') !== 'sixel';
+
 // Where the program finds its help (its ProgramPath) and keeps its files.
 const kHome = '/curvana';
 const kHelpFile = 'curvana-ayuda.bin';
@@ -93,7 +97,7 @@ async function start({ args = [], files = {}, recording = null } = {}) {
   if (current) current.port.close();
   end.hidden = true;
   term.reset();
-  const port = new TerminalPort(term, cellSize);
+  const port = new TerminalPort(term, cellSize, { showsPixels: kShowsPixels });
   const run = { port, recording, exited: false };
   current = run;
   const help = await helpChain;

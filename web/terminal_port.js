@@ -3,14 +3,19 @@
 // the terminal sends (keys, mouse reports, replies to its questions) from a
 // queue. A wait resolves when input comes, when the terminal's size changes,
 // or when its time runs out; a closed port (its program was left behind for
-// a new one) never wakes its program again.
+// a new one) never wakes its program again. The program's graphs are
+// pictures of colour numbers that the port draws on a canvas over the
+// terminal's cells, enlarged by nearest pixels (showsPixels: false leaves
+// them to the terminal's sixel pictures instead).
 
 const encoder = new TextEncoder();
 
 export class TerminalPort {
-  constructor(term, cellSize) {
+  constructor(term, cellSize, { showsPixels = true } = {}) {
     this.term = term;
     this.cellSize = cellSize;  // () => [width, height] of a cell in pixels
+    this.showsPixels = showsPixels;
+    this.picture = null;  // the canvas of the program's picture, once it has shown one
     this.chunks = [];
     this.size_ = 0;
     this.resized = false;
@@ -95,8 +100,40 @@ export class TerminalPort {
     return resized;
   }
 
+  // A picture of colour numbers (a view into the program's memory, copied
+  // here), in the colours of palette (16 RGB triples), shown over the
+  // terminal's cells at left, top (pixels from its top left cell) and
+  // enlarged to shownWidth x shownHeight by nearest pixels.
+  showPixels(pixels, width, height, palette, left, top, shownWidth, shownHeight) {
+    if (this.closed) return;
+    const colors = new Uint32Array(16);
+    for (let i = 0; i < 16; ++i)  // RGBA in memory order: little-endian ABGR
+      colors[i] = 0xff000000 | (palette[3 * i + 2] << 16) | (palette[3 * i + 1] << 8) | palette[3 * i];
+    const image = new ImageData(width, height);
+    const rgba = new Uint32Array(image.data.buffer);
+    for (let i = 0; i < rgba.length; ++i) rgba[i] = colors[pixels[i] & 15];
+    if (!this.picture) {
+      this.picture = document.createElement('canvas');
+      this.picture.className = 'grafica';
+    }
+    const canvas = this.picture;
+    canvas.width = width;
+    canvas.height = height;
+    canvas.getContext('2d').putImageData(image, 0, 0);
+    Object.assign(canvas.style, { left: `${left}px`, top: `${top}px`, width: `${shownWidth}px`,
+      height: `${shownHeight}px` });
+    const screen = this.term.element.querySelector('.xterm-screen');
+    if (canvas.parentElement !== screen) screen.appendChild(canvas);
+    canvas.hidden = false;
+  }
+
+  removePixels() {
+    if (this.picture) this.picture.hidden = true;
+  }
+
   // --- the page ---
   close() {
+    this.picture?.remove();
     this.closed = true;
     this.wake = null;
     this.chunks = [];

@@ -1,9 +1,9 @@
 // The browser edition's speed and size, side by side in one run, in headless
 // Debian chromium against a local server: load to the first screen, a key to
-// its screen change, F2 to the finished picture at 1x and 2x, a canvas
-// picture's page-side cost beside it, the formula evaluator in the page and
-// natively, and the site's size raw and compressed. Medians with min and max
-// over ROUNDS rounds (9 by default).
+// its screen change, F2 to the finished picture at 1x and 2x on the canvas
+// and as a sixel picture (?imagenes=sixel), the formula evaluator in the page
+// and natively, and the site's size raw and compressed. Medians with min and
+// max over ROUNDS rounds (9 by default).
 //
 // Usage: node bench/web/page_timing.mjs [ROUNDS]   (after scripts/build-web.sh
 // and the bench preset's formula_timing: cmake --build --preset bench
@@ -46,58 +46,58 @@ async function keyToFrame(page, key, done) {
 const hasText = (wanted) => `() => { const t = window.curvanaPage.term, b = t.buffer.active;
   for (let y = 0; y < t.rows; ++y) if (b.getLine(b.viewportY + y).translateToString(true).includes(${JSON.stringify(wanted)})) return true;
   return false; }`;
-const pictureShown = `() => { const { term, images } = window.curvanaPage;
-  for (let y = 0; y < term.rows; ++y) for (let x = 0; x < term.cols; ++x)
-    if (images.getImageAtBufferCell(x, term.buffer.active.viewportY + y)) return true;
-  return false; }`;
+// A picture is finished when it is on the page: the program's canvas
+// shown, or (with ?imagenes=sixel) the image addon's picture in a cell.
+const pictureShown = {
+  canvas: `() => !!document.querySelector('canvas.grafica:not([hidden])')`,
+  sixel: `() => { const { term, images } = window.curvanaPage;
+    for (let y = 0; y < term.rows; ++y) for (let x = 0; x < term.cols; ++x)
+      if (images.getImageAtBufferCell(x, term.buffer.active.viewportY + y)) return true;
+    return false; }`,
+};
+// The picture's own size in pixels, and the size it is shown at (CSS pixels).
+const pictureSize = {
+  canvas: `(() => { const c = document.querySelector('canvas.grafica');
+    return [c.width, c.height, parseFloat(c.style.width), parseFloat(c.style.height)]; })()`,
+  sixel: `(() => { const { term, images } = window.curvanaPage;
+    for (let y = 0; y < term.rows; ++y) for (let x = 0; x < term.cols; ++x) {
+      const c = images.getImageAtBufferCell(x, y); if (c) return [c.width, c.height]; } })()`,
+};
 
-// The page side of a canvas presenter, for comparison: a 640 x 480 picture
-// of colour numbers sent as base64 through the terminal (an OSC string),
-// decoded and drawn on a canvas over the terminal, scaled by nearest pixels
-// to the same size as the sixel picture.
-async function canvasPicture(page, width, height) {
-  return page.evaluate(({ width, height }) => new Promise((resolve) => {
-    const { term } = window.curvanaPage;
-    const packed = new Uint8Array(640 * 480 / 2);
-    for (let i = 0; i < packed.length; ++i) packed[i] = (i * 7) & 0x77;
-    let text = '';
-    for (let i = 0; i < packed.length; i += 0x8000) text += String.fromCharCode(...packed.subarray(i, i + 0x8000));
-    const payload = btoa(text);
-    const vga = [0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
-      0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff];
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    canvas.style.cssText = 'position:fixed;left:0;top:0;image-rendering:pixelated';
-    document.body.appendChild(canvas);
-    const start = performance.now();
-    const handler = term.parser.registerOscHandler(7777, (data) => {
-      const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
-      const image = new ImageData(640, 480);
-      const rgba = new Uint32Array(image.data.buffer);
-      for (let i = 0; i < bytes.length; ++i) {
-        for (const [k, c] of [[0, bytes[i] >> 4], [1, bytes[i] & 15]]) {
-          const v = vga[c];
-          rgba[i * 2 + k] = 0xff000000 | ((v & 0xff) << 16) | (v & 0xff00) | (v >> 16);
-        }
-      }
-      const source = document.createElement('canvas');
-      source.width = 640;
-      source.height = 480;
-      source.getContext('2d').putImageData(image, 0, 0);
-      const context = canvas.getContext('2d');
-      context.imageSmoothingEnabled = false;
-      context.drawImage(source, 0, 0, width, height);
-      requestAnimationFrame(() => {
-        const took = performance.now() - start;
-        handler.dispose();
-        canvas.remove();
-        resolve(took);
-      });
-      return true;
-    });
-    term.write(`\x1b]7777;${payload}\x07`);
-  }), { width, height });
+async function addFormula(page, formula) {
+  await page.keyboard.press('Alt+f');
+  await waitForText(page, 'Agregar');
+  await page.keyboard.press('a');
+  await waitForText(page, 'Fórmula');
+  await page.keyboard.type(formula);
+  await page.keyboard.press('Enter');
+  await waitForText(page, `   ${formula}`);
+}
+
+// F2 to the finished picture, rounds times, for each way of showing it,
+// alternating between them so that both meet the same load.
+async function graphFigures(browser, server, scale) {
+  const pages = {};
+  for (const way of ['canvas', 'sixel']) {
+    pages[way] = await openPage(browser, server, { scale, query: way === 'sixel' ? '?imagenes=sixel' : '' });
+    await waitForFirstScreen(pages[way]);
+    await addFormula(pages[way], 'SEN(X)*EXP(-X/5)');
+  }
+  const times = { canvas: [], sixel: [] };
+  const sizes = {};
+  for (let i = 0; i < rounds; ++i) {
+    for (const way of ['canvas', 'sixel']) {
+      const page = pages[way];
+      await page.bringToFront();
+      times[way].push(await keyToFrame(page, 'F2', pictureShown[way]));
+      sizes[way] ??= await page.evaluate(pictureSize[way]);
+      await page.keyboard.press('Space');
+      await waitForText(page, 'Lista de funciones');
+    }
+  }
+  for (const page of Object.values(pages)) await page.context().close();
+  return { canvas: { f2ToPictureMs: stats(times.canvas), picture: sizes.canvas },
+    sixel: { f2ToPictureMs: stats(times.sixel), picture: sizes.sixel } };
 }
 
 async function pageFigures(browser, server) {
@@ -119,28 +119,8 @@ async function pageFigures(browser, server) {
       await page.keyboard.press('Escape');
       await page.waitForFunction(`!(${hasText('Agregar...')})()`);
     }
-    await page.keyboard.press('Alt+f');
-    await waitForText(page, 'Agregar');
-    await page.keyboard.press('a');
-    await waitForText(page, 'Fórmula');
-    await page.keyboard.type('SEN(X)*EXP(-X/5)');
-    await page.keyboard.press('Enter');
-    await waitForText(page, '   SEN(X)');
-    const graphs = [];
-    let picture = null;
-    for (let i = 0; i < rounds; ++i) {
-      graphs.push(await keyToFrame(page, 'F2', pictureShown));
-      picture ??= await page.evaluate(`(() => { const { term, images } = window.curvanaPage;
-        for (let y = 0; y < term.rows; ++y) for (let x = 0; x < term.cols; ++x) {
-          const c = images.getImageAtBufferCell(x, y); if (c) return [c.width, c.height]; } })()`);
-      await page.keyboard.press('Space');
-      await waitForText(page, 'Lista de funciones');
-    }
-    const canvas = [];
-    for (let i = 0; i < rounds; ++i) canvas.push(await canvasPicture(page, ...picture));
-    figures[`${scale}x`] = { keyToScreenMs: stats(keys), f2ToPictureMs: stats(graphs), sixelPicture: picture,
-      canvasPictureMs: stats(canvas) };
     await page.context().close();
+    figures[`${scale}x`] = { keyToScreenMs: stats(keys), ...await graphFigures(browser, server, scale) };
   }
   return figures;
 }

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <array>
+
 #include "terminal/answers.h"
 #include "terminal/clock.h"
 #include "terminal/color_depth.h"
@@ -13,7 +15,10 @@ namespace {
 // The page's side, Module.pageTerminal (web/terminal_port.js): write(bytes),
 // the input queue (inputSize, takeInput), waitInput(ms), which resolves on
 // input, on a change of size or after ms (never for -1), size() as
-// [columns, rows, pixel width, pixel height], and takeResized().
+// [columns, rows, pixel width, pixel height], takeResized(), and its own
+// pictures: showsPixels, showPixels(colour numbers, width, height, palette
+// as 16 RGB triples, left, top, shown width, shown height), which copies
+// what it is given, and removePixels().
 EM_JS(int, PageHasTerminal, (), { return Module.pageTerminal ? 1 : 0; });
 EM_JS(void, PageWrite, (const char* data, int size),
       { Module.pageTerminal.write(HEAPU8.slice(data, data + size)); });
@@ -24,6 +29,16 @@ EM_ASYNC_JS(void, PageWaitInput, (int timeoutMs),
             { await Module.pageTerminal.waitInput(timeoutMs); });
 EM_JS(void, PageSize, (int* out), { HEAP32.set(Module.pageTerminal.size(), out >> 2); });
 EM_JS(int, PageTakeResized, (), { return Module.pageTerminal.takeResized() ? 1 : 0; });
+EM_JS(int, PageShowsPixels, (), { return Module.pageTerminal.showsPixels ? 1 : 0; });
+EM_JS(void, PageShowPixels,
+      (const std::uint8_t* pixels, int width, int height, const std::uint8_t* palette, int left,
+       int top, int shownWidth, int shownHeight),
+      {
+        Module.pageTerminal.showPixels(HEAPU8.subarray(pixels, pixels + width * height), width,
+                                       height, HEAPU8.subarray(palette, palette + 48), left, top,
+                                       shownWidth, shownHeight);
+      });
+EM_JS(void, PageRemovePixels, (), { Module.pageTerminal.removePixels(); });
 
 // Takes the screen: alternate screen, mouse press, release, drag and wheel
 // in SGR form, pasted text bracketed (so that it is not typed as keys), as
@@ -53,6 +68,7 @@ BrowserTerminal::BrowserTerminal() {
   facts_.colors = ChooseColorDepth(kXtermJs, "xterm-256color", "truecolor");
   // xterm.js reads and writes UTF-8 only.
   facts_.charset = {Codeset::kUtf8, kXtermJs.lineDrawing};
+  facts_.showsPixels = PageShowsPixels() != 0;
   // The picture questions are asked when the first picture is shown, as on
   // the tty.
   facts_.pictureAnswers = false;
@@ -121,6 +137,22 @@ bool BrowserTerminal::ReadPage(std::string& bytes, int timeoutMs) {
   PageTakeInput(chunk.data(), size);
   bytes += chunk;
   return true;
+}
+
+void BrowserTerminal::ShowPixels(const PixelPicture& picture) {
+  std::array<std::uint8_t, 3 * kColorCount> palette;
+  for (int i = 0; i < kColorCount; ++i) {
+    const Rgb rgb = picture.palette[static_cast<std::size_t>(i)];
+    palette[static_cast<std::size_t>(3 * i)] = rgb.r;
+    palette[static_cast<std::size_t>(3 * i + 1)] = rgb.g;
+    palette[static_cast<std::size_t>(3 * i + 2)] = rgb.b;
+  }
+  PageShowPixels(picture.pixels, picture.width, picture.height, palette.data(), picture.left,
+                 picture.top, picture.shownWidth, picture.shownHeight);
+}
+
+void BrowserTerminal::RemovePixels() {
+  PageRemovePixels();
 }
 
 bool BrowserTerminal::TakeResized() {

@@ -7,4 +7,12 @@ TerminalAnswers MemoryTerminal::Ask(std::string_view queries) {
   return answers;
 }
 
+void MemoryTerminal::ShowPixels(const PixelPicture& picture) {
+  shownPixels = picture;
+  pixelData.assign(picture.pixels, picture.pixels + static_cast<std::size_t>(picture.width) *
+                                                        static_cast<std::size_t>(picture.height));
+  shownPixels.pixels = pixelData.data();
+  ++pixelShows;
+}
+
 }  // namespace curvana

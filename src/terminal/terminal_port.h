@@ -4,10 +4,13 @@
 // in-memory one for tests (MemoryTerminal) implement it.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/vga_palette.h"
 #include "terminal/answers.h"
 #include "terminal/charset.h"
 #include "terminal/color_depth.h"
@@ -41,6 +44,23 @@ struct TerminalFacts {
   // first answers, and with them tmux where only XTVERSION tells it, come
   // with the input after the first screen): the start waits for no reply.
   bool pictureAnswers = true;
+  // The terminal shows pictures of colour numbers itself, given by a call
+  // (TerminalPort::ShowPixels) rather than a picture protocol: the browser
+  // page's terminal does.
+  bool showsPixels = false;
+};
+
+// A picture for a terminal that shows one itself (TerminalFacts::showsPixels):
+// width x height colour numbers, row by row, in the colours of palette,
+// shown over the terminal's cells at the pixel rectangle from (left, top) of
+// the terminal's window, of shownWidth x shownHeight, enlarged to it by
+// nearest pixels.
+struct PixelPicture {
+  const std::uint8_t* pixels = nullptr;
+  int width = 0, height = 0;
+  std::array<Rgb, kColorCount> palette = kEgaPalette;
+  int left = 0, top = 0;
+  int shownWidth = 0, shownHeight = 0;
 };
 
 class TerminalPort {
@@ -69,6 +89,11 @@ class TerminalPort {
     (void)path;
     (void)bytes;
   }
+  // Where the terminal shows pictures itself (TerminalFacts::showsPixels):
+  // shows one over its cells, in place of the one shown before, until
+  // RemovePixels. Nothing elsewhere.
+  virtual void ShowPixels(const PixelPicture& picture) { (void)picture; }
+  virtual void RemovePixels() {}
 };
 
 }  // namespace curvana

@@ -111,39 +111,26 @@ export function nativeProgram(name) {
   return found;
 }
 
-// The first pixel, along one side of a picture enlarged from 640 (or 480)
-// to shown pixels, that shows source pixel i: an enlargement by nearest
-// pixels gives target t the source floor(t * source / shown), so every
-// source pixel is shown, the first time at ceil(i * shown / source).
-export const firstShown = (i, source, shown) => Math.floor((i * shown + source - 1) / source);
-
-// A picture shown by the image addon: its canvas's pixels as 0xRRGGBB
-// numbers, one for each of the framebuffer's 640 x 480 pixels (at
-// firstShown), with the cell of its top left corner and its size.
+// The program's picture as the page shows it: the canvas over the terminal,
+// with its own pixels as 0xRRGGBB numbers (width x height, the colour
+// numbers it was given), the rectangle it is shown at (CSS pixels from the
+// viewport's top left), and its screen cell's pixel size; null when no
+// picture shows.
 export function shownPicture(page) {
-  return page.evaluate((firstShownText) => {
-    const firstShown = eval(firstShownText);
-    const { term, images } = window.curvanaPage;
-    for (let y = 0; y < term.rows; ++y) {
-      for (let x = 0; x < term.cols; ++x) {
-        const canvas = images.getImageAtBufferCell(x, term.buffer.active.viewportY + y);
-        if (!canvas) continue;
-        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        const pixels = [];
-        for (let fy = 0; fy < 480; ++fy) {
-          const sy = firstShown(fy, 480, canvas.height);
-          for (let fx = 0; fx < 640; ++fx) {
-            const sx = firstShown(fx, 640, canvas.width);
-            const i = (sy * canvas.width + sx) * 4;
-            pixels.push((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
-          }
-        }
-        return { col: x, row: y, width: canvas.width, height: canvas.height, pixels };
-      }
-    }
-    return null;
-  }, firstShown.toString());
+  return page.evaluate(() => {
+    const canvas = document.querySelector('canvas.grafica:not([hidden])');
+    if (!canvas) return null;
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const pixels = [];
+    for (let i = 0; i < data.length; i += 4) pixels.push((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+    const box = canvas.getBoundingClientRect();
+    return { width: canvas.width, height: canvas.height, left: box.left, top: box.top,
+      shownWidth: box.width, shownHeight: box.height, pixels };
+  });
 }
+
+export const waitForPicture = (page) =>
+  page.waitForSelector('canvas.grafica:not([hidden])', { state: 'attached', timeout: 10000 });
 
 // A PNG's pixels as 0xRRGGBB numbers, decoded by the browser.
 export function pngPixels(page, file) {

@@ -8,7 +8,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, afterEach, before, describe, test } from 'node:test';
 import {
-  firstShown, launch, openPage, pngPixels, screenText, serveSite, shownPicture, sleep, waitForFirstScreen, waitForText,
+  launch, openPage, pngPixels, screenText, serveSite, shownPicture, sleep, waitForFirstScreen, waitForPicture,
+  waitForText,
 } from './harness.mjs';
 import {
   firstScreen, recordNatively, renderPicture, replayPictures, terminalRow,
@@ -18,13 +19,7 @@ const kVga = [0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa55
   0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff];
 const kFormula = 'SEN(X)*EXP(-X/5)';
 
-// The VGA colour an RGB value of a picture shows, or -1. Sixel gives its
-// colours in whole percent, and the image addon turns 67 % into 0xAB and
-// 33 % into 0x54: a picture's colour is the VGA colour within 2 levels of it.
-function vgaOf(rgb) {
-  const near = (a, b) => [16, 8, 0].every((s) => Math.abs(((a >> s) & 255) - ((b >> s) & 255)) <= 2);
-  return kVga.findIndex((v) => near(v, rgb));
-}
+const kLightRed = kVga[12];  // the default colour of a graph
 
 let browser;
 let server;
@@ -66,15 +61,8 @@ async function addFormula(page, formula) {
   await waitForText(page, `   ${formula}`);
 }
 
-async function waitForPicture(page) {
-  await page.waitForFunction(() => {
-    const { term, images } = window.curvanaPage;
-    for (let y = 0; y < term.rows; ++y)
-      for (let x = 0; x < term.cols; ++x)
-        if (images.getImageAtBufferCell(x, term.buffer.active.viewportY + y)) return true;
-    return false;
-  }, null, { timeout: 10000, polling: 20 });
-}
+// The pixels of a picture that differ from another's of the same size.
+const differing = (a, b) => a.filter((rgb, i) => rgb !== b[i]).length;
 
 const ended = (page) => page.waitForSelector('#fin:not([hidden])', { timeout: 20000 });
 
@@ -130,40 +118,52 @@ describe('the page', () => {
     });
   });
 
-  test('F2 shows the graph as the framebuffer has it; a key returns; F1 opens the help', async () => {
+  test('F2 shows the graph exactly as the framebuffer has it, filling the window; a key returns; F1 opens the help', async () => {
     const page = await open();
     await waitForFirstScreen(page);
     await addFormula(page, kFormula);
     await page.keyboard.press('F2');
     await waitForPicture(page);
     const picture = await shownPicture(page);
-    const where = await page.evaluate(({ col, row }) => {
-      const box = document.querySelector('.xterm-screen').getBoundingClientRect();
-      const [w, h] = window.curvanaPage.cellSize();
-      return { left: box.left + col * w, top: box.top + row * h };
-    }, picture);
+    // As the program draws it: without curvana-render's numbers on the axes.
+    const frame = await pngPixels(page, renderPicture(path.join(work, 'graph.png'), '--sin-numeros', kFormula));
+    assert.deepEqual([picture.width, picture.height], [640, 480]);
+    assert.equal(differing(picture.pixels, frame.pixels), 0, 'pixels that differ from the framebuffer\'s');
+    // On the screen every pixel shows in its colour, enlarged by nearest
+    // pixels: the middle of each pixel's place has it.
     const shot = path.join(work, 'graph-shot.png');
     await page.screenshot({ path: shot });
     const screen = await pngPixels(page, shot);
-    const frame = await pngPixels(page, renderPicture(path.join(work, 'graph.png'), kFormula));
-    const curve = 12;  // the default colour of a graph
-    let curvePixels = 0;
+    const at = (fx, fy) => {
+      const x = Math.floor(picture.left + (fx + 0.5) * picture.shownWidth / 640);
+      const y = Math.floor(picture.top + (fy + 0.5) * picture.shownHeight / 480);
+      return screen.pixels[y * screen.width + x];
+    };
     let wrong = 0;
-    for (let fy = 0; fy < 480; ++fy) {
-      for (let fx = 0; fx < 640; ++fx) {
-        const x = Math.floor(where.left) + firstShown(fx, 640, picture.width);
-        const y = Math.floor(where.top) + firstShown(fy, 480, picture.height);
-        const want = vgaOf(frame.pixels[fy * 640 + fx]);
-        const got = vgaOf(screen.pixels[y * screen.width + x]);
-        if (want === curve) ++curvePixels;
-        if ((want === curve || want === 0) && got !== want) ++wrong;
-      }
-    }
-    assert.ok(curvePixels > 500, `${curvePixels} pixels of the curve`);
-    assert.equal(wrong, 0, 'pixels of the curve or the background that the page shows otherwise');
+    for (let fy = 0; fy < 480; ++fy)
+      for (let fx = 0; fx < 640; ++fx) if (at(fx, fy) !== frame.pixels[fy * 640 + fx]) ++wrong;
+    assert.equal(wrong, 0, 'pixels that the screen shows otherwise');
+    assert.ok(frame.pixels.filter((rgb) => rgb === kLightRed).length > 500, 'the curve is there');
+    // It fills the terminal but its last row, as in a terminal (whose cells
+    // are whole pixels: each of the page's loses its fraction of a pixel),
+    // and follows the window.
+    const terminal = await page.evaluate(() => {
+      const { term, cellSize } = window.curvanaPage;
+      const box = document.querySelector('.xterm-screen').getBoundingClientRect();
+      const [, h] = cellSize();
+      return { width: box.width, height: box.height - h, cols: term.cols, rows: term.rows - 1 };
+    });
+    const { pixels, ...place } = picture;
+    assert.ok(picture.shownWidth <= terminal.width && picture.shownHeight <= terminal.height &&
+      (picture.shownWidth >= terminal.width - terminal.cols ||
+        picture.shownHeight >= terminal.height - terminal.rows), JSON.stringify({ place, terminal }));
+    await page.setViewportSize({ width: 800, height: 560 });
+    await page.waitForFunction((before) =>
+      document.querySelector('canvas.grafica').getBoundingClientRect().width < before, picture.shownWidth);
 
     await page.keyboard.press('Space');
     await waitForText(page, 'Lista de funciones');
+    assert.equal(await shownPicture(page), null, 'the picture is taken off');
     await page.keyboard.press('F1');
     await waitForText(page, 'Curvana 1.2');
     await waitForText(page, 'La lista de funciones');
@@ -197,7 +197,7 @@ describe('the page', () => {
     const shown = await shownPicture(page);
     assert.ok(shown, 'the stopped picture is still shown');
     const full = await pngPixels(page, renderPicture(path.join(work, 'full.png'), '-p', '0.000005', kFormula));
-    const curve = (pixels) => pixels.filter((rgb) => vgaOf(rgb) === 12).length;
+    const curve = (pixels) => pixels.filter((rgb) => rgb === kLightRed).length;
     assert.ok(curve(shown.pixels) < curve(full.pixels), 'the curve is cut short');
     await page.keyboard.press('Space');
     await waitForText(page, 'Lista de funciones');
@@ -226,8 +226,8 @@ describe('the page', () => {
     assert.equal(pictures.length, 1);
     const replayed = await pngPixels(page, pictures[0]);
     assert.deepEqual([replayed.width, replayed.height], [640, 480]);
-    const differing = replayed.pixels.filter((p, i) => vgaOf(p) !== vgaOf(shown.pixels[i])).length;
-    assert.equal(differing, 0, 'pixels that differ between the page and curvana-render --replay');
+    assert.equal(differing(replayed.pixels, shown.pixels), 0,
+      'pixels that differ between the page and curvana-render --replay');
   });
 
   test('a native recording plays on the page to its recorded end, from the address and dropped', async () => {

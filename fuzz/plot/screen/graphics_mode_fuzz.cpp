@@ -3,14 +3,16 @@
 // terminal's facts, the graphics test chooses, and the graphics mode shows a
 // picture, follows a change of size or a stop and continue, hides it for a
 // question and shows it again, and goes back to text. Whatever the
-// replies, the choice follows its rules (kitty, else sixel for DA1's 4, else
-// text cells; cells inside another multiplexer; passthrough only inside
-// tmux and only for a picture protocol, and only where the pane's cell size
-// is known), the bytes written are those of the protocol chosen, and the
-// picture lies inside the area it is given, inside tmux at the pane's place.
+// replies, the choice follows its rules (the terminal's own pictures where
+// it shows them, else kitty, else sixel for DA1's 4, else text cells; cells
+// inside another multiplexer; passthrough only inside tmux and only for a
+// picture protocol, and only where the pane's cell size is known), the
+// bytes written are those of the protocol chosen, and the picture lies
+// inside the area it is given, inside tmux at the pane's place.
 //
 // Input: a byte of facts (colour depth, multiplexer, whether the picture
-// questions were answered at the start) and of events (a continue, a
+// questions were answered at the start, whether the terminal shows pictures
+// itself) and of events (a continue, a
 // question over the graph), two terminal sizes (cells and
 // pixels, 16-bit numbers each), a colour (low half) and the tmux pane's
 // place (high half), the length of the start's replies, those replies, and
@@ -59,10 +61,12 @@ bool Starts(std::string_view bytes, std::string_view start, bool wrapped) {
 
 void CheckRules(const TerminalFacts& facts, const PictureCaps& caps) {
   Require(caps.colors == facts.colors, "the colours are the terminal's");
-  Require(caps.decided == facts.pictureAnswers, "decided once the picture questions are answered");
+  Require(caps.decided == (facts.pictureAnswers || facts.showsPixels),
+          "decided once the picture questions are answered, or with no question");
   if (!caps.decided) return;
   const PictureProtocol expected =
-      facts.multiplexer == Multiplexer::kOther ? PictureProtocol::kCells
+      facts.showsPixels                        ? PictureProtocol::kPixels
+      : facts.multiplexer == Multiplexer::kOther ? PictureProtocol::kCells
       : facts.answers.kitty                    ? PictureProtocol::kKitty
       : std::any_of(facts.answers.attributes.begin(), facts.answers.attributes.end(),
                     [](const std::vector<int>& values) {
@@ -71,9 +75,10 @@ void CheckRules(const TerminalFacts& facts, const PictureCaps& caps) {
                     })
           ? PictureProtocol::kSixel
           : PictureProtocol::kCells;
-  Require(caps.protocol == expected, "kitty, else sixel, else cells");
-  Require(caps.throughTmux ==
-              (facts.multiplexer == Multiplexer::kTmux && caps.protocol != PictureProtocol::kCells),
+  Require(caps.protocol == expected, "the terminal's own pictures, else kitty, sixel, cells");
+  const bool protocol =
+      caps.protocol == PictureProtocol::kKitty || caps.protocol == PictureProtocol::kSixel;
+  Require(caps.throughTmux == (facts.multiplexer == Multiplexer::kTmux && protocol),
           "passthrough inside tmux for a picture protocol");
 }
 
@@ -93,7 +98,7 @@ void CheckPlace(std::string_view written, int row, int col, int shownW, int show
 
 void CheckShown(std::string_view written, const PictureCaps& caps, const Framebuffer& frame,
                 TerminalSize size, const TerminalAnswers& pictureAnswers,
-                const std::optional<TmuxPane>& pane) {
+                const std::optional<TmuxPane>& pane, const MemoryTerminal& terminal) {
   const std::optional<TmuxPane> outer = caps.throughTmux ? pane : std::nullopt;
   if (outer) {
     // Inside tmux the picture is fitted to the outer terminal's cells.
@@ -107,6 +112,19 @@ void CheckShown(std::string_view written, const PictureCaps& caps, const Framebu
     Require(!Starts(written, "\x1b_G", false) && !Starts(written, "\x1bPq", false),
             "every picture through the passthrough");
   switch (caps.protocol) {
+    case PictureProtocol::kPixels: {
+      Require(!kitty && !sixel && terminal.pixelShows > 0, "the terminal's own picture");
+      const PictureArea area = AreaOf(size);
+      const PixelPicture& shown = terminal.shownPixels;
+      if (area.cellWidth > 0)
+        Require(shown.left + shown.shownWidth <= area.cols * area.cellWidth &&
+                    shown.top + shown.shownHeight <= area.rows * area.cellHeight,
+                "the picture inside the area");
+      Require(shown.width <= shown.shownWidth && shown.height <= shown.shownHeight &&
+                  static_cast<std::size_t>(shown.width) * shown.height == terminal.pixelData.size(),
+              "the picture given no larger than it is shown");
+      break;
+    }
     case PictureProtocol::kKitty: {
       Require(kitty && !sixel, "a kitty picture");
       const PictureArea area = AreaOf(size);
@@ -150,6 +168,8 @@ void CheckRemoved(std::string_view written, const PictureCaps& caps,
   Require(
       Starts(written, "\x1b_Ga=d", caps.throughTmux) == (caps.protocol == PictureProtocol::kKitty),
       "a kitty picture deleted");
+  Require((terminal.pixelRemoves > 0) == (caps.protocol == PictureProtocol::kPixels),
+          "the terminal's own picture taken off");
 }
 
 }  // namespace
@@ -164,6 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   facts.colors = static_cast<ColorDepth>(data[0] & 3);
   facts.multiplexer = static_cast<Multiplexer>((data[0] >> 2 & 3) % 3);
   facts.pictureAnswers = (data[0] & 0x10) != 0;
+  facts.showsPixels = (data[0] & 0x80) != 0;
   facts.answers = ParseAnswers(replies.substr(0, firstLength));
   const GraphicsProbe probe = ProbeGraphics(facts);
   Require(probe.ok == (facts.colors != ColorDepth::kMonochrome), "graphs where colours show");
@@ -202,7 +223,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Deciding at the first picture asks the picture questions and chooses
   // by their replies.
   TerminalFacts decided = facts;
-  if (!facts.pictureAnswers) {
+  if (facts.showsPixels) {
+    Require(terminal.asked.empty(), "nothing asked of a terminal that shows pictures itself");
+  } else if (!facts.pictureAnswers) {
     Require(terminal.asked.starts_with(kKittyQuery), "the picture questions asked");
     decided.answers = terminal.answers;
     decided.pictureAnswers = true;
@@ -216,7 +239,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(!caps.throughTmux || (terminal.pane->cellWidth > 0 && terminal.pane->cellHeight > 0),
           "passthrough only where the pane's cells are known");
   Require(mode.PictureShown(), "the picture up");
-  CheckShown(terminal.written, caps, mode.Frame(), terminal.size, terminal.answers, terminal.pane);
+  CheckShown(terminal.written, caps, mode.Frame(), terminal.size, terminal.answers, terminal.pane,
+             terminal);
 
   // A new size, or a stop and continue of the program (which leaves the
   // terminal blank), shows the picture again; a tmux pane keeps its place
@@ -235,7 +259,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "shown again at a new size or after a continue");
   if (!terminal.written.empty())
     CheckShown(terminal.written, caps, mode.Frame(), terminal.size, terminal.answers,
-               terminal.pane);
+               terminal.pane, terminal);
 
   // A question asked over the graph hides the picture and brings it back.
   if (data[0] & 0x40) {
@@ -247,7 +271,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mode.ShowPictureAgain();
     Require(mode.PictureShown(), "the picture back");
     CheckShown(terminal.written, caps, mode.Frame(), terminal.size, terminal.answers,
-               terminal.pane);
+               terminal.pane, terminal);
   }
 
   terminal.written.clear();

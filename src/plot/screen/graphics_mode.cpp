@@ -5,6 +5,7 @@
 
 #include "plot/screen/cell_presenter.h"
 #include "plot/screen/kitty_presenter.h"
+#include "plot/screen/pixel_presenter.h"
 #include "plot/screen/sixel_presenter.h"
 
 namespace curvana {
@@ -13,6 +14,8 @@ namespace {
 // The presenter for a protocol.
 std::unique_ptr<Presenter> MakePresenter(const PictureCaps& caps) {
   switch (caps.protocol) {
+    case PictureProtocol::kPixels:
+      return std::make_unique<PixelPresenter>();
     case PictureProtocol::kKitty:
       return std::make_unique<KittyPresenter>();
     case PictureProtocol::kSixel:
@@ -46,6 +49,10 @@ PictureCaps ChoosePictureCaps(const TerminalFacts& facts) {
   PictureCaps caps;
   caps.colors = facts.colors;
   caps.unicode = facts.charset.codeset == Codeset::kUtf8;
+  if (facts.showsPixels) {
+    caps.protocol = PictureProtocol::kPixels;
+    return caps;
+  }
   if (!facts.pictureAnswers) {
     caps.decided = false;
     return caps;

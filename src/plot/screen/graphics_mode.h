@@ -40,7 +40,8 @@
 
 namespace curvana {
 
-enum class PictureProtocol { kKitty, kSixel, kCells };
+// kPixels: the terminal shows pictures itself (TerminalPort::ShowPixels).
+enum class PictureProtocol { kKitty, kSixel, kCells, kPixels };
 
 // How pictures are shown on a terminal.
 struct PictureCaps {
@@ -55,7 +56,8 @@ struct PictureCaps {
   bool CanShowColors() const { return colors != ColorDepth::kMonochrome; }
 };
 
-// The protocol from the terminal's answers: kitty, else sixel when DA1
+// The protocol: the terminal's own pictures where it shows them (decided
+// without a question), else from its answers: kitty, else sixel when DA1
 // reports 4, else text cells (also inside a multiplexer that passes
 // nothing through).
 PictureCaps ChoosePictureCaps(const TerminalFacts& facts);

@@ -1,7 +1,7 @@
 // Presenter: shows a finished framebuffer in the terminal. One is chosen at
-// start-up from what the terminal answered (kitty graphics, sixel, or text
-// cells, in that order of preference); they know nothing of what the picture
-// shows. Every presenter makes the picture at the size it is shown, so no
+// start-up from what the terminal is and answered (the terminal's own
+// pictures, kitty graphics, sixel, or text cells, in that order of
+// preference); they know nothing of what the picture shows. Every presenter makes the picture at the size it is shown, so no
 // terminal scales it: reduced by priority pooling where the area is smaller
 // than 640 x 480, enlarged by nearest pixels (which keeps every one) to
 // fill the area where it is larger, at most kMaxPictureScale times.
@@ -72,6 +72,10 @@ class PictureOutput {
   void PlaceCursor(int row, int col);
   // One complete escape sequence that carries a picture or a picture command.
   void WritePicture(std::string_view sequence);
+  // A picture the terminal shows itself, and its removal (never inside tmux:
+  // only a terminal that shows pictures itself is given them).
+  void ShowPixels(const PixelPicture& picture) { terminal_.ShowPixels(picture); }
+  void RemovePixels() { terminal_.RemovePixels(); }
 
  private:
   TerminalPort& terminal_;

@@ -57,6 +57,8 @@ struct Journal : TextScreen, TerminalPort {
   }
   const TerminalFacts& Facts() const override { return facts; }
   std::optional<TmuxPane> Pane() const override { return pane; }
+  void ShowPixels(const PixelPicture&) override { events.push_back("pixel picture"); }
+  void RemovePixels() override { events.push_back("remove pixels"); }
 
   std::vector<std::string> events;
   TerminalSize size{80, 25, 640, 400};
@@ -134,6 +136,9 @@ TEST(GraphicsModeTest, ShowingAGraphKeepsTheOrderOfEffects) {
   };
   const Case cases[] = {
       {PictureProtocol::kCells, false, {"suspend text", "write", "resume text"}},
+      {PictureProtocol::kPixels,
+       false,
+       {"suspend text", "write", "pixel picture", "remove pixels", "write", "resume text"}},
       {PictureProtocol::kKitty,
        false,
        {"suspend text", "write", "kitty picture", "delete picture", "write", "resume text"}},
@@ -208,6 +213,44 @@ TEST(GraphicsModeTest, TheFirstPictureAsksThePictureQuestions) {
     EXPECT_GT(count(tmux ? "tmux kitty picture" : "kitty picture"), 0);
     EXPECT_EQ(count(tmux ? "kitty picture" : "tmux picture"), 0) << "never a bare query in tmux";
   }
+}
+
+// A terminal that shows pictures itself is given them without a question
+// (whatever it would answer), the framebuffer as it is where the area is
+// larger, again at a new size, and takes them off at the end.
+TEST(GraphicsModeTest, ATerminalThatShowsPicturesItselfIsGivenThemWithoutAQuestion) {
+  MemoryTerminal terminal;
+  terminal.facts.colors = ColorDepth::kTrueColor;
+  terminal.facts.showsPixels = true;
+  terminal.facts.pictureAnswers = false;
+  terminal.answers.kitty = true;
+  const GraphicsProbe probe = ProbeGraphics(terminal.facts);
+  ASSERT_TRUE(probe.ok);
+  EXPECT_TRUE(probe.caps.decided);
+  EXPECT_EQ(probe.caps.protocol, PictureProtocol::kPixels);
+  NoTextScreen text;
+  GraphicsMode graphics(text, terminal, probe.caps);
+  ASSERT_TRUE(graphics.StartGraphics());
+  graphics.Device().SetColor(14);
+  graphics.Device().Line(0, 0, 639, 479);
+  terminal.size = {100, 30, 1000, 600};
+  graphics.Present({14});
+  EXPECT_EQ(terminal.asked, "");
+  ASSERT_EQ(terminal.pixelShows, 1);
+  ASSERT_EQ(terminal.pixelData.size(), 640u * 480u);
+  EXPECT_TRUE(std::equal(terminal.pixelData.begin(), terminal.pixelData.end(),
+                         graphics.Frame().Pixels()));
+  EXPECT_EQ(terminal.shownPixels.shownWidth, 773);  // 1000 x 580 of the area, at 4:3
+  graphics.FollowTerminal();
+  EXPECT_EQ(terminal.pixelShows, 1) << "nothing changed";
+  terminal.size = {120, 40, 1200, 800};
+  graphics.FollowTerminal();
+  EXPECT_EQ(terminal.pixelShows, 2);
+  EXPECT_EQ(terminal.shownPixels.shownWidth, 1040);
+  EXPECT_EQ(terminal.pixelRemoves, 0);
+  graphics.StopGraphics();
+  EXPECT_EQ(terminal.pixelRemoves, 1);
+  EXPECT_TRUE(terminal.written.ends_with(ClearToBlack(terminal.size, ColorDepth::kTrueColor)));
 }
 
 // A resize shows the picture again at the new size; a stop and continue,

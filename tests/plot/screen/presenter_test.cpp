@@ -13,11 +13,13 @@
 #include "plot/framebuffer.h"
 #include "plot/screen/cell_presenter.h"
 #include "plot/screen/kitty_presenter.h"
+#include "plot/screen/pixel_presenter.h"
 #include "plot/screen/priority_pool.h"
 #include "plot/screen/sixel_presenter.h"
 #include "raster_helpers.h"
 #include "sixel_decode.h"
 #include "terminal/answers.h"
+#include "terminal/memory_terminal.h"
 #include "terminal/terminal_port.h"
 #include "typical_graph.h"
 
@@ -136,6 +138,51 @@ TEST(SixelPresenterTest, PictureIsFittedAndCentredInTheArea) {
       EXPECT_EQ(std::count(columns.begin(), columns.end(), false), 0);
       EXPECT_EQ(std::count(rows.begin(), rows.end(), false), 0);
     }
+  }
+}
+
+// The picture fills the area at 4:3 as the other presenters' do, centred to
+// the pixel, in the VGA colours: larger areas get the framebuffer as it is
+// (the terminal enlarges it), smaller ones the pooled picture at its shown
+// size. Remove takes it off.
+TEST(PixelPresenterTest, PictureFillsTheAreaCentredInTheVgaColours) {
+  const Framebuffer frame = TypicalGraph();
+  struct Case {
+    PictureArea area;
+    int width, height;  // of the picture given
+    int left, top, shownWidth, shownHeight;
+  };
+  const Case cases[] = {
+      {{80, 24, 0, 0, 0, 0}, 640, 480, 0, 0, 640, 480},           // pixel size unknown
+      {{64, 20, 10, 24, 0, 0}, 640, 480, 0, 0, 640, 480},         // exactly 640 x 480
+      {{100, 29, 10, 24, 0, 0}, 640, 480, 36, 0, 928, 696},       // wider than 4:3
+      {{100, 60, 10, 24, 0, 0}, 640, 480, 0, 345, 1000, 750},     // taller than 4:3
+      {{400, 120, 10, 24, 0, 0}, 640, 480, 720, 480, 2560, 1920},  // at most 4 times
+      {{40, 12, 8, 16, 0, 0}, 256, 192, 32, 0, 256, 192},         // 320 x 192: reduced
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.area.cols << 'x' << c.area.rows);
+    MemoryTerminal terminal;
+    terminal.size = {c.area.cols, c.area.rows + 1, c.area.cols * c.area.cellWidth,
+                     (c.area.rows + 1) * c.area.cellHeight};
+    PictureOutput out(terminal, false);
+    PixelPresenter presenter;
+    presenter.Show(frame, c.area, out);
+    EXPECT_EQ(terminal.written, ClearToBlack(terminal.size, terminal.facts.colors));
+    ASSERT_EQ(terminal.pixelShows, 1);
+    const PixelPicture& shown = terminal.shownPixels;
+    EXPECT_EQ(shown.palette, kEgaPalette);
+    ASSERT_EQ(shown.width, c.width);
+    ASSERT_EQ(shown.height, c.height);
+    EXPECT_EQ(shown.left, c.left);
+    EXPECT_EQ(shown.top, c.top);
+    EXPECT_EQ(shown.shownWidth, c.shownWidth);
+    EXPECT_EQ(shown.shownHeight, c.shownHeight);
+    const IndexedImage expected = c.width == 640 ? Unscaled(frame) : Resample(frame, c.width, c.height);
+    EXPECT_EQ(terminal.pixelData, expected.pixels);
+    EXPECT_EQ(terminal.pixelRemoves, 0);
+    presenter.Remove(out);
+    EXPECT_EQ(terminal.pixelRemoves, 1);
   }
 }
 
