@@ -6,7 +6,6 @@
 
 import { Terminal } from '@xterm/xterm';
 import { FitAddon } from '@xterm/addon-fit';
-import { ImageAddon } from '@xterm/addon-image';
 import { TerminalPort } from './terminal_port.js';
 import { chooseFontSize, recordingName, safeFileName } from './page_rules.js';
 
@@ -16,10 +15,6 @@ const kVga = ['#000000', '#0000aa', '#00aa00', '#00aaaa', '#aa0000', '#aa00aa', 
   '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff', '#ffff55', '#ffffff'];
 // xterm.js's names of the ANSI colours, in ANSI order.
 const kAnsiNames = ['black', 'red', 'green', 'yellow', 'blue', 'magenta', 'cyan', 'white'];
-
-// The graphs on a canvas over the terminal; ?imagenes=sixel leaves them to
-// the terminal's sixel pictures (for comparing the two).
-const kShowsPixels = new URLSearchParams(location.search).get('imagenes') !== 'sixel';
 
 // Where the program finds its help (its ProgramPath) and keeps its files.
 const kHome = '/curvana';
@@ -50,8 +45,6 @@ const term = new Terminal({
 });
 const fit = new FitAddon();
 term.loadAddon(fit);
-const images = new ImageAddon({ sixelPaletteLimit: 256, enableSizeReports: true });
-term.loadAddon(images);
 term.open(screen);
 fit.fit();
 
@@ -97,7 +90,7 @@ async function start({ args = [], files = {}, recording = null } = {}) {
   if (current) current.port.close();
   end.hidden = true;
   term.reset();
-  const port = new TerminalPort(term, cellSize, { showsPixels: kShowsPixels });
+  const port = new TerminalPort(term, cellSize);
   const run = { port, recording, exited: false };
   current = run;
   const help = await helpChain;
@@ -210,6 +203,6 @@ document.addEventListener('drop', (e) => {
 screen.addEventListener('contextmenu', (e) => e.preventDefault());
 
 // For the page's tests and measures.
-window.curvanaPage = { term, images, start, cellSize, get run() { return current; } };
+window.curvanaPage = { term, start, cellSize, get run() { return current; } };
 
 startFromAddress();

@@ -5,16 +5,14 @@
 // or when its time runs out; a closed port (its program was left behind for
 // a new one) never wakes its program again. The program's graphs are
 // pictures of colour numbers that the port draws on a canvas over the
-// terminal's cells, enlarged by nearest pixels (showsPixels: false leaves
-// them to the terminal's sixel pictures instead).
+// terminal's cells, enlarged by nearest pixels.
 
 const encoder = new TextEncoder();
 
 export class TerminalPort {
-  constructor(term, cellSize, { showsPixels = true } = {}) {
+  constructor(term, cellSize) {
     this.term = term;
     this.cellSize = cellSize;  // () => [width, height] of a cell in pixels
-    this.showsPixels = showsPixels;
     this.picture = null;  // the canvas of the program's picture, once it has shown one
     this.chunks = [];
     this.size_ = 0;

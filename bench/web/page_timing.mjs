@@ -1,9 +1,8 @@
 // The browser edition's speed and size, side by side in one run, in headless
 // Debian chromium against a local server: load to the first screen, a key to
-// its screen change, F2 to the finished picture at 1x and 2x on the canvas
-// and as a sixel picture (?imagenes=sixel), the formula evaluator in the page
-// and natively, and the site's size raw and compressed. Medians with min and
-// max over ROUNDS rounds (9 by default).
+// its screen change, F2 to the finished picture at 1x and 2x, the formula
+// evaluator in the page and natively, and the site's size raw and
+// compressed. Medians with min and max over ROUNDS rounds (9 by default).
 //
 // Usage: node bench/web/page_timing.mjs [ROUNDS]   (after scripts/build-web.sh
 // and the bench preset's formula_timing: cmake --build --preset bench
@@ -23,8 +22,9 @@ const stats = (values) => {
 };
 
 // Times in the page from a key's keydown to the terminal's first render in
-// which `done` holds (xterm.js renders the rows, and the image addon its
-// pictures, in its render pass).
+// which `done` holds (xterm.js renders the rows in its render pass; the
+// program's picture is drawn on its canvas before the terminal renders the
+// cleared cells under it).
 async function keyToFrame(page, key, done) {
   await page.evaluate((doneText) => {
     const done = eval(doneText);
@@ -46,59 +46,11 @@ async function keyToFrame(page, key, done) {
 const hasText = (wanted) => `() => { const t = window.curvanaPage.term, b = t.buffer.active;
   for (let y = 0; y < t.rows; ++y) if (b.getLine(b.viewportY + y).translateToString(true).includes(${JSON.stringify(wanted)})) return true;
   return false; }`;
-// A picture is finished when it is on the page: the program's canvas
-// shown, or (with ?imagenes=sixel) the image addon's picture in a cell.
-const pictureShown = {
-  canvas: `() => !!document.querySelector('canvas.grafica:not([hidden])')`,
-  sixel: `() => { const { term, images } = window.curvanaPage;
-    for (let y = 0; y < term.rows; ++y) for (let x = 0; x < term.cols; ++x)
-      if (images.getImageAtBufferCell(x, term.buffer.active.viewportY + y)) return true;
-    return false; }`,
-};
-// The picture's own size in pixels, and the size it is shown at (CSS pixels).
-const pictureSize = {
-  canvas: `(() => { const c = document.querySelector('canvas.grafica');
-    return [c.width, c.height, parseFloat(c.style.width), parseFloat(c.style.height)]; })()`,
-  sixel: `(() => { const { term, images } = window.curvanaPage;
-    for (let y = 0; y < term.rows; ++y) for (let x = 0; x < term.cols; ++x) {
-      const c = images.getImageAtBufferCell(x, y); if (c) return [c.width, c.height]; } })()`,
-};
-
-async function addFormula(page, formula) {
-  await page.keyboard.press('Alt+f');
-  await waitForText(page, 'Agregar');
-  await page.keyboard.press('a');
-  await waitForText(page, 'Fórmula');
-  await page.keyboard.type(formula);
-  await page.keyboard.press('Enter');
-  await waitForText(page, `   ${formula}`);
-}
-
-// F2 to the finished picture, rounds times, for each way of showing it,
-// alternating between them so that both meet the same load.
-async function graphFigures(browser, server, scale) {
-  const pages = {};
-  for (const way of ['canvas', 'sixel']) {
-    pages[way] = await openPage(browser, server, { scale, query: way === 'sixel' ? '?imagenes=sixel' : '' });
-    await waitForFirstScreen(pages[way]);
-    await addFormula(pages[way], 'SEN(X)*EXP(-X/5)');
-  }
-  const times = { canvas: [], sixel: [] };
-  const sizes = {};
-  for (let i = 0; i < rounds; ++i) {
-    for (const way of ['canvas', 'sixel']) {
-      const page = pages[way];
-      await page.bringToFront();
-      times[way].push(await keyToFrame(page, 'F2', pictureShown[way]));
-      sizes[way] ??= await page.evaluate(pictureSize[way]);
-      await page.keyboard.press('Space');
-      await waitForText(page, 'Lista de funciones');
-    }
-  }
-  for (const page of Object.values(pages)) await page.context().close();
-  return { canvas: { f2ToPictureMs: stats(times.canvas), picture: sizes.canvas },
-    sixel: { f2ToPictureMs: stats(times.sixel), picture: sizes.sixel } };
-}
+// A picture is finished when the program's canvas shows; its own size in
+// pixels, and the size it is shown at (CSS pixels).
+const pictureShown = `() => !!document.querySelector('canvas.grafica:not([hidden])')`;
+const pictureSize = `(() => { const c = document.querySelector('canvas.grafica');
+  return [c.width, c.height, parseFloat(c.style.width), parseFloat(c.style.height)]; })()`;
 
 async function pageFigures(browser, server) {
   const load = [];
@@ -119,8 +71,23 @@ async function pageFigures(browser, server) {
       await page.keyboard.press('Escape');
       await page.waitForFunction(`!(${hasText('Agregar...')})()`);
     }
+    await page.keyboard.press('Alt+f');
+    await waitForText(page, 'Agregar');
+    await page.keyboard.press('a');
+    await waitForText(page, 'Fórmula');
+    await page.keyboard.type('SEN(X)*EXP(-X/5)');
+    await page.keyboard.press('Enter');
+    await waitForText(page, '   SEN(X)');
+    const graphs = [];
+    let picture = null;
+    for (let i = 0; i < rounds; ++i) {
+      graphs.push(await keyToFrame(page, 'F2', pictureShown));
+      picture ??= await page.evaluate(pictureSize);
+      await page.keyboard.press('Space');
+      await waitForText(page, 'Lista de funciones');
+    }
+    figures[`${scale}x`] = { keyToScreenMs: stats(keys), f2ToPictureMs: stats(graphs), picture };
     await page.context().close();
-    figures[`${scale}x`] = { keyToScreenMs: stats(keys), ...await graphFigures(browser, server, scale) };
   }
   return figures;
 }

@@ -16,9 +16,9 @@ namespace {
 // the input queue (inputSize, takeInput), waitInput(ms), which resolves on
 // input, on a change of size or after ms (never for -1), size() as
 // [columns, rows, pixel width, pixel height], takeResized(), and its own
-// pictures: showsPixels, showPixels(colour numbers, width, height, palette
-// as 16 RGB triples, left, top, shown width, shown height), which copies
-// what it is given, and removePixels().
+// pictures: showPixels(colour numbers, width, height, palette as 16 RGB
+// triples, left, top, shown width, shown height), which copies what it is
+// given, and removePixels().
 EM_JS(int, PageHasTerminal, (), { return Module.pageTerminal ? 1 : 0; });
 EM_JS(void, PageWrite, (const char* data, int size),
       { Module.pageTerminal.write(HEAPU8.slice(data, data + size)); });
@@ -29,7 +29,6 @@ EM_ASYNC_JS(void, PageWaitInput, (int timeoutMs),
             { await Module.pageTerminal.waitInput(timeoutMs); });
 EM_JS(void, PageSize, (int* out), { HEAP32.set(Module.pageTerminal.size(), out >> 2); });
 EM_JS(int, PageTakeResized, (), { return Module.pageTerminal.takeResized() ? 1 : 0; });
-EM_JS(int, PageShowsPixels, (), { return Module.pageTerminal.showsPixels ? 1 : 0; });
 EM_JS(void, PageShowPixels,
       (const std::uint8_t* pixels, int width, int height, const std::uint8_t* palette, int left,
        int top, int shownWidth, int shownHeight),
@@ -68,7 +67,8 @@ BrowserTerminal::BrowserTerminal() {
   facts_.colors = ChooseColorDepth(kXtermJs, "xterm-256color", "truecolor");
   // xterm.js reads and writes UTF-8 only.
   facts_.charset = {Codeset::kUtf8, kXtermJs.lineDrawing};
-  facts_.showsPixels = PageShowsPixels() != 0;
+  // Its pictures are the page's canvas.
+  facts_.showsPixels = true;
   // The picture questions are asked when the first picture is shown, as on
   // the tty.
   facts_.pictureAnswers = false;

@@ -40,8 +40,7 @@ class BrowserTerminal final : public TextTerminal {
   TerminalSize Size() const override;
   TerminalAnswers Ask(std::string_view queries) override;
   const TerminalFacts& Facts() const override { return facts_; }
-  // The page shows pictures itself (a canvas over the terminal) where it
-  // says so in showsPixels.
+  // The page shows pictures itself, on a canvas over the terminal.
   void ShowPixels(const PixelPicture& picture) override;
   void RemovePixels() override;
 
