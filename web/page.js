@@ -55,10 +55,17 @@ const kEscKey = new TextEncoder().encode('\x1b[27u');
 term.attachCustomKeyEventHandler((event) => {
   const lone = event.key === 'Escape' && !event.altKey && !event.ctrlKey && !event.metaKey &&
     !event.shiftKey;
+  if (event.type === 'keydown' && current) current.touched = true;
   if (!lone) return true;
   if (event.type === 'keydown' && current) current.port.push(kEscKey);
   return false;
 });
+// A run the user has pressed a key, clicked or pasted in has work in it.
+for (const type of ['mousedown', 'paste', 'wheel']) {
+  screen.addEventListener(type, () => {
+    if (current) current.touched = true;
+  }, { capture: true, passive: true });
+}
 
 // The pixel size of one cell, from the laid-out screen of the terminal.
 function cellSize() {
@@ -91,7 +98,7 @@ async function start({ args = [], files = {}, recording = null } = {}) {
   end.hidden = true;
   term.reset();
   const port = new TerminalPort(term, cellSize);
-  const run = { port, recording, exited: false };
+  const run = { port, recording, exited: false, touched: false };
   current = run;
   const help = await helpChain;
   const module = {
@@ -179,9 +186,24 @@ async function startFromAddress() {
   return start({ args: [`/R${name}`] });
 }
 
-document.getElementById('grabar').addEventListener('click', () => {
+// Recording starts the program again: a run with work in it is ended only
+// once the user says so.
+function startRecording() {
   const name = recordingName(new Date());
   start({ args: [`/G${name}`], recording: name });
+}
+const askRecording = document.getElementById('pregunta-grabar');
+document.getElementById('grabar').addEventListener('click', () => {
+  if (current && current.touched && !current.exited) {
+    askRecording.returnValue = '';
+    askRecording.showModal();
+  } else {
+    startRecording();
+  }
+});
+askRecording.addEventListener('close', () => {
+  if (askRecording.returnValue === 'grabar') startRecording();
+  else term.focus();
 });
 const picker = document.getElementById('fichero');
 document.getElementById('reproducir').addEventListener('click', () => picker.click());

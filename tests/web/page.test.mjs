@@ -230,6 +230,27 @@ describe('the page', () => {
       'pixels that differ between the page and curvana-render --replay');
   });
 
+  test('Grabar asks before it ends a session with work in it, and a fresh one not', async () => {
+    const page = await open();
+    await waitForFirstScreen(page);
+    await addFormula(page, kFormula);
+    await page.click('#grabar');
+    await page.waitForSelector('#pregunta-grabar[open]');
+    assert.match(await page.textContent('#pregunta-grabar'), /se perderán/);
+    await page.click('#pregunta-grabar button[value=cancelar]');
+    await page.waitForSelector('#pregunta-grabar:not([open])', { state: 'attached' });
+    assert.equal(await page.textContent('#estado'), '');
+    await waitForText(page, `   ${kFormula}`);  // the session goes on
+    await page.click('#grabar');
+    await page.click('#pregunta-grabar button[value=grabar]');
+    await waitForText(page, 'Grabando');
+    assert.match(await page.textContent('#estado'), /^Grabando en curvana-\d{8}-\d{4}\.rec$/);
+    // The new run has no work in it yet: Grabar starts again at once.
+    await page.click('#grabar');
+    await waitForText(page, 'Grabando');
+    assert.equal(await page.isVisible('#pregunta-grabar'), false);
+  });
+
   test('a native recording plays on the page to its recorded end, from the address and dropped', async () => {
     const recording = path.join(server.dir, 'native.rec');
     await recordNatively(recording, [
