@@ -61,6 +61,20 @@ async function addFormula(page, formula) {
   await waitForText(page, `   ${formula}`);
 }
 
+// The middle of cell (x, y) of the program's 80 x 25 screen, in the page's
+// pixels, where the terminal shows it.
+async function screenCell(page, x, y) {
+  const terminal = await page.evaluate(() => {
+    const { term, cellSize } = window.curvanaPage;
+    const box = document.querySelector('.xterm-screen').getBoundingClientRect();
+    const [w, h] = cellSize();
+    return { cols: term.cols, rows: term.rows, left: box.left, top: box.top, w, h };
+  });
+  const placement = firstScreen(terminal.cols, terminal.rows);
+  return { x: terminal.left + (placement.x + x + 0.5) * terminal.w,
+    y: terminal.top + (terminalRow(placement, y) + 0.5) * terminal.h };
+}
+
 // The pixels of a picture that differ from another's of the same size.
 const differing = (a, b) => a.filter((rgb, i) => rgb !== b[i]).length;
 
@@ -68,7 +82,9 @@ const ended = (page) => page.waitForSelector('#fin:not([hidden])', { timeout: 20
 
 describe('the page', () => {
   test('shows the first screen of the in-memory driver, cell by cell and in its colours', async () => {
-    for (const [width, height] of [[1000, 700], [700, 420]]) {
+    // Windows of 83 x 27, 89 x 25, 86 x 24 and 83 x 23 cells: the shorter
+    // two show the screen without its lowest desktop rows.
+    for (const [width, height] of [[1000, 700], [700, 420], [520, 300], [500, 290]]) {
       const page = await open({ width, height });
       await waitForFirstScreen(page);
       const shown = await page.evaluate(() => {
@@ -175,15 +191,7 @@ describe('the page', () => {
     await addFormula(page, kFormula);
     // The step P of 0.000005 takes the whole budget of samples: a drawing
     // of some tenths of a second.
-    const p = await page.evaluate(() => {
-      const { term, cellSize } = window.curvanaPage;
-      const box = document.querySelector('.xterm-screen').getBoundingClientRect();
-      const [w, h] = cellSize();
-      // The field P of the data pane.
-      const x = Math.floor((term.cols - 80) / 2) + 35;
-      const y = Math.floor((term.rows - 25) / 2) + 11;
-      return { x: box.left + (x + 0.5) * w, y: box.top + (y + 0.5) * h };
-    });
+    const p = await screenCell(page, 35, 11);  // the field P of the data pane
     await page.mouse.click(p.x, p.y);
     await page.keyboard.press('End');
     for (let i = 0; i < 4; ++i) await page.keyboard.press('Backspace');
@@ -296,17 +304,50 @@ describe('the page', () => {
     const started = Date.now();
     await page.evaluate(() => 1);
     assert.ok(Date.now() - started < 1000, 'the page answers');
-    const panel = await page.evaluate(() => {
-      const { term, cellSize } = window.curvanaPage;
-      const box = document.querySelector('.xterm-screen').getBoundingClientRect();
-      const [w, h] = cellSize();
-      // The panel's cell at the bottom right of the centred 80 x 25 screen.
-      const x = Math.floor((term.cols - 80) / 2) + 75;
-      const y = Math.floor((term.rows - 25) / 2) + 24;
-      return { x: box.left + (x + 0.5) * w, y: box.top + (y + 0.5) * h };
-    });
+    const panel = await screenCell(page, 75, 24);  // the panel at the bottom right
     await page.mouse.dblclick(panel.x, panel.y);
     await waitForText(page, '¿Desea terminar la reproducción?');
+  });
+
+  test('the wheel scrolls the help text; a paste goes into the formula as text', async () => {
+    const page = await open();
+    await waitForFirstScreen(page);
+    // Ayuda|General, then its second link, the long tree of the menus.
+    await page.keyboard.press('Alt+a');
+    await waitForText(page, 'General');
+    await page.keyboard.press('Enter');
+    await waitForText(page, 'Menús del programa');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await waitForText(page, 'El programa tiene el siguiente árbol de menús');
+    const text = await screenCell(page, 20, 10);
+    await page.mouse.move(text.x, text.y);
+    await page.mouse.wheel(0, 100);
+    await waitForText(page, 'Barra de menús');
+    assert.ok(!(await screenText(page)).includes('El programa tiene el siguiente árbol'), 'scrolled down');
+    await page.mouse.wheel(0, -100);
+    await waitForText(page, 'El programa tiene el siguiente árbol de menús');
+    await page.keyboard.press('Escape');
+    await waitForText(page, 'F1 Ayuda');
+
+    // A paste reaches the terminal as the browser's paste event; the
+    // terminal brackets it (the program asks it to), so its newline presses
+    // no Enter, and the text is typed into the dialog's line.
+    await page.keyboard.press('Alt+f');
+    await waitForText(page, 'Agregar');
+    await page.keyboard.press('a');
+    await waitForText(page, 'Fórmula');
+    await page.evaluate(() => {
+      const clipboardData = new DataTransfer();
+      clipboardData.setData('text/plain', 'SEN(X)*\nEXP(-X/5)');
+      document.querySelector('.xterm-helper-textarea').dispatchEvent(
+        new ClipboardEvent('paste', { clipboardData, bubbles: true, cancelable: true }));
+    });
+    await waitForText(page, `   ${kFormula} `);
+    assert.ok((await screenText(page)).includes('Fórmula'), 'the dialog is still open');
+    await page.keyboard.press('Enter');
+    await waitForText(page, `   ${kFormula}`);
+    await page.waitForFunction(() => !document.querySelector('.xterm-screen').textContent.includes('Fórmula'));
   });
 
   test('resizing the window lays the screen out again; a small one shows the notice', async () => {
@@ -314,8 +355,13 @@ describe('the page', () => {
     await waitForFirstScreen(page);
     const size = () => page.evaluate(() => [window.curvanaPage.term.cols, window.curvanaPage.term.rows]);
     const before = await size();
-    await page.setViewportSize({ width: 420, height: 260 });
-    await waitForText(page, 'Amplíe el terminal');
+    // 70 x 22 and 81 x 22 cells: too small; 83 x 23 shows the screen.
+    for (const [width, height] of [[420, 260], [490, 280]]) {
+      await page.setViewportSize({ width, height });
+      await waitForText(page, 'Amplíe el terminal');
+      await page.setViewportSize({ width: 500, height: 290 });
+      await waitForFirstScreen(page);
+    }
     await page.setViewportSize({ width: 1300, height: 600 });
     await waitForFirstScreen(page);
     const after = await size();
