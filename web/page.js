@@ -223,6 +223,10 @@ document.addEventListener('drop', (e) => {
   playFile(e.dataTransfer.files[0]);
 });
 screen.addEventListener('contextmenu', (e) => e.preventDefault());
+// A press on the controls' bar, its buttons and link included, leaves the
+// keyboard with the terminal (their clicks still act): else the next F1 or
+// Alt-F would go to the browser (its help, its menu) instead of the program.
+document.getElementById('mandos').addEventListener('mousedown', (e) => e.preventDefault());
 
 // For the page's tests and measures.
 window.curvanaPage = { term, start, cellSize, get run() { return current; } };

@@ -50,11 +50,49 @@ export async function launch() {
   });
 }
 
+// A virtual X server of its own (Xvfb picks a free display and tells its
+// number), with chromium in a window on it, and xdotool to send it real key
+// and mouse events, which the browser sees as a user's (its own shortcuts
+// included). No window manager runs: windowFocus gives the window the
+// keyboard.
+export async function launchWindowed() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const number = await new Promise((resolve, reject) => {
+    xvfb.stdio[3].once('data', (data) => resolve(String(data).trim()));
+    xvfb.once('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
+  });
+  const env = { ...process.env, DISPLAY: `:${number}` };
+  const xdotool = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
+  let browser;
+  try {
+    browser = await chromium.launch({
+      executablePath: chromiumPath(), headless: false, env,
+      args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-sync',
+        '--disable-component-update', '--window-position=0,0', '--window-size=1100,800'],
+    });
+  } catch (error) {
+    xvfb.kill();
+    throw error;
+  }
+  return {
+    browser,
+    xdotool,
+    windowFocus: () => xdotool('windowfocus', '--sync', xdotool('search', '--onlyvisible', '--class', 'chromium')
+      .split('\n').pop()),
+    async close() {
+      await browser.close();
+      xvfb.kill();
+    },
+  };
+}
+
 // A page of a new context (a new empty profile) that records every request
 // that leaves the site's origin (data: and blob: stay in the page).
+// (A windowed browser's page takes the window's size: viewport null.)
 export async function openPage(browser, server, { query = '', width = 1000, height = 700, scale = 1 } = {}) {
-  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale,
-    acceptDownloads: true });
+  const context = await browser.newContext({ viewport: width ? { width, height } : null,
+    deviceScaleFactor: width ? scale : undefined, acceptDownloads: true });
   const page = await context.newPage();
   const origin = new URL(server.url).origin;
   page.outside = [];
