@@ -11,7 +11,9 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { launch, openPage, root, serveSite, site, waitForFirstScreen, waitForText } from '../../tests/web/harness.mjs';
+import {
+  addFormula, launch, openPage, root, serveSite, site, waitForFirstScreen, waitForText,
+} from '../../tests/web/harness.mjs';
 
 const rounds = Number(process.argv[2] || 9);
 const stats = (values) => {
@@ -71,13 +73,7 @@ async function pageFigures(browser, server) {
       await page.keyboard.press('Escape');
       await page.waitForFunction(`!(${hasText('Agregar...')})()`);
     }
-    await page.keyboard.press('Alt+f');
-    await waitForText(page, 'Agregar');
-    await page.keyboard.press('a');
-    await waitForText(page, 'Fórmula');
-    await page.keyboard.type('SEN(X)*EXP(-X/5)');
-    await page.keyboard.press('Enter');
-    await waitForText(page, '   SEN(X)');
+    await addFormula(page, 'SEN(X)*EXP(-X/5)');
     const graphs = [];
     let picture = null;
     for (let i = 0; i < rounds; ++i) {

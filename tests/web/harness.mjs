@@ -77,6 +77,7 @@ export async function launchWindowed() {
   }
   return {
     browser,
+    display: env.DISPLAY,
     xdotool,
     windowFocus: () => xdotool('windowfocus', '--sync', xdotool('search', '--onlyvisible', '--class', 'chromium')
       .split('\n').pop()),
@@ -130,6 +131,17 @@ export async function waitForText(page, text, timeout = 10000) {
     }
     return false;
   }, [text].flat(), { timeout, polling: 10 });
+}
+
+// Adds a formula through Funciones|Agregar.
+export async function addFormula(page, formula) {
+  await page.keyboard.press('Alt+f');
+  await waitForText(page, 'Agregar');
+  await page.keyboard.press('a');
+  await waitForText(page, 'Fórmula');
+  await page.keyboard.type(formula);
+  await page.keyboard.press('Enter');
+  await waitForText(page, `   ${formula}`);
 }
 
 // The first screen of the program: the menu bar is drawn.

@@ -8,8 +8,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, afterEach, before, describe, test } from 'node:test';
 import {
-  launch, openPage, pngPixels, screenText, serveSite, shownPicture, sleep, waitForFirstScreen, waitForPicture,
-  waitForText,
+  addFormula, launch, openPage, pngPixels, screenText, serveSite, shownPicture, sleep, waitForFirstScreen,
+  waitForPicture, waitForText,
 } from './harness.mjs';
 import {
   firstScreen, recordNatively, renderPicture, replayPictures, terminalRow,
@@ -48,17 +48,6 @@ async function open(options) {
   const page = await openPage(browser, server, options);
   pages.push(page);
   return page;
-}
-
-// Adds a formula through Funciones|Agregar.
-async function addFormula(page, formula) {
-  await page.keyboard.press('Alt+f');
-  await waitForText(page, 'Agregar');
-  await page.keyboard.press('a');
-  await waitForText(page, 'Fórmula');
-  await page.keyboard.type(formula);
-  await page.keyboard.press('Enter');
-  await waitForText(page, `   ${formula}`);
 }
 
 // The middle of cell (x, y) of the program's 80 x 25 screen, in the page's
