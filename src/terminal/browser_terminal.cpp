@@ -8,6 +8,7 @@
 #include "terminal/clock.h"
 #include "terminal/color_depth.h"
 #include "terminal/glyph_table.h"
+#include "terminal/terminal_texts.h"
 
 namespace curvana {
 namespace {
@@ -57,7 +58,7 @@ const TerminfoEntry kXtermJs = {true, 256, true, true, Vt100LineDrawing()};
 
 std::unique_ptr<TextTerminal> OpenTerminal(std::string* error) {
   if (!PageHasTerminal()) {
-    if (error) *error = "the page has no terminal";
+    if (error) *error = TerminalText(TerminalTextId::kNoPageTerminal);
     return nullptr;
   }
   return std::make_unique<BrowserTerminal>();
@@ -67,11 +68,8 @@ BrowserTerminal::BrowserTerminal() {
   facts_.colors = ChooseColorDepth(kXtermJs, "xterm-256color", "truecolor");
   // xterm.js reads and writes UTF-8 only.
   facts_.charset = {Codeset::kUtf8, kXtermJs.lineDrawing};
-  // Its pictures are the page's canvas.
+  // Its pictures are the page's canvas: no picture question is asked.
   facts_.showsPixels = true;
-  // The picture questions are asked when the first picture is shown, as on
-  // the tty.
-  facts_.pictureAnswers = false;
 }
 
 BrowserTerminal::~BrowserTerminal() {

@@ -17,6 +17,7 @@ std::string_view TerminalText(TerminalTextId id) {
       "completa",
       "el terminal ya está abierto en este programa",
       "no pudo prepararse el aviso de las señales",
+      "la página no le ha dado un terminal al programa",
   };
   static_assert(std::size(kTexts) == static_cast<std::size_t>(TerminalTextId::kCount));
   return kTexts[static_cast<std::size_t>(id)];

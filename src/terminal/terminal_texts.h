@@ -15,6 +15,7 @@ enum class TerminalTextId {
   kNoCursorAfter,
   kAlreadyOpen,
   kNoSignalPipe,  // followed by ": " and the system's reason
+  kNoPageTerminal,  // the browser edition started by a page that gave it no terminal
   kCount,         // the number of texts
 };
 
