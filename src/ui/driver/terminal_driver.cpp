@@ -65,7 +65,7 @@ void TerminalDriver::Pause(int timeoutMs) {
     FollowSignals();
     const std::uint64_t now = NowMs();
     decoder_.Expire(now);
-    if (decoder_.HasEvent() || quitRequested_ || now >= until) return;
+    if (decoder_.HasEvent() || HeldBehindNotice() || quitRequested_ || now >= until) return;
     Pump(static_cast<int>(until - now), now);
   }
 }
@@ -104,7 +104,19 @@ void TerminalDriver::ReadSize() {
   output_.Resize(size.columns, size.rows);
 }
 
+bool TerminalDriver::HeldBehindNotice() const {
+  return heldButtons_ != 0 && !suspended_ && !output_.Fits();
+}
+
 bool TerminalDriver::TakeEvent(TEvent& event) {
+  if (HeldBehindNotice()) {
+    // Nothing may go on repeating or dragging behind the notice.
+    event = TEvent{};
+    event.what = evMouseUp;
+    event.mouse.where = heldAt_;
+    heldButtons_ = 0;
+    return true;
+  }
   while (decoder_.Next(event)) {
     // While suspended a picture covers the terminal, whatever its size: a
     // press anywhere on it counts, held at the screen's edge.
@@ -121,6 +133,10 @@ bool TerminalDriver::TakeEvent(TEvent& event) {
     const bool pointed = event.what == evMouseDown || event.what == evMouseWheel;
     if (pointed && !cell && !suspended_) continue;
     at = cell ? *cell : output_.NearestScreenCell(at);
+    if (event.what & (evMouseDown | evMouseUp | evMouseMove)) {
+      heldButtons_ = event.mouse.buttons;
+      heldAt_ = at;
+    }
     return true;
   }
   return false;

@@ -49,6 +49,8 @@ class TerminalDriver final : public Display, public EventSource {
   // While the notice shows, every key, paste and mouse event is dropped:
   // none acts on a screen the user cannot see, and none is delivered later;
   // Alt-X and Ctrl-C there become a quit request, and the wait ends at once.
+  // Buttons held when the notice takes the screen are released first, where
+  // the mouse was last (their own release would be dropped).
   bool Wait(TEvent& event, int timeoutMs) override;
   std::uint64_t NowMs() override { return Terminal::NowMs(); }
   void Pause(int timeoutMs) override;
@@ -63,12 +65,16 @@ class TerminalDriver final : public Display, public EventSource {
   void FollowCharset();
   void ReadSize();
   bool TakeEvent(TEvent& event);
+  // Whether buttons are held while the notice shows (see Wait).
+  bool HeldBehindNotice() const;
 
   Terminal& terminal_;
   TerminalScreen output_;
   InputDecoder decoder_;
   bool suspended_ = false;
   bool quitRequested_ = false;
+  std::uint8_t heldButtons_ = 0;  // as the last mouse event delivered left them
+  TPoint heldAt_;
 };
 
 }  // namespace curvana

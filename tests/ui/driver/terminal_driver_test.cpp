@@ -76,7 +76,8 @@ TEST_F(TerminalDriverTest, CentredMouse) {
 
 // While suspended (a picture is shown) a press anywhere on the terminal is
 // a press, held at the screen's edge, also where the terminal is too small
-// for the screen; after Resume the margin drops presses again.
+// for the screen; after Resume the margin drops presses again, and the
+// notice releases the button still held.
 TEST_F(TerminalDriverTest, SuspendedScreenTakesPressesAnywhere) {
   struct Case {
     unsigned short rows, columns;
@@ -101,6 +102,11 @@ TEST_F(TerminalDriverTest, SuspendedScreenTakesPressesAnywhere) {
     EXPECT_EQ(e.what, evMouseDown);
     EXPECT_EQ(e.mouse.where, c.where);
     driver->Resume();
+    if (c.columns < 80) {
+      ASSERT_TRUE(driver->Wait(e, 1000));
+      EXPECT_EQ(e.what, evMouseUp);
+      EXPECT_EQ(e.mouse.where, c.where);
+    }
     Type(c.press);
     EXPECT_FALSE(driver->Wait(e, 50));
     driver.reset();
@@ -174,6 +180,45 @@ TEST_F(TerminalDriverTest, ResizeIsShownAtOnceAndNothingActsBehindTheNotice) {
   Type("\x1b[<0;1;23M");  // the terminal's last row is the status line
   ASSERT_TRUE(driver->Wait(e, 1000));
   EXPECT_EQ(e.mouse.where, (TPoint{0, 24}));
+}
+
+// Buttons held when the notice takes the screen are released there, where
+// the mouse was last: nothing goes on repeating or dragging behind it, and
+// their own release, dropped behind it, is not waited for. Buttons already
+// released get no second release.
+TEST_F(TerminalDriverTest, ButtonsHeldWhenTheNoticeComesAreReleased) {
+  auto terminal = OpenTerminal();
+  ASSERT_TRUE(terminal);
+  auto driver = std::make_unique<TerminalDriver>(*terminal);
+  const auto resize = [&](unsigned short rows, unsigned short columns) {
+    winsize size = {rows, columns, 0, 0};
+    ioctl(master_, TIOCSWINSZ, &size);
+    raise(SIGWINCH);
+  };
+  TEvent e;
+  Type("\x1b[<0;15;5M\x1b[<0;15;5m");  // a click at (4, 2)
+  ASSERT_TRUE(driver->Wait(e, 1000));
+  ASSERT_TRUE(driver->Wait(e, 1000));
+  EXPECT_EQ(e.what, evMouseUp);
+  resize(20, 60);
+  EXPECT_FALSE(driver->Wait(e, 50));
+  resize(30, 100);
+  EXPECT_FALSE(driver->Wait(e, 50));
+
+  Type("\x1b[<0;15;5M\x1b[<32;17;6M");  // pressed at (4, 2), dragged to (6, 3)
+  ASSERT_TRUE(driver->Wait(e, 1000));
+  EXPECT_EQ(e.what, evMouseDown);
+  ASSERT_TRUE(driver->Wait(e, 1000));
+  EXPECT_EQ(e.what, evMouseMove);
+  resize(20, 60);
+  ASSERT_TRUE(driver->Wait(e, 1000));
+  EXPECT_EQ(e.what, evMouseUp);
+  EXPECT_EQ(e.mouse.buttons, 0);
+  EXPECT_EQ(e.mouse.where, (TPoint{6, 3}));
+  Type("\x1b[<0;20;7m");
+  EXPECT_FALSE(driver->Wait(e, 50));
+  resize(30, 100);
+  EXPECT_FALSE(driver->Wait(e, 50));
 }
 
 // The screen drawn before the terminal's first answers is in the locale's
