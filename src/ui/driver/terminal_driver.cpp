@@ -62,7 +62,7 @@ bool TerminalDriver::Wait(TEvent& event, int timeoutMs) {
 void TerminalDriver::Pause(int timeoutMs) {
   const std::uint64_t until = NowMs() + static_cast<std::uint64_t>(std::max(timeoutMs, 0));
   while (true) {
-    FollowSignals();
+    if (FollowSignals()) return;
     const std::uint64_t now = NowMs();
     decoder_.Expire(now);
     if (decoder_.HasEvent() || HeldBehindNotice() || quitRequested_ || now >= until) return;
@@ -91,12 +91,13 @@ void TerminalDriver::FollowCharset() {
   Flush();  // the screen drawn in the locale's form is repainted in the terminal's
 }
 
-void TerminalDriver::FollowSignals() {
+bool TerminalDriver::FollowSignals() {
   const bool continued = terminal_.TakeContinued();
-  if (!terminal_.TakeResized() && !continued) return;
+  if (!terminal_.TakeResized() && !continued) return false;
   ReadSize();
   if (continued) output_.Invalidate();
   Flush();  // a resize is shown at once, whether or not the program draws
+  return true;
 }
 
 void TerminalDriver::ReadSize() {

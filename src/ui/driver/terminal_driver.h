@@ -60,7 +60,8 @@ class TerminalDriver final : public Display, public EventSource {
   // Reads what arrives within waitMs of nowMs (-1: until something does;
   // sooner when the decoder has a sequence to settle) and decodes it.
   void Pump(int waitMs, std::uint64_t nowMs);
-  void FollowSignals();
+  // Shows a resize or a continue after a stop; true when there was one.
+  bool FollowSignals();
   // Takes the charset the terminal's first answers settled.
   void FollowCharset();
   void ReadSize();

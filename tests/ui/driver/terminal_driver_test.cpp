@@ -221,6 +221,24 @@ TEST_F(TerminalDriverTest, ButtonsHeldWhenTheNoticeComesAreReleased) {
   EXPECT_FALSE(driver->Wait(e, 50));
 }
 
+// A pause ends early at a resize, so that the program can fit what it shows
+// beside the text screen (a picture) to the new size; the text screen
+// itself is repainted at once.
+TEST_F(TerminalDriverTest, APauseEndsAtAResize) {
+  auto terminal = OpenTerminal();
+  ASSERT_TRUE(terminal);
+  auto driver = std::make_unique<TerminalDriver>(*terminal);
+  driver->Flush();
+  Written();
+  winsize larger = {40, 120, 0, 0};
+  ioctl(master_, TIOCSWINSZ, &larger);
+  raise(SIGWINCH);
+  const std::uint64_t start = Terminal::NowMs();
+  driver->Pause(5000);
+  EXPECT_LT(Terminal::NowMs() - start, 5000u);
+  EXPECT_EQ(Written().rfind("\x1b[0m\x1b[2J", 0), 0u);
+}
+
 // The screen drawn before the terminal's first answers is in the locale's
 // charset; an answer that tells another repaints it whole in that one, and
 // typed characters are read in it: a UTF-8 terminal under LANG=C gets its
