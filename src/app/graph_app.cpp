@@ -61,8 +61,7 @@ TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& 
       showHelp([this](std::uint16_t context) { ShowHelp(*this, context); }),
       textScreen_(std::make_unique<AppTextScreen>(*this)) {
   if (found.MaxX > 0 && terminal != nullptr) {
-    // On the program's own clock, the events' time base, as the pane is
-    // watched between events.
+    // The pane is watched on the events' clock, the program's one time base.
     graphics_ = std::make_unique<GraphicsMode>(*textScreen_, *terminal, found.Caps,
                                                [this] { return queue_.Source().NowMs(); });
   }
