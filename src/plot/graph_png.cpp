@@ -216,7 +216,8 @@ std::vector<std::uint8_t> EncodeGraphPng(const std::uint8_t* pixels, int width, 
     // the first row has nothing above it.
     for (int i = 0; i < rowLength;) {
       const int limit = std::min(kMaxMatch, rowLength - i);
-      const int above = y > 0 && aboveInReach ? Same(row.data() + i, previous.data() + i, limit) : 0;
+      const int above =
+          y > 0 && aboveInReach ? Same(row.data() + i, previous.data() + i, limit) : 0;
       const int run = i > 0 && above < limit ? Same(row.data() + i, row.data() + i - 1, limit) : 0;
       if (std::max(above, run) < kMinMatch) {
         block.Literal(row[static_cast<std::size_t>(i++)]);

@@ -144,7 +144,11 @@ TEST_F(RecorderGraphTest, ThePictureFollowsTheTerminalDuringARecordedPause) {
     std::uint64_t within;  // ms after the change
   };
   const Case cases[] = {
-      {"a resize", false, [](MemoryTerminal& t) { t.size = {100, 30, 1000, 600}; }, 1},
+      {"a resize", false,
+       [](MemoryTerminal& t) {
+         t.size = {100, 30, 1000, 600};
+       },
+       1},
       {"a stop and continue", false, [](MemoryTerminal& t) { ++t.continues; }, 1},
       {"another tmux window chosen", true, [](MemoryTerminal& t) { t.pane->windowShown = false; },
        GraphicsMode::kPanePollMs + 1},

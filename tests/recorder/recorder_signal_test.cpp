@@ -108,11 +108,8 @@ TEST_F(RecorderSignalTest, ARecordingKilledOutrightKeepsWhatCameBeforeItsLastSec
        },
        false, false, CommandEntry(0, cmCalculator)},
       // Within the first second: the help window waits for its first event.
-      {"the help opens",
-       [](MemoryDriver& in) {
-         in.PushKey(kbF1);
-       },
-       false, true, CommandEntry(0, cmHelpRequest)},
+      {"the help opens", [](MemoryDriver& in) { in.PushKey(kbF1); }, false, true,
+       CommandEntry(0, cmHelpRequest)},
       // Within a second of the formula's dialog: the graph is drawn next.
       {"a graph is shown",
        [](MemoryDriver& in) {

@@ -157,8 +157,8 @@ class TmuxPanesTest : public ::testing::TestWithParam<PanesCase> {
   // Makes the other pane the active one, or the program's again.
   void ChooseOtherPane(bool other) {
     const bool sideBySide = GetParam().layout == Layout::kSideBySide;
-    tmux_.Tmux({"select-pane", "-t", "e2e",
-                sideBySide ? (other ? "-L" : "-R") : (other ? "-U" : "-D")});
+    tmux_.Tmux(
+        {"select-pane", "-t", "e2e", sideBySide ? (other ? "-L" : "-R") : (other ? "-U" : "-D")});
   }
 
   // The numbers of a line of tmux's output.

@@ -287,8 +287,7 @@ TEST(KittyPresenterTest, RemoveDeletesThePictureAndTmuxWrapsEverySequence) {
     ++pieces;
   }
   EXPECT_GE(pieces, 3u);
-  const std::string remove =
-      "\x1b_Ga=d,d=I,i=" + std::to_string(kitty.ImageId()) + ",q=2\x1b\\";
+  const std::string remove = "\x1b_Ga=d,d=I,i=" + std::to_string(kitty.ImageId()) + ",q=2\x1b\\";
   EXPECT_TRUE(text.ends_with(TmuxPassthrough(CursorTo(0, 10) + remove)));
   EXPECT_TRUE(text.starts_with(Cleared(tmux)))
       << "cursor and clearing go to tmux itself";
