@@ -104,17 +104,21 @@ void DrawPicture(const RenderJob& job, GraphDevice& device, const PictureLook& l
   const TextMeasure measure = [&](std::string_view text) {
     return TextSize{device.TextWidth(text), device.TextHeight(text)};
   };
-  const std::vector<std::int64_t> shares = ShareSamples(order, kSampleBudget);
-  for (std::size_t i = 0; i < formulas.size(); ++i) {
-    const TFunctionRec& rec = formulas[i];
-    if (job.numbers) {
-      device.SetTextStyle(look.font, kHorizDir, labelSize);
+  // Every graph's numbers before any curve: with a grid each number clears
+  // its box, which must not cut a curve drawn before it.
+  if (job.numbers) {
+    device.SetTextStyle(look.font, kHorizDir, labelSize);
+    for (const TFunctionRec& rec : formulas) {
       LabelLayout layout = LabelLayoutOf(rec.Data, scale, gap, screen);
       layout.obstacles = taken;
       const std::vector<AxisLabel> labels = PlaceAxisLabels(layout, measure);
       DrawAxisLabels(device, labels, rec.Data.AxesColor, job.grid ? background : -1);
       for (const AxisLabel& label : labels) taken.push_back(label.box);
     }
+  }
+  const std::vector<std::int64_t> shares = ShareSamples(order, kSampleBudget);
+  for (std::size_t i = 0; i < formulas.size(); ++i) {
+    const TFunctionRec& rec = formulas[i];
     PlotFunction(device, rec.Formula, rec.Data, shares[i], nullptr, scale);
     if (job.captions) WriteCaption(device, rec, captionY, captionStyle);
   }

@@ -37,7 +37,8 @@ RenderJob WithCurveColors(RenderJob job);
 
 // Draws the job's formulas on a device in graphics mode, through the same
 // drawing code as the interactive program: the background, the grid under
-// everything, the title, then each graph with its numbers and caption. The
+// everything, the title, every graph's numbers, then each graph with its
+// caption. The
 // frames given for the 640 x 480 screen are stretched over the device's
 // extent.
 void DrawPicture(const RenderJob& job, GraphDevice& device, const PictureLook& look = {});

@@ -106,6 +106,32 @@ TEST(PictureFormatTest, ByExtensionOrName) {
   }
 }
 
+// The numbers of every graph are drawn before the curves: with a grid, a
+// later graph's numbers clear their boxes, and without one they write their
+// glyphs, neither over an earlier curve.
+TEST(PictureTest, NumbersNeverCoverACurve) {
+  const std::vector<std::vector<std::string_view>> jobs = {
+      {"--rejilla", "X", "-w", "-1,9,-1,9", "-c", "amarillo", "X^2"},
+      {"X/2", "-w", "-1,9,-1,9", "-c", "amarillo", "X^2"},
+  };
+  for (const auto& args : jobs) {
+    std::vector<std::string_view> bare = args;
+    bare.insert(bare.begin(), "--sin-numeros");
+    Framebuffer numbered, plain;
+    DrawPicture(JobOf(args), numbered);
+    DrawPicture(JobOf(bare), plain);
+    int curvePixels = 0;
+    for (int y = 0; y < Framebuffer::kHeight; ++y)
+      for (int x = 0; x < Framebuffer::kWidth; ++x) {
+        const int color = plain.At(x, y);
+        if (color != 12 && color != 14) continue;
+        ++curvePixels;
+        EXPECT_EQ(numbered.At(x, y), color) << args[0] << " at " << x << ", " << y;
+      }
+    EXPECT_GT(curvePixels, 500) << args[0];
+  }
+}
+
 // The picture on the vector device drawn by cairo at one step a pixel, in
 // the screen's look, pixel by pixel.
 test::RgbImage CairoScreenPicture(const RenderJob& job) {
