@@ -54,13 +54,15 @@ TEST(CommandLineE2eTest, PicturesToFilesAndToStandardOutput) {
             "curvana-render: la salida estándar no es un terminal: dé -o FICHERO (o -o - "
             "para escribir la imagen en ella)\n");
 
-  // A file that cannot be written: the message names it and the cause.
+  // A file that cannot be written: the message names it and the cause, in
+  // the language of the user's messages, which C's is the strerror here.
+  const std::string inC = "LC_ALL=C ";
   const std::string missing = (dir / "missing" / "f.png").string();
-  run = Shell(Render("X -o " + missing));
+  run = Shell(inC + Render("X -o " + missing));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "curvana-render: no pudo escribirse el fichero " + missing + ": " +
                          std::strerror(ENOENT) + "\n");
-  run = Shell(Render("X -o - >&-"));
+  run = Shell(inC + Render("X -o - >&-"));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "curvana-render: no pudo escribirse la imagen en la salida estándar: " +
                          std::string(std::strerror(EBADF)) + "\n");
