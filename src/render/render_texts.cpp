@@ -131,6 +131,10 @@ Ejemplos:
       "la línea no tiene fórmula",
       "{}: no vale en un fichero de fórmulas",
       "{}: en una línea, sólo junto a -o, para la imagen de la línea",
+      "no vale con --reproducir (-r), que escribe las gráficas como se vieron, en "
+      "DIR/grafica-N.png (-d DIR)",
+      "no vale con --reproducir (-r): cada gráfica lleva los datos de la grabación",
+      "ninguna fórmula de la orden va a esta imagen (cada línea con -o va a la suya)",
       "la salida estándar no es un terminal: dé -o FICHERO (o -o - para escribir la imagen en "
       "ella)",
       "el terminal no muestra colores; con -o FICHERO.png se escribe la imagen",

@@ -45,6 +45,9 @@ enum class RenderTextId {
   kLineWithoutFormula,
   kNotInALine,                  // {} the option as typed
   kPictureOptionWithoutOutput,  // {} the option as typed
+  kPictureOptionWithReplay,     // after a picture option or -o and its value
+  kDataOptionWithReplay,        // after a data option and its value
+  kOutputWithoutFormula,        // after the command line's -o and its value
   kNotATerminal,                // no -o, and standard output is no terminal
   kNoColors,                    // the terminal shows no colours, so no picture there
   kGraphicsNotStarted,

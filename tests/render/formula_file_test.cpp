@@ -124,6 +124,11 @@ TEST_F(FormulaFilesTest, AFileOfPicturesAndStandardInput) {
   EXPECT_TRUE(p.job.formulas.empty());
   ASSERT_EQ(p.linePictures.size(), 2u);
   EXPECT_TRUE(p.linePictures[1].formulas.at(0).Data.Options & foTriple);
+  // The command line's -o then names a picture without a formula.
+  EXPECT_EQ(Parse({"-o", "b.png", "-f", "-"}).error,
+            "-o b.png: ninguna fórmula de la orden va a esta imagen (cada línea con -o va a la "
+            "suya)");
+  EXPECT_TRUE(Parse({"--tamano", "800x600", "-f", "-"}).ok) << "the lines' pictures take it";
 
   files_["empty.txt"] = "# nothing\n\n";
   const ParsedCommandLine empty = Parse({"-f", "empty.txt"});
