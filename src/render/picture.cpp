@@ -23,6 +23,11 @@ namespace {
 // lines stay sharp.
 constexpr int kVectorSubdivision = 4;
 
+// The least height of a line of text, in pixels of the picture: below the
+// screen's size the texts stop shrinking with it there, and the numbers
+// that no longer fit are thinned out by their placement.
+constexpr int kLeastTextHeight = 9;
+
 // The frame, given for the 640 x 480 screen, stretched over the look's
 // extent (unchanged on the screen itself).
 TFunctionData Stretched(TFunctionData data, const PictureLook& look) {
@@ -61,9 +66,12 @@ void DrawPicture(const RenderJob& job, GraphDevice& device, const PictureLook& l
   const GraphScale scale = GraphScale::Times(look.scale, look.pixel);
   const bool sans = look.font == kSansSerifFont;
   auto sized = [&](double pixels) { return std::max(look.pixel, Round(pixels * look.scale)); };
-  const int labelSize = sans ? sized(11) : 1;
-  const int captionSize = sans ? sized(18) : 2;
-  const int titleSize = sans ? sized(20) : 2;
+  auto textSized = [&](double pixels) {
+    return std::max(kLeastTextHeight * look.pixel, sized(pixels));
+  };
+  const int labelSize = sans ? textSized(11) : 1;
+  const int captionSize = sans ? textSized(18) : 2;
+  const int titleSize = sans ? textSized(20) : 2;
   const int gap = sized(2);
   const int background = job.backgroundColor;
 

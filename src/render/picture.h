@@ -19,7 +19,8 @@ namespace curvana {
 // lines, texts, gaps) as a factor of the 640 x 480 screen's, its font, and
 // the device steps of a pixel of the picture (the least size of anything).
 // The screen's look writes in the 8 x 8 font; another size or a vector file
-// writes in the sans-serif font, its texts' heights scaled.
+// writes in the sans-serif font, its texts' heights scaled (down to a least
+// height, below which fewer numbers fit).
 struct PictureLook {
   int maxX = 639, maxY = 479;
   double scale = 1;
