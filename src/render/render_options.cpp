@@ -611,9 +611,17 @@ bool Parser::ReadFile(std::string_view path) {
   std::size_t start = 0;
   for (int number = 1; start < text->size(); ++number) {
     const std::size_t end = std::min(text->find('\n', start), text->size());
-    const LineWords words = SplitLine(std::string_view(*text).substr(start, end - start));
+    const std::string_view lineText = std::string_view(*text).substr(start, end - start);
     start = end + 1;
     place_ = name + ":" + std::to_string(number) + ": ";
+    if (number > kMaxFormulaFileLines)
+      return Fail(
+          RenderMessage(RenderTextId::kTooManyLines, {std::to_string(kMaxFormulaFileLines)}));
+    if (lineText.size() > kMaxFormulaLineBytes)
+      return Fail(RenderMessage(
+          RenderTextId::kLineTooLong,
+          {std::to_string(kMaxFormulaLineBytes), std::to_string(TFunctionRec::kMaxFormula)}));
+    const LineWords words = SplitLine(lineText);
     if (!words.ok) return Fail(words.error);
     if (words.words.empty()) continue;
     Line line;

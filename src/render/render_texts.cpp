@@ -124,6 +124,9 @@ Ejemplos:
       "falta la fórmula (curvana-render --ayuda)",
       "ninguna fórmula la sigue",
       "no puede leerse: {}",
+      "pasa de {} MB, más de lo que lleva un fichero de fórmulas",
+      "el fichero pasa de {} líneas, más de lo que lleva un fichero de fórmulas",
+      "la línea pasa de {} bytes (una fórmula tiene a lo sumo {} caracteres)",
       "entrada estándar",
       "falta la {} que cierre {}",
       "«{}»: cada línea lleva una sola fórmula (entre comillas, si lleva algo que empieza por «-» "

@@ -39,6 +39,9 @@ enum class RenderTextId {
   kFormulaMissing,
   kNoFormulaFollows,  // after the last data option
   kFileUnreadable,    // after -f and its value; {} the cause
+  kFileTooLarge,      // the cause: {} the most megabytes a formula file holds
+  kTooManyLines,      // {} the most lines a formula file holds
+  kLineTooLong,       // {} the most bytes of a line of a formula file, {} of a formula
   kStandardInput,     // the name of standard input in a formula file's messages
   kQuoteNotClosed,    // {} the quote, {} the text from it on
   kOneFormulaALine,   // {} the word after the line's formula and options

@@ -181,5 +181,32 @@ TEST_F(FormulaFilesTest, MessagesSayTheFileAndTheLine) {
             "l.txt:2: --tamano 800x600 y -s 2 no van juntos");
 }
 
+// A file, a line or a count of lines beyond any list of formulas is refused,
+// the endless /dev/zero among them, before it fills the memory.
+TEST_F(FormulaFilesTest, FilesAndLinesWithinTheirBounds) {
+  std::string lines;
+  for (int i = 1; i < kMaxFormulaFileLines; ++i) lines += "#\n";
+  files_["l.txt"] = lines + "X\n";
+  EXPECT_TRUE(Parse({"-f", "l.txt"}).ok) << "the last line that may be";
+  files_["l.txt"] = lines + "#\nX\n";
+  EXPECT_EQ(Parse({"-f", "l.txt"}).error,
+            "l.txt:10001: el fichero pasa de 10000 líneas, más de lo que lleva un fichero de "
+            "fórmulas");
+
+  // A title as long as the line may hold.
+  const std::string start = "X -o a.png --titulo '";
+  const std::string longest = start + std::string(8192 - start.size() - 1, 'T') + "'";
+  files_["l.txt"] = "X\n" + longest + "\n";
+  EXPECT_TRUE(Parse({"-f", "l.txt"}).ok);
+  files_["l.txt"] = "X\n" + longest + " \n";
+  EXPECT_EQ(Parse({"-f", "l.txt"}).error,
+            "l.txt:2: la línea pasa de 8192 bytes (una fórmula tiene a lo sumo 100 caracteres)");
+
+  const ParsedCommandLine endless = ParseRenderCommandLine({"-f", "/dev/zero"});
+  EXPECT_EQ(endless.error,
+            "-f /dev/zero: no puede leerse: pasa de 4 MB, más de lo que lleva un fichero de "
+            "fórmulas");
+}
+
 }  // namespace
 }  // namespace curvana
