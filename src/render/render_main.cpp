@@ -69,6 +69,10 @@ int DrawAll(const ParsedCommandLine& parsed) {
   }
   if (!parsed.job.formulas.empty() && !parsed.job.outputGiven && !isatty(STDOUT_FILENO))
     return Fail(RenderMessage(RenderTextId::kNotATerminal), kUsageError);
+  // A picture file's bytes would only garble a terminal.
+  for (const RenderJob* picture : pictures)
+    if (picture->outputGiven && picture->output == "-" && isatty(STDOUT_FILENO))
+      return Fail(RenderMessage(RenderTextId::kStdoutIsATerminal), kUsageError);
   int status = 0;
   for (std::size_t i = 0; i < pictures.size(); ++i)
     status = std::max(status, Draw(WithCurveColors(*pictures[i]), formats[i]));

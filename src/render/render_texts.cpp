@@ -140,6 +140,8 @@ Ejemplos:
       "ninguna fórmula de la orden va a esta imagen (cada línea con -o va a la suya)",
       "la salida estándar no es un terminal: dé -o FICHERO (o -o - para escribir la imagen en "
       "ella)",
+      "-o -: la imagen no se escribe en un terminal: redirija la salida estándar a un fichero "
+      "o a otra orden (o, sin -o, se muestra la gráfica en el terminal)",
       "el terminal no muestra colores; con -o FICHERO.png se escribe la imagen",
       "no pudo iniciarse el modo gráfico",
       "{} y {} no van juntos",

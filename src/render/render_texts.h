@@ -52,6 +52,7 @@ enum class RenderTextId {
   kDataOptionWithReplay,        // after a data option and its value
   kOutputWithoutFormula,        // after the command line's -o and its value
   kNotATerminal,                // no -o, and standard output is no terminal
+  kStdoutIsATerminal,           // -o -, and standard output is a terminal
   kNoColors,                    // the terminal shows no colours, so no picture there
   kGraphicsNotStarted,
   kSizeWithScale,     // {} the size option, {} the scale option, as typed with values

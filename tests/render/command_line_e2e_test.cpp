@@ -204,6 +204,24 @@ TEST(CommandLineE2eTest, InlineWithStandardInputRedirected) {
   }
 }
 
+// -o - with a terminal there is refused, as compressors refuse it: the
+// picture's bytes would only garble the screen.
+TEST(CommandLineE2eTest, NoPictureFileOntoATerminal) {
+  for (const std::string& command :
+       {Render("X -o -; echo FIN $?; sleep 20"),
+        "echo 'X -o -' | " + Render("-f -; echo FIN $?; sleep 20")}) {
+    SCOPED_TRACE(command);
+    e2e::TmuxSession session({"sh", "-c", command});
+    ASSERT_TRUE(session.Started()) << session.Error();
+    ASSERT_TRUE(session.WaitForText("FIN"));
+    const std::string screen = session.Screen();
+    EXPECT_NE(screen.find("FIN 2"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("curvana-render: -o -: la imagen no se escribe en un terminal"),
+              std::string::npos)
+        << screen;
+  }
+}
+
 // --help and --version print and end without a byte for the terminal, even
 // with no terminal at all.
 TEST(CommandLineE2eTest, HelpAndVersionOfBothPrograms) {
