@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,42 +32,32 @@ class LoggingCanvas : public VectorCanvas {
 TEST(VectorDeviceTest, RunsThatComeBackAreLinesAndOnlyUnmovedOnesArePoints) {
   struct Case {
     const char* name;
-    std::function<void(VectorDevice&)> draw;
+    std::vector<std::array<int, 4>> lines;   // x1, y1, x2, y2, drawn in turn
+    std::vector<std::array<int, 2>> pixels;  // then these
     std::string stroke;
   };
   const std::vector<Case> cases = {
       {"down and back up",
-       [](VectorDevice& d) {
-         d.Line(10, 10, 10, 20);
-         d.Line(10, 20, 10, 10);
-       },
+       {{10, 10, 10, 20}, {10, 20, 10, 10}},
+       {},
        "stroke 1: 10.5,10 10.5,20.5 10.5,10"},
       {"a triangle",
-       [](VectorDevice& d) {
-         d.Line(0, 0, 10, 0);
-         d.Line(10, 0, 10, 10);
-         d.Line(10, 10, 0, 0);
-       },
+       {{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 0}},
+       {},
        "stroke 1: 0,0.5 10.5,0.5 10.5,10.5 0.146447,0.146447"},
       {"a line that stays where it began",
-       [](VectorDevice& d) {
-         d.Line(5, 5, 5, 5);
-         d.Line(5, 5, 5, 5);
-       },
+       {{5, 5, 5, 5}, {5, 5, 5, 5}},
+       {},
        "stroke 1: 5,5.5 6,5.5"},
-      {"a pixel", [](VectorDevice& d) { d.PutPixel(5, 5, 15); }, "stroke 1: 5,5.5 6,5.5"},
-      {"a line and a pixel",
-       [](VectorDevice& d) {
-         d.Line(0, 0, 4, 0);
-         d.PutPixel(8, 8, 15);
-       },
-       "stroke 1: 0,0.5 5,0.5 | 8,8.5 9,8.5"},
+      {"a pixel", {}, {{5, 5}}, "stroke 1: 5,5.5 6,5.5"},
+      {"a line and a pixel", {{0, 0, 4, 0}}, {{8, 8}}, "stroke 1: 0,0.5 5,0.5 | 8,8.5 9,8.5"},
   };
   for (const Case& c : cases) {
     LoggingCanvas canvas;
     {
       VectorDevice device(canvas, 640, 480, 1);
-      c.draw(device);
+      for (const auto& [x1, y1, x2, y2] : c.lines) device.Line(x1, y1, x2, y2);
+      for (const auto& [x, y] : c.pixels) device.PutPixel(x, y, 15);
     }
     EXPECT_EQ(canvas.log, std::vector<std::string>{c.stroke}) << c.name;
   }
