@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/ensure-packages.sh scripts/packages.txt
+scripts/ensure-packages.sh scripts/packages.txt scripts/packages-test.txt
 scripts/build-quietly.sh test
 ctest --preset test
