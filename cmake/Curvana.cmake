@@ -32,11 +32,11 @@ endfunction()
 set(CURVANA_STRIP_ARGS --remove-section=.comment --remove-section=.note)
 
 # What both programs share: --version prints the project's version, and the
-# C++ runtime is linked in statically. The libraries (libpng, zlib, libtinfo)
-# and the C library are shared, so that the system's security updates of
-# them reach the programs; with the shared C++ runtime as well, curvana's
-# time to its first screen was over twice a minimal ncurses program's, with
-# the static one it stays under (bench/app/startup_timing.py). Under the
+# C++ runtime is linked in statically. The libraries (libtinfo, and for
+# curvana-render cairo, loaded when needed) and the C library are shared,
+# so that the system's security updates of them reach the programs. The
+# static C++ runtime halves curvana's time to its first screen, measured
+# beyond the harness's own cost (bench/app/startup_timing.py). Under the
 # sanitizers the shared runtime their interceptors expect is kept.
 # With CURVANA_STRIP the program is stripped as the first step after
 # linking: strip drops every byte that no section holds, so whatever a later

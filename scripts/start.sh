@@ -5,11 +5,20 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
+# Whether the release build has steps to run. A dry run of build.ninja stops
+# at its own regeneration, which the folders CMake's CONFIGURE_DEPENDS globs
+# watch make it list every time; the same build read through an include is
+# no output of its rules, and its dry run lists the real steps.
+release_has_work() {
+  local dry
+  dry=$(ninja -C build/release -n -f /dev/stdin <<<'include build.ninja' 2>/dev/null) || true
+  grep -q '^\[[0-9]*/[0-9]*\] ' <<<"$dry"
+}
+
 (
   cd "$root"
   scripts/ensure-packages.sh scripts/packages.txt
-  if [[ ! -f build/release/build.ninja ]] ||
-    ! ninja -C build/release -n 2>/dev/null | grep -q "no work to do"; then
+  if [[ ! -f build/release/build.ninja ]] || release_has_work; then
     echo "Building Curvana (the first build takes a few minutes)..."
   fi
   scripts/build-quietly.sh release

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/ensure-packages.sh scripts/packages.txt
+scripts/ensure-packages.sh scripts/packages.txt scripts/packages-test.txt
 scripts/build-quietly.sh test
 ctest --preset test
 

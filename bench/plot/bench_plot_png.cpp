@@ -1,12 +1,15 @@
 // Draws the benchmark curve with the given number of samples and writes it
-// as a 640 x 480 PNG: bench_plot_png SAMPLES OUT.png. Prints the peak
-// resident memory in kB on standard error.
+// as a 640 x 480 PNG, encoded as both programs encode their pictures:
+// bench_plot_png SAMPLES OUT.png. Prints the peak resident memory in kB on
+// standard error.
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "plot/framebuffer.h"
+#include "plot/graph_png.h"
 #include "plot/graphs.h"
 #include "plot/png_writer.h"
 #include "sample_curve.h"
@@ -24,7 +27,9 @@ int main(int argc, char** argv) {
   curvana::Framebuffer frame;
   const curvana::TFunctionRec rec{curvana::kBenchFormula, curvana::BenchData(samples)};
   curvana::DrawGraphs(frame, 0, 639, 479, {&rec});
-  if (!curvana::WritePng(frame, argv[2])) {
+  const std::vector<std::uint8_t> png = curvana::EncodeGraphPng(
+      frame.Pixels(), curvana::Framebuffer::kWidth, curvana::Framebuffer::kHeight);
+  if (!curvana::WriteBytes(png, argv[2])) {
     std::fprintf(stderr, "cannot write %s\n", argv[2]);
     return 1;
   }

@@ -61,7 +61,9 @@ TGraphApp::TGraphApp(Display& display, EventSource& input, const GraphicsFound& 
       showHelp([this](std::uint16_t context) { ShowHelp(*this, context); }),
       textScreen_(std::make_unique<AppTextScreen>(*this)) {
   if (found.MaxX > 0 && terminal != nullptr) {
-    graphics_ = std::make_unique<GraphicsMode>(*textScreen_, *terminal, found.Caps);
+    // The pane is watched on the events' clock, the program's one time base.
+    graphics_ = std::make_unique<GraphicsMode>(*textScreen_, *terminal, found.Caps,
+                                               [this] { return queue_.Source().NowMs(); });
   }
   MaxX = found.MaxX;
   MaxY = found.MaxY;
@@ -220,6 +222,12 @@ void TGraphApp::LeavePicture() {
 
 void TGraphApp::ReturnToPicture() {
   graphics_->ShowPictureAgain();
+}
+
+int TGraphApp::FollowTerminal() {
+  if (!graphics_) return -1;
+  graphics_->FollowTerminal();
+  return graphics_->FollowIntervalMs();
 }
 
 bool TGraphApp::InputStopsDrawing() {

@@ -91,6 +91,8 @@ class TGraphApp : public TRecorderApp {
   // text screen, and comes back.
   void LeavePicture() override;
   void ReturnToPicture() override;
+  // A graph shown follows the terminal while a playback pauses over it.
+  int FollowTerminal() override;
 
  private:
   // The record exchanged with the main window: DefaultData, then the list

@@ -16,8 +16,6 @@ namespace curvana {
 
 void ShowHelp(TGraphApp& app, std::uint16_t context) {
   if (!app.deskTop) return;
-  // The help file is read before the window takes its first event.
-  app.WriteOutRecording();
   if (FindHelpWindow(*app.deskTop)) {
     TEvent show = CommandEvent(cmShowTopic);
     show.message.SetInfoWord(context);

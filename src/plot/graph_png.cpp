@@ -23,6 +23,7 @@ constexpr std::array<int, 30> kDistanceBase = {
     193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
 
 constexpr int kMinMatch = 3, kMaxMatch = 258;
+constexpr int kMaxDistance = 32768;
 
 // The deflate bits of one block of the fixed Huffman codes, least
 // significant bit first; the codes themselves go most significant bit first.
@@ -186,7 +187,10 @@ std::vector<std::uint8_t> EncodeGraphPng(const std::uint8_t* pixels, int width, 
   std::vector<std::uint8_t> data = {0x78, 0x01};  // zlib: deflate, a 32K window
   data.reserve(16384);
   FixedBlock block(data);
-  const DistanceCode up = CodeOf(rowLength), before = CodeOf(1);
+  // A copy reaches at most kMaxDistance bytes back: longer rows are only
+  // runs and literals.
+  const bool aboveInReach = rowLength <= kMaxDistance;
+  const DistanceCode up = CodeOf(std::min(rowLength, kMaxDistance)), before = CodeOf(1);
   std::uint32_t adler = 1;
   for (int y = 0; y < outHeight; ++y) {
     if (y % scale == 0) {
@@ -212,7 +216,8 @@ std::vector<std::uint8_t> EncodeGraphPng(const std::uint8_t* pixels, int width, 
     // the first row has nothing above it.
     for (int i = 0; i < rowLength;) {
       const int limit = std::min(kMaxMatch, rowLength - i);
-      const int above = y > 0 ? Same(row.data() + i, previous.data() + i, limit) : 0;
+      const int above =
+          y > 0 && aboveInReach ? Same(row.data() + i, previous.data() + i, limit) : 0;
       const int run = i > 0 && above < limit ? Same(row.data() + i, row.data() + i - 1, limit) : 0;
       if (std::max(above, run) < kMinMatch) {
         block.Literal(row[static_cast<std::size_t>(i++)]);

@@ -21,7 +21,7 @@ void NoFlush(png_structp) {}
 // Runs libpng's writer; libpng reports errors by longjmp, so nothing with a
 // destructor may live in this frame between setjmp and the end.
 bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows, int width,
-                int height) {
+                int height, int level) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -30,6 +30,7 @@ bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows,
     return false;
   }
   png_set_write_fn(png, &out, AppendBytes, NoFlush);
+  png_set_compression_level(png, level);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -49,7 +50,8 @@ bool EncodeInto(std::vector<std::uint8_t>& out, std::vector<std::uint8_t>& rows,
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const std::uint8_t* pixels, int width, int height) {
+std::vector<std::uint8_t> EncodePng(const std::uint8_t* pixels, int width, int height,
+                                    int level) {
   if (width <= 0 || height <= 0) return {};
   const std::size_t stride = (static_cast<std::size_t>(width) + 1) / 2;
   std::vector<std::uint8_t> rows(stride * static_cast<std::size_t>(height));
@@ -65,7 +67,7 @@ std::vector<std::uint8_t> EncodePng(const std::uint8_t* pixels, int width, int h
     if (width % 2 != 0) target[pairs] = static_cast<std::uint8_t>((source[width - 1] & 15) << 4);
   }
   std::vector<std::uint8_t> out;
-  if (!EncodeInto(out, rows, width, height)) out.clear();
+  if (!EncodeInto(out, rows, width, height, level)) out.clear();
   return out;
 }
 

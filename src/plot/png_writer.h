@@ -14,8 +14,10 @@ namespace curvana {
 // (The program's own pictures go through EncodeGraphPng, which is faster.)
 std::vector<std::uint8_t> EncodePng(const Framebuffer& frame);
 
-// The same for any width x height picture of colour numbers, row by row.
-std::vector<std::uint8_t> EncodePng(const std::uint8_t* pixels, int width, int height);
+// The same for any width x height picture of colour numbers, row by row, at
+// zlib's compression level (1 the fastest to 9 the smallest; -1 its default).
+std::vector<std::uint8_t> EncodePng(const std::uint8_t* pixels, int width, int height,
+                                    int level = -1);
 
 // Writes bytes to the file path, or to standard output for "-"; false when
 // they cannot be written.

@@ -259,6 +259,7 @@ TRecorderApp::Entry& TRecorderApp::NextEntry() {
 bool TRecorderApp::PauseFor(std::uint32_t ticks) {
   EventSource& source = queue_.Source();
   const std::uint64_t due = lastPlayedMs_ + PauseMs(ticks);
+  int followMs = FollowTerminal();
   while (true) {
     WatchInput();
     // The user asked to leave where the screen cannot be seen: the playback
@@ -270,7 +271,10 @@ bool TRecorderApp::PauseFor(std::uint32_t ticks) {
     if (StopConfirmed()) return false;
     const std::uint64_t now = source.NowMs();
     if (now >= due) break;
-    source.Pause(static_cast<int>(std::min<std::uint64_t>(due - now, INT_MAX)));
+    std::uint64_t wait = due - now;
+    if (followMs >= 0) wait = std::min(wait, static_cast<std::uint64_t>(followMs));
+    source.Pause(static_cast<int>(std::min<std::uint64_t>(wait, INT_MAX)));
+    followMs = FollowTerminal();
   }
   lastPlayedMs_ = source.NowMs();
   return true;

@@ -88,7 +88,8 @@ class TRecorderApp : public TApplication {
   // when the user stopped the playback meanwhile, or asked to quit where the
   // screen cannot be seen. A stop request is asked
   // at once, so that no pause in a file (up to years) keeps the user out;
-  // after No the rest of the pause is waited.
+  // after No the rest of the pause is waited. Meanwhile the application
+  // follows the terminal (FollowTerminal) as often as it asks.
   bool PauseFor(std::uint32_t ticks);
   // Takes the real input waiting: keys are dropped, a double click on the
   // panel, or anywhere while a picture hides the text screen, asks to stop.

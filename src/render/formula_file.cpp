@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "render/error_cause.h"
 #include "render/render_texts.h"
@@ -24,13 +25,18 @@ std::optional<std::string> ReadFormulaFile(std::string_view path, std::string& c
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n > 0) {
       text.append(buffer, static_cast<std::size_t>(n));
+      if (text.size() <= kMaxFormulaFileBytes) continue;
+      cause =
+          RenderMessage(RenderTextId::kFileTooLarge, {std::to_string(kMaxFormulaFileBytes >> 20)});
     } else if (n == 0) {
       break;
-    } else if (errno != EINTR) {
+    } else if (errno == EINTR) {
+      continue;
+    } else {
       cause = ErrorCause(errno);
-      if (!standardInput) close(fd);
-      return std::nullopt;
     }
+    if (!standardInput) close(fd);
+    return std::nullopt;
   }
   if (!standardInput) close(fd);
   return text;

@@ -2,6 +2,7 @@
 // options of its own after it, its words cut as the shell cuts them.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,7 +16,15 @@ namespace curvana {
 using FormulaFileReader =
     std::function<std::optional<std::string>(std::string_view path, std::string& cause)>;
 
-// Reads the file, or standard input, whole.
+// The bounds of a file of formulas, far beyond any list of them (a formula
+// has at most 100 characters): a file past them, a device that never ends
+// or a file given by mistake, is refused before it fills the memory.
+inline constexpr std::size_t kMaxFormulaFileBytes = 4 << 20;
+inline constexpr int kMaxFormulaFileLines = 10000;
+inline constexpr std::size_t kMaxFormulaLineBytes = 8192;
+
+// Reads the file, or standard input, whole; none, with the cause, when it
+// holds more than kMaxFormulaFileBytes.
 std::optional<std::string> ReadFormulaFile(std::string_view path, std::string& cause);
 
 struct LineWords {

@@ -23,6 +23,11 @@ namespace {
 // lines stay sharp.
 constexpr int kVectorSubdivision = 4;
 
+// The least height of a line of text, in pixels of the picture: below the
+// screen's size the texts stop shrinking with it there, and the numbers
+// that no longer fit are thinned out by their placement.
+constexpr int kLeastTextHeight = 9;
+
 // The frame, given for the 640 x 480 screen, stretched over the look's
 // extent (unchanged on the screen itself).
 TFunctionData Stretched(TFunctionData data, const PictureLook& look) {
@@ -61,9 +66,12 @@ void DrawPicture(const RenderJob& job, GraphDevice& device, const PictureLook& l
   const GraphScale scale = GraphScale::Times(look.scale, look.pixel);
   const bool sans = look.font == kSansSerifFont;
   auto sized = [&](double pixels) { return std::max(look.pixel, Round(pixels * look.scale)); };
-  const int labelSize = sans ? sized(11) : 1;
-  const int captionSize = sans ? sized(18) : 2;
-  const int titleSize = sans ? sized(20) : 2;
+  auto textSized = [&](double pixels) {
+    return std::max(kLeastTextHeight * look.pixel, sized(pixels));
+  };
+  const int labelSize = sans ? textSized(11) : 1;
+  const int captionSize = sans ? textSized(18) : 2;
+  const int titleSize = sans ? textSized(20) : 2;
   const int gap = sized(2);
   const int background = job.backgroundColor;
 
@@ -104,17 +112,21 @@ void DrawPicture(const RenderJob& job, GraphDevice& device, const PictureLook& l
   const TextMeasure measure = [&](std::string_view text) {
     return TextSize{device.TextWidth(text), device.TextHeight(text)};
   };
-  const std::vector<std::int64_t> shares = ShareSamples(order, kSampleBudget);
-  for (std::size_t i = 0; i < formulas.size(); ++i) {
-    const TFunctionRec& rec = formulas[i];
-    if (job.numbers) {
-      device.SetTextStyle(look.font, kHorizDir, labelSize);
+  // Every graph's numbers before any curve: with a grid each number clears
+  // its box, which must not cut a curve drawn before it.
+  if (job.numbers) {
+    device.SetTextStyle(look.font, kHorizDir, labelSize);
+    for (const TFunctionRec& rec : formulas) {
       LabelLayout layout = LabelLayoutOf(rec.Data, scale, gap, screen);
       layout.obstacles = taken;
       const std::vector<AxisLabel> labels = PlaceAxisLabels(layout, measure);
       DrawAxisLabels(device, labels, rec.Data.AxesColor, job.grid ? background : -1);
       for (const AxisLabel& label : labels) taken.push_back(label.box);
     }
+  }
+  const std::vector<std::int64_t> shares = ShareSamples(order, kSampleBudget);
+  for (std::size_t i = 0; i < formulas.size(); ++i) {
+    const TFunctionRec& rec = formulas[i];
     PlotFunction(device, rec.Formula, rec.Data, shares[i], nullptr, scale);
     if (job.captions) WriteCaption(device, rec, captionY, captionStyle);
   }

@@ -19,7 +19,8 @@ namespace curvana {
 // lines, texts, gaps) as a factor of the 640 x 480 screen's, its font, and
 // the device steps of a pixel of the picture (the least size of anything).
 // The screen's look writes in the 8 x 8 font; another size or a vector file
-// writes in the sans-serif font, its texts' heights scaled.
+// writes in the sans-serif font, its texts' heights scaled (down to a least
+// height, below which fewer numbers fit).
 struct PictureLook {
   int maxX = 639, maxY = 479;
   double scale = 1;
@@ -37,7 +38,8 @@ RenderJob WithCurveColors(RenderJob job);
 
 // Draws the job's formulas on a device in graphics mode, through the same
 // drawing code as the interactive program: the background, the grid under
-// everything, the title, then each graph with its numbers and caption. The
+// everything, the title, every graph's numbers, then each graph with its
+// caption. The
 // frames given for the 640 x 480 screen are stretched over the device's
 // extent.
 void DrawPicture(const RenderJob& job, GraphDevice& device, const PictureLook& look = {});

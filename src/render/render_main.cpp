@@ -69,6 +69,10 @@ int DrawAll(const ParsedCommandLine& parsed) {
   }
   if (!parsed.job.formulas.empty() && !parsed.job.outputGiven && !isatty(STDOUT_FILENO))
     return Fail(RenderMessage(RenderTextId::kNotATerminal), kUsageError);
+  // A picture file's bytes would only garble a terminal.
+  for (const RenderJob* picture : pictures)
+    if (picture->outputGiven && picture->output == "-" && isatty(STDOUT_FILENO))
+      return Fail(RenderMessage(RenderTextId::kStdoutIsATerminal), kUsageError);
   int status = 0;
   for (std::size_t i = 0; i < pictures.size(); ++i)
     status = std::max(status, Draw(WithCurveColors(*pictures[i]), formats[i]));
@@ -77,8 +81,8 @@ int DrawAll(const ParsedCommandLine& parsed) {
 
 // Plays a recording; what went wrong is said with the program's own message
 // where it has one, and what was rendered until then is kept.
-int RunReplay(const RenderJob& job) {
-  const ReplayOutcome outcome = Replay(job);
+int RunReplay(const RenderJob& job, std::string_view programName) {
+  const ReplayOutcome outcome = Replay(job, programName);
   const std::string readError = Cp437ToUtf8(RecorderText(RecorderTextId::kReadError));
   if (outcome.refused) return Fail(job.replayFile + ": " + readError, kOutputError);
   if (!outcome.opened)
@@ -134,7 +138,7 @@ int main(int argc, char** argv) {
       std::puts("curvana-render " CURVANA_VERSION);
       return 0;
     case RenderAction::kReplay:
-      return RunReplay(parsed.job);
+      return RunReplay(parsed.job, argc > 0 ? argv[0] : "");
     case RenderAction::kDraw:
       break;
   }

@@ -143,6 +143,9 @@ class Parser {
   bool colorGiven_ = false;  // a -c sets the colour of the formulas after it
   // The options given that only some pictures or actions take, as typed.
   std::string sizeOption_, scaleOption_, replayOption_, replayOnlyOption_;
+  // The last option of the command line that sets the data, the picture,
+  // and the picture's file, as typed.
+  std::string dataOption_, pictureOption_, outputOption_;
   std::string place_;     // a formula file's name and line, for messages
   Line* line_ = nullptr;  // the line of a formula file being read
   std::vector<LinePicture> lines_;
@@ -439,7 +442,13 @@ bool Parser::Take(const Option& option, std::string_view shown, std::string_view
     option_ = std::string(shown) + " " + std::string(value);
     return option.apply(*this, value);
   }
-  if (line_ == nullptr) return Apply(option, shown, value);
+  if (line_ == nullptr) {
+    if (!Apply(option, shown, value)) return false;
+    if (option.kind == OptionKind::kData) dataOption_ = option_;
+    if (option.kind == OptionKind::kPicture) pictureOption_ = option_;
+    if (option.kind == OptionKind::kOutput) outputOption_ = option_;
+    return true;
+  }
   switch (option.kind) {
     case OptionKind::kData:
       return Apply(option, shown, value);
@@ -602,9 +611,17 @@ bool Parser::ReadFile(std::string_view path) {
   std::size_t start = 0;
   for (int number = 1; start < text->size(); ++number) {
     const std::size_t end = std::min(text->find('\n', start), text->size());
-    const LineWords words = SplitLine(std::string_view(*text).substr(start, end - start));
+    const std::string_view lineText = std::string_view(*text).substr(start, end - start);
     start = end + 1;
     place_ = name + ":" + std::to_string(number) + ": ";
+    if (number > kMaxFormulaFileLines)
+      return Fail(
+          RenderMessage(RenderTextId::kTooManyLines, {std::to_string(kMaxFormulaFileLines)}));
+    if (lineText.size() > kMaxFormulaLineBytes)
+      return Fail(RenderMessage(
+          RenderTextId::kLineTooLong,
+          {std::to_string(kMaxFormulaLineBytes), std::to_string(TFunctionRec::kMaxFormula)}));
+    const LineWords words = SplitLine(lineText);
     if (!words.ok) return Fail(words.error);
     if (words.words.empty()) continue;
     Line line;
@@ -669,6 +686,12 @@ bool Parser::Parse(const std::vector<std::string_view>& args) {
   if (job.action == RenderAction::kReplay) {
     if (!job.formulas.empty() || !lines_.empty())
       return Fail(replayOption_ + ": " + RenderMessage(RenderTextId::kReplayTakesNoFormulas));
+    // The replay's graphs are the recording's, as its screens showed them.
+    if (!pictureOption_.empty() || !outputOption_.empty())
+      return Fail((pictureOption_.empty() ? outputOption_ : pictureOption_) + ": " +
+                  RenderMessage(RenderTextId::kPictureOptionWithReplay));
+    if (!dataOption_.empty())
+      return Fail(dataOption_ + ": " + RenderMessage(RenderTextId::kDataOptionWithReplay));
     return true;
   }
   if (!replayOnlyOption_.empty())
@@ -677,6 +700,10 @@ bool Parser::Parse(const std::vector<std::string_view>& args) {
   if (job.formulas.empty() && lines_.empty())
     return Fail(RenderMessage(RenderTextId::kFormulaMissing));
   if (pending_) return Fail(pendingOption_ + ": " + RenderMessage(RenderTextId::kNoFormulaFollows));
+  // The lines with -o each have a picture of their own; the command line's
+  // file would have none.
+  if (job.formulas.empty() && !outputOption_.empty())
+    return Fail(outputOption_ + ": " + RenderMessage(RenderTextId::kOutputWithoutFormula));
   return MakeLinePictures();
 }
 

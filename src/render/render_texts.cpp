@@ -124,6 +124,9 @@ Ejemplos:
       "falta la fórmula (curvana-render --ayuda)",
       "ninguna fórmula la sigue",
       "no puede leerse: {}",
+      "pasa de {} MB, más de lo que lleva un fichero de fórmulas",
+      "el fichero pasa de {} líneas, más de lo que lleva un fichero de fórmulas",
+      "la línea pasa de {} bytes (una fórmula tiene a lo sumo {} caracteres)",
       "entrada estándar",
       "falta la {} que cierre {}",
       "«{}»: cada línea lleva una sola fórmula (entre comillas, si lleva algo que empieza por «-» "
@@ -131,8 +134,14 @@ Ejemplos:
       "la línea no tiene fórmula",
       "{}: no vale en un fichero de fórmulas",
       "{}: en una línea, sólo junto a -o, para la imagen de la línea",
+      "no vale con --reproducir (-r), que escribe las gráficas como se vieron, en "
+      "DIR/grafica-N.png (-d DIR)",
+      "no vale con --reproducir (-r): cada gráfica lleva los datos de la grabación",
+      "ninguna fórmula de la orden va a esta imagen (cada línea con -o va a la suya)",
       "la salida estándar no es un terminal: dé -o FICHERO (o -o - para escribir la imagen en "
       "ella)",
+      "-o -: la imagen no se escribe en un terminal: redirija la salida estándar a un fichero "
+      "o a otra orden (o, sin -o, se muestra la gráfica en el terminal)",
       "el terminal no muestra colores; con -o FICHERO.png se escribe la imagen",
       "no pudo iniciarse el modo gráfico",
       "{} y {} no van juntos",

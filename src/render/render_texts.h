@@ -39,13 +39,20 @@ enum class RenderTextId {
   kFormulaMissing,
   kNoFormulaFollows,  // after the last data option
   kFileUnreadable,    // after -f and its value; {} the cause
+  kFileTooLarge,      // the cause: {} the most megabytes a formula file holds
+  kTooManyLines,      // {} the most lines a formula file holds
+  kLineTooLong,       // {} the most bytes of a line of a formula file, {} of a formula
   kStandardInput,     // the name of standard input in a formula file's messages
   kQuoteNotClosed,    // {} the quote, {} the text from it on
   kOneFormulaALine,   // {} the word after the line's formula and options
   kLineWithoutFormula,
   kNotInALine,                  // {} the option as typed
   kPictureOptionWithoutOutput,  // {} the option as typed
+  kPictureOptionWithReplay,     // after a picture option or -o and its value
+  kDataOptionWithReplay,        // after a data option and its value
+  kOutputWithoutFormula,        // after the command line's -o and its value
   kNotATerminal,                // no -o, and standard output is no terminal
+  kStdoutIsATerminal,           // -o -, and standard output is a terminal
   kNoColors,                    // the terminal shows no colours, so no picture there
   kGraphicsNotStarted,
   kSizeWithScale,     // {} the size option, {} the scale option, as typed with values

@@ -127,7 +127,7 @@ std::string GraphFileName(const std::string& dir, int n) {
 
 }  // namespace
 
-ReplayOutcome Replay(const RenderJob& job) {
+ReplayOutcome Replay(const RenderJob& job, std::string_view programName) {
   ReplayOutcome outcome;
   outcome.refused = RefusedForPlayback(job.replayFile);
   if (outcome.refused || !ScanRecording(job.replayFile, outcome.badEntry)) return outcome;
@@ -164,7 +164,7 @@ ReplayOutcome Replay(const RenderJob& job) {
     });
   }
   app = std::make_unique<TGraphApp>(display, driver, found, &terminal,
-                                    std::vector<std::string>{"/R" + job.replayFile});
+                                    std::vector<std::string>{"/R" + job.replayFile}, programName);
   try {
     app->Run();
   } catch (const InputExhausted&) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "render/render_options.h"
 
@@ -22,7 +23,9 @@ struct ReplayOutcome {
 
 // Plays job.replayFile; writes the graphs into job.outputDir (replacing
 // files only with job.force) and, when job.castFile is set, the cast there
-// ("-": standard output).
-ReplayOutcome Replay(const RenderJob& job);
+// ("-": standard output). programName: the first command-line element, by
+// which the running executable, and the help in it, is found when the
+// system does not name it.
+ReplayOutcome Replay(const RenderJob& job, std::string_view programName);
 
 }  // namespace curvana

@@ -44,13 +44,16 @@ void VectorDevice::StrokePath(double half) {
     end.y += dy / length * half;
   };
   for (std::vector<CanvasPoint>& run : path_) {
-    if (run.size() == 1 || run.front() == run.back()) {
+    // A run that only comes back to where it began (down a dip and up
+    // again, a closed figure) is a line; only one that never leaves its
+    // first point is a point alone.
+    const auto second = std::find_if(run.begin() + 1, run.end(),
+                                     [&](const CanvasPoint& p) { return !(p == run.front()); });
+    if (second == run.end()) {
       const CanvasPoint at = run.front();
       run = {{at.x - half, at.y}, {at.x + half, at.y}};
       continue;
     }
-    const auto second = std::find_if(run.begin() + 1, run.end(),
-                                     [&](const CanvasPoint& p) { return !(p == run.front()); });
     const auto before = std::find_if(run.rbegin() + 1, run.rend(),
                                      [&](const CanvasPoint& p) { return !(p == run.back()); });
     const CanvasPoint next = *second, previous = *before;

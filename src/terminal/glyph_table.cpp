@@ -62,9 +62,11 @@ char LineDrawingOf(std::uint8_t b) {
   }
 }
 
-// The full block and the half blocks.
-bool IsBlock(std::uint8_t b) {
-  return b >= 0xDB && b <= 0xDF;
+constexpr std::uint8_t kFullBlock = 0xDB;
+
+// The lower, left, right and upper half blocks.
+bool IsHalfBlock(std::uint8_t b) {
+  return b >= 0xDC && b <= 0xDF;
 }
 
 char Plain(std::uint8_t b) {
@@ -89,9 +91,11 @@ TerminalGlyph GlyphOf(std::uint8_t ch, const Charset& charset) {
     glyph.blank = blank;
     return glyph;
   }
-  if (blank) return Single(' ', true);
+  // A half block is half background: a blank keeps that half and reads
+  // better than any character would (the shadows of buttons are made of them).
+  if (blank || IsHalfBlock(ch)) return Single(' ', true);
   if (ch > 0x20 && ch < 0x7F) return Single(static_cast<char>(ch));
-  if (IsBlock(ch)) {
+  if (ch == kFullBlock) {
     TerminalGlyph glyph = Single(' ', true);
     glyph.inverse = true;
     return glyph;

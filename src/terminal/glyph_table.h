@@ -3,8 +3,9 @@
 // terminal gets the full glyph. Any other gets a character of its codeset
 // where that has it (accented letters in ISO-8859-1 and -15), else one of
 // the VT100's line-drawing set where terminfo lists it (frames, shades, a
-// few symbols), else the nearest ASCII (arrows among them); a block is a
-// blank in the cell's colours swapped, which shows the full block exactly.
+// few symbols), else the nearest ASCII (arrows among them); the full block
+// is a blank in the cell's colours swapped, which shows it exactly, and a
+// half block a blank in the cell's colours, its background half.
 #pragma once
 
 #include <array>

@@ -336,7 +336,8 @@ std::optional<TmuxPane> Terminal::Pane() const {
 void Terminal::WriteToDevice(const std::string& path, std::string_view bytes) {
   const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
-  // One write: the bytes reach the terminal whole, between tmux's own writes.
+  // One write, not retried: the program never waits on another terminal, and
+  // what it takes goes in one piece between tmux's own writes.
   if (isatty(fd)) {
     [[maybe_unused]] const ssize_t n = write(fd, bytes.data(), bytes.size());
   }

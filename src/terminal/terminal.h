@@ -64,7 +64,8 @@ class Terminal final : public TextTerminal {
   const TerminalFacts& Facts() const override { return facts_; }
   int Continues() const override;
   std::optional<TmuxPane> Pane() const override;
-  // Writes at once or not at all: a device that is busy or no terminal gets nothing.
+  // One write without waiting, best effort: a busy device may take part of
+  // the bytes or none, and one that is no terminal gets nothing.
   void WriteToDevice(const std::string& path, std::string_view bytes) override;
 
   // --- TextTerminal ---

@@ -159,6 +159,13 @@ class TApplication : public TProgram {
   // Takes the terminal back and redraws the whole application.
   void Resume();
   bool Suspended() const { return suspended_; }
+  // Keeps what the application shows beside its text screen (a picture
+  // while that is suspended) in step with the terminal while the program
+  // lets time pass without taking events (a playback's pause): called as
+  // such a wait begins and each time the event source's pause returns.
+  // Returns within how many milliseconds it is to be called again (-1: only
+  // when the terminal changes). Nothing to follow here.
+  virtual int FollowTerminal() { return -1; }
 };
 
 }  // namespace curvana

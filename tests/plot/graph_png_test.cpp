@@ -58,6 +58,11 @@ TEST(GraphPngTest, EveryPictureReadsBack) {
       {"runs longer than a copy", 2000, 3, 1, [](int x, int) { return x < 1500 ? 4 : 5; }},
       {"rows that change a little", 640, 480, 2,
        [](int x, int y) { return x == y || x == 320 ? 12 : (y % 50 == 0 ? 2 : 0); }},
+      // Rows alike, so that each would copy the one above: at most 32768
+      // bytes back, the farthest a copy reaches; longer ones have none.
+      {"rows of 32768 bytes", 65534, 3, 1, [](int x, int) { return x / 100 % 16; }},
+      {"rows longer than a copy reaches", 70000, 3, 1, [](int x, int) { return x / 100 % 16; }},
+      {"enlarged past a copy's reach", 7000, 2, 10, [](int x, int) { return x / 10 % 16; }},
   };
   for (const Case& c : cases) {
     std::vector<std::uint8_t> pixels;

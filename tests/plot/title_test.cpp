@@ -11,7 +11,7 @@ namespace {
 TEST(Title, CentredOverTheScreenInAColourThatShowsOnTheBackground) {
   RecordingDevice device;
   device.SetTextStyle(kDefaultFont, kHorizDir, 2);
-  // 10 characters of 16 pixels over 640 columns.
+  // 11 characters of 16 pixels over 640 columns.
   const PixelBox box = TitleBox(device, Cp437("Una gráfica"), 639, 4);
   EXPECT_EQ(box, (PixelBox{232, 4, 408, 20}));
   device.ClearLog();

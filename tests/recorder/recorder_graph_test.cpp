@@ -132,5 +132,61 @@ TEST_F(RecorderGraphTest, AFileThatEndsInsideADialogOrAMenuClosesItAndEndsThePro
   }
 }
 
+// During a recorded pause over a graph the picture follows the terminal as
+// it does while the program waits for a key: shown again, fitted, at a
+// resize or a continue after a stop; taken off a tmux pane whose window
+// leaves the screen within the time the pane is watched in.
+TEST_F(RecorderGraphTest, ThePictureFollowsTheTerminalDuringARecordedPause) {
+  struct Case {
+    const char* name;
+    bool tmux;
+    void (*change)(MemoryTerminal&);
+    std::uint64_t within;  // ms after the change
+  };
+  const Case cases[] = {
+      {"a resize", false,
+       [](MemoryTerminal& t) {
+         t.size = {100, 30, 1000, 600};
+       },
+       1},
+      {"a stop and continue", false, [](MemoryTerminal& t) { ++t.continues; }, 1},
+      {"another tmux window chosen", true, [](MemoryTerminal& t) { t.pane->windowShown = false; },
+       GraphicsMode::kPanePollMs + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOver();
+    terminal = MemoryTerminal();
+    terminal.facts.colors = ColorDepth::kTrueColor;
+    found = FoundFrom(ProbeGraphics(terminal.facts));
+    if (c.tmux) {
+      terminal.facts.multiplexer = Multiplexer::kTmux;
+      TmuxPane pane;
+      pane.columns = 80;
+      pane.rows = 25;
+      pane.cellWidth = 8;
+      pane.cellHeight = 16;
+      pane.active = pane.windowShown = true;
+      pane.clientTty = "/dev/pts/7";
+      terminal.pane = pane;
+      found.Caps.protocol = PictureProtocol::kKitty;
+      found.Caps.throughTmux = true;
+    }
+    // The graph at 989 ms, and a 20 s look at it.
+    auto app = Play(Join({GraphShown(), KeyEntry(364, kbEsc), QuitEntry(18)}));
+    const auto written = [this] { return terminal.written.size() + terminal.deviceWritten.size(); };
+    std::size_t before = 0, after = 0;
+    driver.WhenPausedAt(5000, [&] {
+      before = written();
+      c.change(terminal);
+    });
+    driver.WhenPausedAt(5000 + c.within, [&] { after = written(); });
+    driver.WhenIdle([this] { driver.PushKey(kbAltX); });
+    ASSERT_NO_THROW(app->Run());
+    EXPECT_GT(before, 0u) << "the picture was up";
+    EXPECT_GT(after, before);
+  }
+}
+
 }  // namespace
 }  // namespace curvana

@@ -32,12 +32,14 @@ TEST_F(RecorderQuitTest, TheQuitIsRecordedAndItsPlaybackEndsThere) {
     const char* where;
     std::vector<std::uint16_t> keys;
   };
+  // A number field that holds no number refuses to quit, with a box.
+  const std::vector<std::uint16_t> refusedQuit = {kbTab, kbTab, kbTab, kbTab, kbTab,
+                                                  kbTab, '1',   '-',   '2'};
   const Case cases[] = {
       {"the main window", {}},
       {"Funciones│Agregar's dialog", {GetAltCode('F'), 'a'}},
       {"an open menu", {GetAltCode('G')}},
-      // A number field that holds no number refuses to quit, with a box.
-      {"a refused quit", {kbTab, kbTab, kbTab, kbTab, kbTab, kbTab, '1', '-', '2'}},
+      {"a refused quit", refusedQuit},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
@@ -75,18 +77,18 @@ TEST_F(RecorderQuitTest, TheQuitIsRecordedAndItsPlaybackEndsThere) {
     EXPECT_FALSE(stillRunning) << "the playback ended where the recording did";
   }
   // More after the quit, cut short: the recording did not end there, and
-  // its playback says so.
-  Bytes cut = ReadFile("quit.rec");
-  cut.insert(cut.end(), {0, 0, 0, 0, 0x10});
+  // its playback says so. The quit is one the number field refuses, so that
+  // the playback goes on to the cut entry; the quit behind the notice then
+  // ends the program that the field holds.
   StartOver();
+  Bytes cut;
+  for (const std::uint16_t key : refusedQuit) cut = Join({cut, KeyEntry(0, key)});
+  cut = Join({cut, QuitEntry(0), {0, 0, 0, 0, 0x10}});
   WriteFile("quit.rec", cut);
   AnswerBox(kbEnter);
+  driver.WhenIdle([&] { driver.RequestQuit(); });
   TGraphApp app = App("/R");
-  try {
-    app.Run();
-  } catch (const InputExhausted&) {
-    // The number field goes on refusing to quit.
-  }
+  ASSERT_NO_THROW(app.Run());
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes[0], "Error: Se produjo un error al leer la grabación");
 }

@@ -59,9 +59,10 @@ TEST_F(RecorderSignalTest, TheBufferReachesTheFileWhenASignalEndsTheProgram) {
 }
 
 // Runs the recording in a child process, which kills itself outright at
-// the first wait for input after the queued input; the file's bytes.
+// the first wait for input after the queued input; the file's bytes. The
+// help comes from the real program when withHelp is set.
 Bytes RecordKilled(const std::string& path, const std::function<void(MemoryDriver&)>& type,
-                   bool withGraphs) {
+                   bool withGraphs, bool withHelp) {
   const pid_t child = fork();
   if (child == 0) {
     MemoryDriver input;
@@ -72,6 +73,7 @@ Bytes RecordKilled(const std::string& path, const std::function<void(MemoryDrive
     const GraphicsFound found =
         withGraphs ? FoundFrom(ProbeGraphics(terminal.facts)) : GraphicsFound{};
     TGraphApp app(input, input, found, withGraphs ? &terminal : nullptr, {"/G" + path});
+    if (withHelp) app.ProgramPath = CURVANA_PROGRAM;
     app.Run();
     _exit(3);  // not reached
   }
@@ -86,7 +88,7 @@ TEST_F(RecorderSignalTest, ARecordingKilledOutrightKeepsWhatCameBeforeItsLastSec
   struct Case {
     const char* name;
     std::function<void(MemoryDriver&)> type;
-    bool withGraphs;
+    bool withGraphs, withHelp;
     Bytes lastKept;  // the last entry the file must hold, its ticks left out
   };
   const Case cases[] = {
@@ -97,26 +99,29 @@ TEST_F(RecorderSignalTest, ARecordingKilledOutrightKeepsWhatCameBeforeItsLastSec
          in.PushKey('b', 300);
          in.PushKey('c', 1400);
        },
-       false, KeyEntry(0, 'b')},
+       false, false, KeyEntry(0, 'b')},
       // Within the first second: Varios│Calculadora's dialog waits for its
       // first event.
       {"a dialog opens",
        [](MemoryDriver& in) {
          in.PushKeys({GetAltCode('V'), 'a'});
        },
-       false, CommandEntry(0, cmCalculator)},
+       false, false, CommandEntry(0, cmCalculator)},
+      // Within the first second: the help window waits for its first event.
+      {"the help opens", [](MemoryDriver& in) { in.PushKey(kbF1); }, false, true,
+       CommandEntry(0, cmHelpRequest)},
       // Within a second of the formula's dialog: the graph is drawn next.
       {"a graph is shown",
        [](MemoryDriver& in) {
          in.PushKeys({GetAltCode('F'), 'a', 'X', kbEnter});
          in.PushKey(kbF2, 200);
        },
-       true, CommandEntry(0, cmShowAll)},
+       true, false, CommandEntry(0, cmShowAll)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = PathOf("killed.rec");
-    const Bytes file = RecordKilled(path, c.type, c.withGraphs);
+    const Bytes file = RecordKilled(path, c.type, c.withGraphs, c.withHelp);
     ASSERT_GE(file.size(), 12u);
     ASSERT_EQ(file.size() % 12, 0u);
     // The file holds what was written, in order: with this entry, all before it.

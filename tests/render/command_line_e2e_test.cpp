@@ -54,13 +54,15 @@ TEST(CommandLineE2eTest, PicturesToFilesAndToStandardOutput) {
             "curvana-render: la salida estándar no es un terminal: dé -o FICHERO (o -o - "
             "para escribir la imagen en ella)\n");
 
-  // A file that cannot be written: the message names it and the cause.
+  // A file that cannot be written: the message names it and the cause, in
+  // the language of the user's messages, which C's is the strerror here.
+  const std::string inC = "LC_ALL=C ";
   const std::string missing = (dir / "missing" / "f.png").string();
-  run = Shell(Render("X -o " + missing));
+  run = Shell(inC + Render("X -o " + missing));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "curvana-render: no pudo escribirse el fichero " + missing + ": " +
                          std::strerror(ENOENT) + "\n");
-  run = Shell(Render("X -o - >&-"));
+  run = Shell(inC + Render("X -o - >&-"));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "curvana-render: no pudo escribirse la imagen en la salida estándar: " +
                          std::string(std::strerror(EBADF)) + "\n");
@@ -199,6 +201,24 @@ TEST(CommandLineE2eTest, InlineWithStandardInputRedirected) {
     };
     for (int row : {0, 22}) EXPECT_GT(blocks(rows[row]), 100) << "row " << row << session.Screen();
     EXPECT_EQ(session.Screen().find("curvana-render:"), std::string::npos) << session.Screen();
+  }
+}
+
+// -o - with a terminal there is refused, as compressors refuse it: the
+// picture's bytes would only garble the screen.
+TEST(CommandLineE2eTest, NoPictureFileOntoATerminal) {
+  for (const std::string& command :
+       {Render("X -o -; echo FIN $?; sleep 20"),
+        "echo 'X -o -' | " + Render("-f -; echo FIN $?; sleep 20")}) {
+    SCOPED_TRACE(command);
+    e2e::TmuxSession session({"sh", "-c", command});
+    ASSERT_TRUE(session.Started()) << session.Error();
+    ASSERT_TRUE(session.WaitForText("FIN"));
+    const std::string screen = session.Screen();
+    EXPECT_NE(screen.find("FIN 2"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("curvana-render: -o -: la imagen no se escribe en un terminal"),
+              std::string::npos)
+        << screen;
   }
 }
 

@@ -124,6 +124,11 @@ TEST_F(FormulaFilesTest, AFileOfPicturesAndStandardInput) {
   EXPECT_TRUE(p.job.formulas.empty());
   ASSERT_EQ(p.linePictures.size(), 2u);
   EXPECT_TRUE(p.linePictures[1].formulas.at(0).Data.Options & foTriple);
+  // The command line's -o then names a picture without a formula.
+  EXPECT_EQ(Parse({"-o", "b.png", "-f", "-"}).error,
+            "-o b.png: ninguna fórmula de la orden va a esta imagen (cada línea con -o va a la "
+            "suya)");
+  EXPECT_TRUE(Parse({"--tamano", "800x600", "-f", "-"}).ok) << "the lines' pictures take it";
 
   files_["empty.txt"] = "# nothing\n\n";
   const ParsedCommandLine empty = Parse({"-f", "empty.txt"});
@@ -174,6 +179,33 @@ TEST_F(FormulaFilesTest, MessagesSayTheFileAndTheLine) {
   files_["l.txt"] = "X -o a.png --tamano 900x600\nX -o b.png -s 2\n";
   EXPECT_EQ(Parse({"--tamano", "800x600", "-f", "l.txt"}).error,
             "l.txt:2: --tamano 800x600 y -s 2 no van juntos");
+}
+
+// A file, a line or a count of lines beyond any list of formulas is refused,
+// the endless /dev/zero among them, before it fills the memory.
+TEST_F(FormulaFilesTest, FilesAndLinesWithinTheirBounds) {
+  std::string lines;
+  for (int i = 1; i < kMaxFormulaFileLines; ++i) lines += "#\n";
+  files_["l.txt"] = lines + "X\n";
+  EXPECT_TRUE(Parse({"-f", "l.txt"}).ok) << "the last line that may be";
+  files_["l.txt"] = lines + "#\nX\n";
+  EXPECT_EQ(Parse({"-f", "l.txt"}).error,
+            "l.txt:10001: el fichero pasa de 10000 líneas, más de lo que lleva un fichero de "
+            "fórmulas");
+
+  // A title as long as the line may hold.
+  const std::string start = "X -o a.png --titulo '";
+  const std::string longest = start + std::string(8192 - start.size() - 1, 'T') + "'";
+  files_["l.txt"] = "X\n" + longest + "\n";
+  EXPECT_TRUE(Parse({"-f", "l.txt"}).ok);
+  files_["l.txt"] = "X\n" + longest + " \n";
+  EXPECT_EQ(Parse({"-f", "l.txt"}).error,
+            "l.txt:2: la línea pasa de 8192 bytes (una fórmula tiene a lo sumo 100 caracteres)");
+
+  const ParsedCommandLine endless = ParseRenderCommandLine({"-f", "/dev/zero"});
+  EXPECT_EQ(endless.error,
+            "-f /dev/zero: no puede leerse: pasa de 4 MB, más de lo que lleva un fichero de "
+            "fórmulas");
 }
 
 }  // namespace

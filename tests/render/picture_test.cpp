@@ -17,6 +17,7 @@
 #include "render/curve_colors.h"
 #include "render/picture_format.h"
 #include "render/render_options.h"
+#include "render/sans_font.h"
 #include "render/svg_canvas.h"
 #include "render/vector_device.h"
 
@@ -103,6 +104,32 @@ TEST(PictureFormatTest, ByExtensionOrName) {
     const FormatChoice choice = FormatOf(JobOf(c.args));
     EXPECT_EQ(choice.format, c.format) << c.args[1];
     EXPECT_EQ(choice.error, c.error);
+  }
+}
+
+// The numbers of every graph are drawn before the curves: with a grid, a
+// later graph's numbers clear their boxes, and without one they write their
+// glyphs, neither over an earlier curve.
+TEST(PictureTest, NumbersNeverCoverACurve) {
+  const std::vector<std::vector<std::string_view>> jobs = {
+      {"--rejilla", "X", "-w", "-1,9,-1,9", "-c", "amarillo", "X^2"},
+      {"X/2", "-w", "-1,9,-1,9", "-c", "amarillo", "X^2"},
+  };
+  for (const auto& args : jobs) {
+    std::vector<std::string_view> bare = args;
+    bare.insert(bare.begin(), "--sin-numeros");
+    Framebuffer numbered, plain;
+    DrawPicture(JobOf(args), numbered);
+    DrawPicture(JobOf(bare), plain);
+    int curvePixels = 0;
+    for (int y = 0; y < Framebuffer::kHeight; ++y)
+      for (int x = 0; x < Framebuffer::kWidth; ++x) {
+        const int color = plain.At(x, y);
+        if (color != 12 && color != 14) continue;
+        ++curvePixels;
+        EXPECT_EQ(numbered.At(x, y), color) << args[0] << " at " << x << ", " << y;
+      }
+    EXPECT_GT(curvePixels, 500) << args[0];
   }
 }
 
@@ -200,6 +227,38 @@ TEST(VectorPictureTest, SvgHasAPathPerCurveAndItsTextsAsText) {
   EXPECT_EQ(texts.count("0"), 1u) << "the origin once";
   for (const char* number : {"-5", "-4", "-1", "1", "3", "4"})
     EXPECT_EQ(texts.count(number), 2u) << number << " on both axes";
+}
+
+// The texts grow with the picture, and below the screen's size keep a least
+// height (a line of 9 pixels) rather than shrink past reading.
+TEST(VectorPictureTest, TextsKeepALeastHeight) {
+  struct Case {
+    std::string_view size;
+    double label, caption, title;  // line heights in pixels
+  };
+  const std::vector<Case> cases = {
+      {"160x120", 9, 9, 9},
+      {"320x240", 9, 9, 10},
+      {"640x480", 11, 18, 20},
+      {"1280x960", 22, 36, 40},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::uint8_t> bytes = PictureFile(
+        JobOf({"--tamano", c.size, "--titulo", "T", "SEN(X)"}), PictureFormat::kSvg);
+    tinyxml2::XMLDocument svg;
+    ASSERT_EQ(svg.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+              tinyxml2::XML_SUCCESS);
+    int labels = 0;
+    for (const auto* text : Elements(svg, "text")) {
+      const std::string content = text->GetText();
+      const double expected = content == "T"        ? c.title
+                              : content == "SEN(X)" ? c.caption
+                                                    : (++labels, c.label);
+      EXPECT_NEAR(text->DoubleAttribute("font-size"), SansFont::Em(expected), 0.01)
+          << c.size << ": " << content;
+    }
+    EXPECT_GT(labels, 4) << c.size;
+  }
 }
 
 TEST(VectorPictureTest, FilesOfEachFormatAndSize) {

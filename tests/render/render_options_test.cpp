@@ -198,6 +198,18 @@ TEST(RenderOptionsTest, RefusedCommandLines) {
       {{"-d", "graficas", "X"}, "-d graficas: sólo vale con --reproducir (-r)"},
       {{"--forz", "X"}, "--forz: sólo vale con --reproducir (-r)"},
       {{"--replay", "s.rec", "X"}, "--replay s.rec: no admite fórmulas"},
+      // A replay writes the graphs as the recording showed them.
+      {{"-r", "s.rec", "-o", "f.png"},
+       "-o f.png: no vale con --reproducir (-r), que escribe las gráficas como se vieron, en "
+       "DIR/grafica-N.png (-d DIR)"},
+      {{"--tamano", "800x600", "-r", "s.rec"},
+       "--tamano 800x600: no vale con --reproducir (-r), que escribe las gráficas como se "
+       "vieron, en DIR/grafica-N.png (-d DIR)"},
+      {{"-r", "s.rec", "-w", "-1,1,-1,1"},
+       "-w -1,1,-1,1: no vale con --reproducir (-r): cada gráfica lleva los datos de la "
+       "grabación"},
+      {{"--triple", "-r", "s.rec"},
+       "--triple: no vale con --reproducir (-r): cada gráfica lleva los datos de la grabación"},
       {{"--tamano", "159x120", "X"},
        "--tamano 159x120: se esperaba ANCHOxALTO, de 160x120 a 7680x4320, no «159x120»"},
       {{"--tamano=7680x4321", "X"},

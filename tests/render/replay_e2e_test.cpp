@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -137,7 +138,9 @@ std::vector<std::vector<std::string>> CastFrames(const std::string& cast) {
 }
 
 // F1 in the recorded session opened the help: the replay opens the same
-// help, which curvana-render carries as curvana does.
+// help, which curvana-render carries as curvana does, also without /proc (a
+// mount namespace with an empty one over it), where the program is found
+// by the name it was started by, through PATH.
 TEST_F(ReplayE2eTest, TheHelpOpensAsItDidWhenRecorded) {
   const std::string recording = (dir_ / "help.rec").string();
   std::vector<std::string> helpRows;
@@ -149,20 +152,41 @@ TEST_F(ReplayE2eTest, TheHelpOpensAsItDidWhenRecorded) {
     session.SendKeys({"Escape"});
     ASSERT_TRUE(session.WaitForTextGone("La lista de funciones"));
   });
-  const Outcome replay = Shell(std::string(CURVANA_RENDER) + " --replay " + recording +
-                               " --output-dir " + (dir_ / "out").string() + " --cast -");
-  EXPECT_EQ(replay.status, 0) << replay.err;
-  // With the cast on standard output, the count goes to standard error.
-  EXPECT_EQ(replay.err, "0 gráficas\n");
-  const std::vector<std::vector<std::string>> frames = CastFrames(replay.out);
   ASSERT_EQ(helpRows.size(), 25u);
-  // A frame shows the help window as the session showed it (the bottom row,
-  // which says that it records or replays, aside).
-  const auto sameAbove = [&](const std::vector<std::string>& frame) {
-    return std::equal(frame.begin(), frame.begin() + 24, helpRows.begin());
+  const std::string arguments =
+      " --replay " + recording + " --output-dir " + (dir_ / "out").string() + " --cast -";
+  const std::filesystem::path program(CURVANA_RENDER);
+  struct Way {
+    std::string how, command;
+    bool withProc;
   };
-  EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), sameAbove))
-      << "no frame of the cast shows the help window";
+  std::vector<Way> ways = {{"as it is", program.string() + arguments, true}};
+  if (std::system("unshare -rm sh -c 'mount -t tmpfs none /proc' >/dev/null 2>&1") == 0) {
+    ways.push_back(
+        {"without /proc",
+         "unshare -rm sh -c 'mount -t tmpfs none /proc && PATH=" + program.parent_path().string() +
+             " exec " + program.filename().string() + arguments + "'",
+         false});
+  }
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.how);
+    const Outcome replay = Shell(way.command);
+    // Without /proc LeakSanitizer, in the test build, fails the program's
+    // end with messages of its own, after the cast is written.
+    if (way.withProc) {
+      EXPECT_EQ(replay.status, 0) << replay.err;
+      // With the cast on standard output, the count goes to standard error.
+      EXPECT_EQ(replay.err, "0 gráficas\n");
+    }
+    const std::vector<std::vector<std::string>> frames = CastFrames(replay.out);
+    // A frame shows the help window as the session showed it (the bottom
+    // row, which says that it records or replays, aside).
+    const auto sameAbove = [&](const std::vector<std::string>& frame) {
+      return std::equal(frame.begin(), frame.begin() + 24, helpRows.begin());
+    };
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), sameAbove))
+        << "no frame of the cast shows the help window";
+  }
 }
 
 // Twelve bytes of a recording: the ticks since the entry before, then the

@@ -1,5 +1,6 @@
-// A picture of curvana-render is, pixel for pixel, the one the interactive
-// program shows for the same formulas and data.
+// A picture of curvana-render without its numbers is, pixel for pixel, the
+// one the interactive program shows for the same formulas, data and
+// colours.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -56,13 +57,12 @@ Framebuffer ProgramPicture(const std::vector<std::string>& formulas,
   return shown;
 }
 
+// The first formula without -c takes the program's own curve colour; the
+// second takes the sequence's next, which in the program is given to it.
 TEST(SamePictureTest, CommandLineAndProgramDrawTheSamePixels) {
-  const std::vector<std::string> formulas = {"SEN(X)*EXP(-X/5)+CUA(X)/10", "X^3/10", "X = 2"};
+  const std::vector<std::string> formulas = {"SEN(X)*EXP(-X/5)+CUA(X)/10", "X = 2", "X^3/10"};
   const Framebuffer program = ProgramPicture(formulas, [](TGraphApp& app) {
-    TFunctionData& second = FunctionRecAt(app.FunctionCollection.get(), 1)->Data;
-    second.WinX1 = -6, second.WinX2 = 6, second.WinY1 = -3, second.WinY2 = 3;
-    second.GraphColor = 1;
-    second.Options |= foTriple;
+    FunctionRecAt(app.FunctionCollection.get(), 1)->Data.GraphColor = 9;
     TFunctionData& third = FunctionRecAt(app.FunctionCollection.get(), 2)->Data;
     third.WinX1 = -6, third.WinX2 = 6, third.WinY1 = -3, third.WinY2 = 3;
     third.GraphColor = 1;
@@ -70,11 +70,12 @@ TEST(SamePictureTest, CommandLineAndProgramDrawTheSamePixels) {
     app.BackgroundColor = 15;
   });
   const ParsedCommandLine parsed =
-      ParseRenderCommandLine({"--sin-numeros", "-b", "blanco", formulas[0], "-w", "-6,6,-3,3", "-c", "azul",
-                              "--triple", formulas[1], formulas[2]});
+      ParseRenderCommandLine({"--sin-numeros", "-b", "blanco", formulas[0], formulas[1], "-w",
+                              "-6,6,-3,3", "-c", "azul", "--triple", formulas[2]});
   ASSERT_TRUE(parsed.ok) << parsed.error;
+  // The job as the program draws it, its colours settled.
   Framebuffer rendered;
-  DrawPicture(parsed.job, rendered);
+  DrawPicture(WithCurveColors(parsed.job), rendered);
 
   int differing = 0, lit = 0;
   for (int y = 0; y < Framebuffer::kHeight; ++y)

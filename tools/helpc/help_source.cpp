@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <set>
 
 #include "base/cp437.h"
 
@@ -50,8 +51,9 @@ class Compiler {
  private:
   void Fail(int line, const std::string& message) {
     std::string error = fileName_ + ":" + std::to_string(line) + ": " + message;
-    // A paragraph for both forms of a topic is checked in each.
-    if (errors_.empty() || errors_.back() != error) errors_.push_back(std::move(error));
+    // A paragraph for both forms of a topic is checked in each; its errors
+    // are told once.
+    if (reported_.insert(error).second) errors_.push_back(std::move(error));
   }
   void OnDirective(Directive kind, std::string_view argument, int line);
   void AddContexts(std::string_view argument, int line);
@@ -64,6 +66,7 @@ class Compiler {
 
   const std::string& fileName_;
   std::vector<std::string>& errors_;
+  std::set<std::string> reported_;
   CompiledHelp help_;
   std::map<std::uint16_t, int> contexts_;  // context and the line that gave it
   std::vector<Link> links_;

@@ -109,6 +109,12 @@ class GraphicsMode {
   // pane's place when the pane is back or has moved. Does nothing when no
   // picture is up.
   void FollowTerminal();
+  // How soon FollowTerminal is to be called again where nothing else calls
+  // it: kPanePollMs while a picture is up inside tmux, whose pane changes
+  // with no signal; else -1 (a resize or a continue comes with one).
+  int FollowIntervalMs() const {
+    return shown_ && caps_.throughTmux ? static_cast<int>(kPanePollMs) : -1;
+  }
   // Leaves graphics mode and brings the text screen back.
   void StopGraphics();
   // Takes the picture away and brings the text screen back for a while (a

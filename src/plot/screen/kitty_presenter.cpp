@@ -1,5 +1,7 @@
 #include "plot/screen/kitty_presenter.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "plot/graph_png.h"
@@ -31,6 +33,11 @@ std::string Base64(const std::string& bytes) {
     out += '=';
   }
   return out;
+}
+
+std::uint32_t OwnKittyImageId() {
+  // A process id is positive and far below 2^32.
+  return static_cast<std::uint32_t>(getpid());
 }
 
 KittyPlacement PlaceKitty(const Framebuffer& frame, const PictureArea& area,
@@ -75,7 +82,7 @@ void KittyPresenter::Show(const Framebuffer& frame, const PictureArea& area, Pic
     const bool more = at + kChunkSize < payload.size();
     std::string chunk = "\x1b_G";
     if (at == 0) {
-      chunk += "a=T,i=" + std::to_string(kImageId) + ",f=100,";
+      chunk += "a=T,i=" + std::to_string(imageId_) + ",f=100,";
       if (placement.cols > 0) {
         chunk +=
             "c=" + std::to_string(placement.cols) + ",r=" + std::to_string(placement.rows) + ",";
@@ -90,7 +97,7 @@ void KittyPresenter::Show(const Framebuffer& frame, const PictureArea& area, Pic
 }
 
 void KittyPresenter::Remove(PictureOutput& out) {
-  out.WritePicture("\x1b_Ga=d,d=I,i=" + std::to_string(kImageId) + ",q=2\x1b\\");
+  out.WritePicture("\x1b_Ga=d,d=I,i=" + std::to_string(imageId_) + ",q=2\x1b\\");
 }
 
 }  // namespace curvana

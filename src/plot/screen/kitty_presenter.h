@@ -11,6 +11,7 @@
 // Remove deletes the picture, which clearing the text would not do.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "plot/screen/presenter.h"
@@ -28,15 +29,24 @@ struct KittyPlacement {
 KittyPlacement PlaceKitty(const Framebuffer& frame, const PictureArea& area,
                           const std::vector<int>& preferred = {});
 
+// The id of this program's kitty pictures: its process id, so that programs
+// in several tmux panes, which share one kitty screen, never replace or
+// delete each other's picture. Never 0, and within kitty's 32-bit ids.
+std::uint32_t OwnKittyImageId();
+
 class KittyPresenter : public Presenter {
  public:
-  static constexpr int kImageId = 31;
+  explicit KittyPresenter(std::uint32_t imageId = OwnKittyImageId()) : imageId_(imageId) {}
   static constexpr std::size_t kChunkSize = 4096;
   // Assumed when the terminal does not tell its pixel size.
   static constexpr int kDefaultCellWidth = 8, kDefaultCellHeight = 16;
 
   void Show(const Framebuffer& frame, const PictureArea& area, PictureOutput& out) override;
   void Remove(PictureOutput& out) override;
+  std::uint32_t ImageId() const { return imageId_; }
+
+ private:
+  std::uint32_t imageId_;
 };
 
 std::string Base64(const std::string& bytes);

@@ -21,10 +21,11 @@ class EventSource {
   // Monotonic milliseconds: the time base of the events.
   virtual std::uint64_t NowMs() = 0;
   // Lets time pass without taking input: returns when timeoutMs have passed
-  // on NowMs's clock, or earlier as soon as input waits for Wait. The paced
-  // replay of a recording waits this way, so a driver with a simulated clock
-  // runs it in simulated time; a driver keeps following its terminal
-  // meanwhile (a resize is shown).
+  // on NowMs's clock, or earlier as soon as input waits for Wait or the
+  // terminal has changed (resized, continued after a stop), so that the
+  // caller can follow it. The paced replay of a recording waits this way, so
+  // a driver with a simulated clock runs it in simulated time; a driver
+  // keeps following its terminal meanwhile (a resize is shown).
   virtual void Pause(int timeoutMs) = 0;
   // True once after the user asked to end the program where the screen
   // cannot be seen (a terminal too small for it): the program is to end at

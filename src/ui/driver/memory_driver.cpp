@@ -55,7 +55,15 @@ bool MemoryDriver::Wait(TEvent& event, int timeoutMs) {
 
 void MemoryDriver::Pause(int timeoutMs) {
   const std::uint64_t until = now_ + static_cast<std::uint64_t>(std::max(timeoutMs, 0));
-  now_ = queue_.empty() ? until : std::max(now_, std::min(until, queue_.front().at));
+  const std::uint64_t end =
+      queue_.empty() ? until : std::max(now_, std::min(until, queue_.front().at));
+  if (!pausedSteps_.empty() && pausedSteps_.begin()->first <= end) {
+    auto step = pausedSteps_.extract(pausedSteps_.begin());
+    now_ = std::max(now_, step.key());
+    step.mapped()();
+    return;
+  }
+  now_ = end;
 }
 
 std::uint64_t MemoryDriver::TimeFor(std::int64_t at) const {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -63,7 +64,8 @@ class MemoryDriver : public Display, public EventSource {
   bool Wait(TEvent& event, int timeoutMs) override;
   std::uint64_t NowMs() override { return now_; }
   // Moves the clock on to the next queued event within timeoutMs, or by
-  // timeoutMs; never runs a scripted step.
+  // timeoutMs; never runs a scripted step. A paused step due before then
+  // (see WhenPausedAt) runs at its time instead, and the pause ends there.
   void Pause(int timeoutMs) override;
   bool TakeQuitRequest() override { return std::exchange(quitRequested_, false); }
 
@@ -90,6 +92,11 @@ class MemoryDriver : public Display, public EventSource {
   void RequestQuit() { quitRequested_ = true; }
   // A step to run when the queue has run dry (see Wait).
   void WhenIdle(std::function<void()> step) { steps_.push_back(std::move(step)); }
+  // A step to run when a pause reaches the time atMs (see Pause): what
+  // changes while the program lets time pass without taking input.
+  void WhenPausedAt(std::uint64_t atMs, std::function<void()> step) {
+    pausedSteps_.emplace(atMs, std::move(step));
+  }
   bool InputPending() const { return !queue_.empty(); }
   // Moves the clock on without input.
   void Advance(std::uint64_t ms) { now_ += ms; }
@@ -113,6 +120,7 @@ class MemoryDriver : public Display, public EventSource {
   bool quitRequested_ = false;
   std::deque<Timed> queue_;
   std::deque<std::function<void()>> steps_;
+  std::multimap<std::uint64_t, std::function<void()>> pausedSteps_;
   std::uint64_t now_ = 0;
 };
 

@@ -67,10 +67,10 @@ bool TerminalDriver::Wait(TEvent& event, int timeoutMs) {
 void TerminalDriver::Pause(int timeoutMs) {
   const std::uint64_t until = NowMs() + static_cast<std::uint64_t>(std::max(timeoutMs, 0));
   while (true) {
-    FollowSignals();
+    if (FollowSignals()) return;
     const std::uint64_t now = NowMs();
     decoder_.Expire(now);
-    if (decoder_.HasEvent() || quitRequested_ || now >= until) return;
+    if (decoder_.HasEvent() || HeldBehindNotice() || quitRequested_ || now >= until) return;
     Pump(static_cast<int>(until - now), now);
   }
 }
@@ -96,12 +96,13 @@ void TerminalDriver::FollowCharset() {
   Flush();  // the screen drawn in the locale's form is repainted in the terminal's
 }
 
-void TerminalDriver::FollowSignals() {
+bool TerminalDriver::FollowSignals() {
   const bool continued = terminal_.TakeContinued();
-  if (!terminal_.TakeResized() && !continued) return;
+  if (!terminal_.TakeResized() && !continued) return false;
   ReadSize();
   if (continued) output_.Invalidate();
   Flush();  // a resize is shown at once, whether or not the program draws
+  return true;
 }
 
 void TerminalDriver::ReadSize() {
@@ -109,7 +110,19 @@ void TerminalDriver::ReadSize() {
   output_.Resize(size.columns, size.rows);
 }
 
+bool TerminalDriver::HeldBehindNotice() const {
+  return heldButtons_ != 0 && !suspended_ && !output_.Fits();
+}
+
 bool TerminalDriver::TakeEvent(TEvent& event) {
+  if (HeldBehindNotice()) {
+    // Nothing may go on repeating or dragging behind the notice.
+    event = TEvent{};
+    event.what = evMouseUp;
+    event.mouse.where = heldAt_;
+    heldButtons_ = 0;
+    return true;
+  }
   while (decoder_.Next(event)) {
     // While suspended a picture covers the terminal, whatever its size: a
     // press anywhere on it counts, held at the screen's edge.
@@ -126,6 +139,10 @@ bool TerminalDriver::TakeEvent(TEvent& event) {
     const bool pointed = event.what == evMouseDown || event.what == evMouseWheel;
     if (pointed && !cell && !suspended_) continue;
     at = cell ? *cell : output_.NearestScreenCell(at);
+    if (event.what & (evMouseDown | evMouseUp | evMouseMove)) {
+      heldButtons_ = event.mouse.buttons;
+      heldAt_ = at;
+    }
     return true;
   }
   return false;

@@ -50,6 +50,8 @@ class TerminalDriver final : public Display, public EventSource {
   // While the notice shows, every key, paste and mouse event is dropped:
   // none acts on a screen the user cannot see, and none is delivered later;
   // Alt-X and Ctrl-C there become a quit request, and the wait ends at once.
+  // Buttons held when the notice takes the screen are released first, where
+  // the mouse was last (their own release would be dropped).
   bool Wait(TEvent& event, int timeoutMs) override;
   std::uint64_t NowMs() override;
   void Pause(int timeoutMs) override;
@@ -59,17 +61,22 @@ class TerminalDriver final : public Display, public EventSource {
   // Reads what arrives within waitMs of nowMs (-1: until something does;
   // sooner when the decoder has a sequence to settle) and decodes it.
   void Pump(int waitMs, std::uint64_t nowMs);
-  void FollowSignals();
+  // Shows a resize or a continue after a stop; true when there was one.
+  bool FollowSignals();
   // Takes the charset the terminal's first answers settled.
   void FollowCharset();
   void ReadSize();
   bool TakeEvent(TEvent& event);
+  // Whether buttons are held while the notice shows (see Wait).
+  bool HeldBehindNotice() const;
 
   TextTerminal& terminal_;
   TerminalScreen output_;
   InputDecoder decoder_;
   bool suspended_ = false;
   bool quitRequested_ = false;
+  std::uint8_t heldButtons_ = 0;  // as the last mouse event delivered left them
+  TPoint heldAt_;
 };
 
 }  // namespace curvana

@@ -27,11 +27,13 @@ enum class Layout { kSideBySide, kAboveAndBelow };
 struct PanesCase {
   Term term;
   Layout layout;
+  bool twoPrograms = false;  // the program in the other pane too
 };
 
 std::string NameOf(const PanesCase& c) {
   return std::string(c.term == Term::kXterm ? "Xterm" : "Kitty") +
-         (c.layout == Layout::kSideBySide ? "SideBySide" : "AboveAndBelow");
+         (c.layout == Layout::kSideBySide ? "SideBySide" : "AboveAndBelow") +
+         (c.twoPrograms ? "TwoPrograms" : "");
 }
 
 void PrintTo(const PanesCase& c, std::ostream* out) {
@@ -107,7 +109,8 @@ class TmuxPanesTest : public ::testing::TestWithParam<PanesCase> {
     }
     // The other pane before (left of, above) the program's, which stays active.
     tmux_.Tmux({"split-window", sideBySide ? "-h" : "-v", "-b", "-d", "-l",
-                sideBySide ? "80" : "24", "-t", "e2e", kFiller});
+                sideBySide ? "80" : "24", "-t", "e2e",
+                GetParam().twoPrograms ? CURVANA_PROGRAM : kFiller});
     const bool kitty = GetParam().term == Term::kKitty;
     const std::vector<std::string> attach = {"tmux", "-S", tmux_.Socket(), "attach", "-t", "e2e"};
     const int columns = WindowOf(GetParam().layout).width;
@@ -121,6 +124,12 @@ class TmuxPanesTest : public ::testing::TestWithParam<PanesCase> {
     // changed meanwhile stay wrong on it (tmux 3.3a): drawn anew, it shows
     // the panes as they are.
     tmux_.Tmux({"refresh-client"});
+    if (GetParam().twoPrograms) {
+      ChooseOtherPane(true);
+      AddFormula(tmux_, "SEN(X)");
+      if (HasFatalFailure()) return;
+      ChooseOtherPane(false);
+    }
     AddFormula(tmux_, "SEN(X)");
     if (HasFatalFailure()) return;
     // The boxes of both panes, from the cell size the client has and the
@@ -143,6 +152,13 @@ class TmuxPanesTest : public ::testing::TestWithParam<PanesCase> {
     ASSERT_GT(program_.x1, program_.x0);
     ASSERT_GT(other_.x1, other_.x0);
     before_ = Settled();
+  }
+
+  // Makes the other pane the active one, or the program's again.
+  void ChooseOtherPane(bool other) {
+    const bool sideBySide = GetParam().layout == Layout::kSideBySide;
+    tmux_.Tmux(
+        {"select-pane", "-t", "e2e", sideBySide ? (other ? "-L" : "-R") : (other ? "-U" : "-D")});
   }
 
   // The numbers of a line of tmux's output.
@@ -210,6 +226,14 @@ class TmuxPanesTest : public ::testing::TestWithParam<PanesCase> {
     });
   }
 
+  // A picture in the one box and nothing of one in the other.
+  ::testing::AssertionResult WaitForPictureIn(const std::string& step, const Box& shown,
+                                              const Box& hidden) {
+    return WaitForScreen(step, [&](const Picture& p) {
+      return LightRedIn(p, shown) > 300 && LightRedIn(p, hidden) == 0;
+    });
+  }
+
   // Nothing of the picture anywhere on the screen.
   ::testing::AssertionResult WaitForNoPicture(const std::string& step) {
     return WaitForScreen(step, [&](const Picture& p) {
@@ -225,14 +249,13 @@ class TmuxPanesTest : public ::testing::TestWithParam<PanesCase> {
 };
 
 TEST_P(TmuxPanesTest, ThePictureKeepsToItsPane) {
-  const bool sideBySide = GetParam().layout == Layout::kSideBySide;
   tmux_.SendKeys({"F2"});
   ASSERT_TRUE(WaitForPictureInItsPane("shown"));
 
   // The other pane chosen: the picture goes; chosen back, it comes again.
-  tmux_.Tmux({"select-pane", "-t", "e2e", sideBySide ? "-L" : "-U"});
+  ChooseOtherPane(true);
   EXPECT_TRUE(WaitForNoPicture("the other pane chosen"));
-  tmux_.Tmux({"select-pane", "-t", "e2e", sideBySide ? "-R" : "-D"});
+  ChooseOtherPane(false);
   EXPECT_TRUE(WaitForPictureInItsPane("its pane chosen again"));
 
   // A new window while it shows has no picture over it. The user stays
@@ -252,6 +275,32 @@ TEST_P(TmuxPanesTest, ThePictureKeepsToItsPane) {
     return Alike(p, before_, program_) && Same(p, before_, other_);
   }));
 }
+
+// The program in both panes, each showing its graph (in kitty, where both
+// pictures live on one screen under ids of their own): whichever pane is
+// chosen shows its own picture, the other pane none, switch after switch.
+using TwoProgramsTest = TmuxPanesTest;
+
+TEST_P(TwoProgramsTest, EachPaneShowsItsOwnPicture) {
+  tmux_.SendKeys({"F2"});
+  ASSERT_TRUE(WaitForPictureIn("the program's graph", program_, other_));
+  ChooseOtherPane(true);
+  tmux_.SendKeys({"F2"});
+  ASSERT_TRUE(WaitForPictureIn("the other program's graph", other_, program_));
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    ChooseOtherPane(false);
+    EXPECT_TRUE(WaitForPictureIn("the program's pane chosen", program_, other_));
+    ChooseOtherPane(true);
+    EXPECT_TRUE(WaitForPictureIn("the other pane chosen", other_, program_));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitty, TwoProgramsTest,
+                         ::testing::Values(PanesCase{Term::kKitty, Layout::kSideBySide, true}),
+                         [](const ::testing::TestParamInfo<PanesCase>& info) {
+                           return NameOf(info.param);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Terminals, TmuxPanesTest,
                          ::testing::Values(PanesCase{Term::kXterm, Layout::kSideBySide},

@@ -434,8 +434,7 @@ TEST(GraphicsModeTest, APictureFollowsItsTmuxPaneOnAndOffTheScreen) {
   std::uint64_t now = 1000;
   GraphicsMode graphics(text, terminal, Caps(PictureProtocol::kKitty, ColorDepth::kTrueColor, true),
                         [&now] { return now; });
-  const std::string remove =
-      "\x1b_Ga=d,d=I,i=" + std::to_string(KittyPresenter::kImageId) + ",q=2\x1b\\";
+  const std::string remove = "\x1b_Ga=d,d=I,i=" + std::to_string(OwnKittyImageId()) + ",q=2\x1b\\";
   const auto passedThrough = [&](const std::string& sequence) {
     std::string wrapped = TmuxPassthrough(sequence);
     return terminal.written.find(wrapped.substr(wrapped.find(';') + 1)) != std::string::npos;

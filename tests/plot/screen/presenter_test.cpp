@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sixel.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -332,8 +334,7 @@ TEST(KittyPresenterTest, RemoveDeletesThePictureAndTmuxWrapsEverySequence) {
     ++pieces;
   }
   EXPECT_GE(pieces, 3u);
-  const std::string remove =
-      "\x1b_Ga=d,d=I,i=" + std::to_string(KittyPresenter::kImageId) + ",q=2\x1b\\";
+  const std::string remove = "\x1b_Ga=d,d=I,i=" + std::to_string(kitty.ImageId()) + ",q=2\x1b\\";
   EXPECT_TRUE(text.ends_with(TmuxPassthrough(CursorTo(0, 10) + remove)));
   EXPECT_TRUE(text.starts_with(Cleared(tmux)))
       << "cursor and clearing go to tmux itself";
@@ -348,6 +349,46 @@ TEST(KittyPresenterTest, RemoveDeletesThePictureAndTmuxWrapsEverySequence) {
   EXPECT_GE(wrapped, 2u);
   EXPECT_EQ(bare, 0u) << "a bare kitty sequence would retitle the tmux pane";
   EXPECT_EQ(TmuxPassthrough("\x1b[c"), "\x1bPtmux;\x1b\x1b[c\x1b\\");
+}
+
+// The number after key in text (0 when it is not there).
+unsigned long NumberAfter(const std::string& text, const std::string& key) {
+  const std::size_t at = text.find(key);
+  return at == std::string::npos ? 0 : std::stoul(text.substr(at + key.size()));
+}
+
+// Two programs, as in two tmux panes that share one kitty screen (here this
+// one and a child): each shows and deletes its picture under an id of its
+// own, so neither replaces nor deletes the other's.
+TEST(KittyPresenterTest, EachProgramShowsAndDeletesItsOwnPicture) {
+  const auto ids = [] {
+    CapturedOutput out;
+    KittyPresenter kitty;
+    kitty.Show(Framebuffer(), {40, 12, 8, 16, 0, 0}, out);
+    kitty.Remove(out);
+    return std::pair{NumberAfter(out.Text(), "a=T,i="), NumberAfter(out.Text(), "d=I,i=")};
+  };
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const auto [shown, deleted] = ids();
+    const unsigned long both[2] = {shown, deleted};
+    _exit(write(fds[1], both, sizeof both) == sizeof both ? 0 : 1);
+  }
+  unsigned long other[2] = {};
+  ASSERT_EQ(read(fds[0], other, sizeof other), static_cast<ssize_t>(sizeof other));
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(fds[0]);
+  close(fds[1]);
+  const auto [shown, deleted] = ids();
+  EXPECT_NE(shown, 0u);
+  EXPECT_EQ(deleted, shown);
+  EXPECT_NE(other[0], 0u);
+  EXPECT_EQ(other[1], other[0]);
+  EXPECT_NE(other[0], shown);
 }
 
 // The columns of the curve's span in a reduced picture that lack the curve colour.

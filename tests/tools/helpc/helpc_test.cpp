@@ -2,6 +2,7 @@
 // program's own help file reader, and the errors it reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/cp437.h"
@@ -147,6 +148,9 @@ TEST(HelpCompilerTest, AnEmptySpanInTrailingBlanksStaysAtTheLineEnd) {
 
 TEST(HelpCompilerTest, ReportsErrorsWithTheirLines) {
   const std::string wide(72, 'w');
+  // 460 kept lines of 71 characters and their line ends: 33,120 bytes.
+  std::string farText;
+  for (int i = 0; i < 460; ++i) farText += std::string(71, 'w') + "\n";
   const struct {
     const char* name;
     std::string source;
@@ -173,6 +177,10 @@ TEST(HelpCompilerTest, ReportsErrorsWithTheirLines) {
        "t.txt:2: a paragraph is for the window or the page, not 'ventana'"},
       {"an unknown directive", ".topic 1\n.keep\n.punto\n",
        "t.txt:3: unknown directive (a text line that starts with a dot is written \\.)"},
+      // A paragraph for both forms is checked in each, its errors told once.
+      {"two spans too far in a paragraph of both forms",
+       ".topic 1\n.keep\n" + farText + "{a}\n{b}\n",
+       "t.txt:463: a span beyond the first 32767 bytes of its topic"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -182,6 +190,9 @@ TEST(HelpCompilerTest, ReportsErrorsWithTheirLines) {
     // leave a stray brace behind it).
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.front(), c.error);
+    // Each error once.
+    for (const std::string& error : errors)
+      EXPECT_EQ(std::count(errors.begin(), errors.end(), error), 1) << error;
   }
 }
 

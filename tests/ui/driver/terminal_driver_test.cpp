@@ -43,6 +43,13 @@ class TerminalDriverTest : public PtyTest {
     Written();
     return terminal;
   }
+  // Resizes the terminal and tells the driver, as the terminal would (the
+  // pty is not this process's terminal: the signal is raised by hand).
+  void Resize(unsigned short rows, unsigned short columns) {
+    winsize size = {rows, columns, 0, 0};
+    ioctl(master_, TIOCSWINSZ, &size);
+    raise(SIGWINCH);
+  }
 };
 
 TEST_F(TerminalDriverTest, TakesTheScreenAndGivesItBack) {
@@ -76,7 +83,8 @@ TEST_F(TerminalDriverTest, CentredMouse) {
 
 // While suspended (a picture is shown) a press anywhere on the terminal is
 // a press, held at the screen's edge, also where the terminal is too small
-// for the screen; after Resume the margin drops presses again.
+// for the screen; after Resume the margin drops presses again, and the
+// notice releases the button still held.
 TEST_F(TerminalDriverTest, SuspendedScreenTakesPressesAnywhere) {
   struct Case {
     unsigned short rows, columns;
@@ -101,6 +109,11 @@ TEST_F(TerminalDriverTest, SuspendedScreenTakesPressesAnywhere) {
     EXPECT_EQ(e.what, evMouseDown);
     EXPECT_EQ(e.mouse.where, c.where);
     driver->Resume();
+    if (c.columns < 80) {
+      ASSERT_TRUE(driver->Wait(e, 1000));
+      EXPECT_EQ(e.what, evMouseUp);
+      EXPECT_EQ(e.mouse.where, c.where);
+    }
     Type(c.press);
     EXPECT_FALSE(driver->Wait(e, 50));
     driver.reset();
@@ -147,17 +160,16 @@ TEST_F(TerminalDriverTest, SuspendedScreenIsNotWrittenAndResumeRepaints) {
   EXPECT_NE(repaint.find("QR"), std::string::npos);
 }
 
-// While the notice shows, no key or press acts, and none is delivered
-// when the screen is back.
+// A resize is shown at once, and ends a pause, so that the program can fit
+// what it shows beside the text screen (a picture) to it. While the notice
+// shows, no key or press acts, and none is delivered when the screen is back.
 TEST_F(TerminalDriverTest, ResizeIsShownAtOnceAndNothingActsBehindTheNotice) {
   auto terminal = OpenTerminal();
   ASSERT_TRUE(terminal);
   auto driver = std::make_unique<TerminalDriver>(*terminal);
   driver->Flush();
   Written();
-  winsize small = {20, 60, 0, 0};
-  ioctl(master_, TIOCSWINSZ, &small);
-  raise(SIGWINCH);  // the pty is not this process's terminal: tell it by hand
+  Resize(20, 60);
   TEvent e;
   EXPECT_FALSE(driver->Wait(e, 50));
   EXPECT_NE(Written().find("Amplíe el terminal"), std::string::npos);
@@ -165,21 +177,55 @@ TEST_F(TerminalDriverTest, ResizeIsShownAtOnceAndNothingActsBehindTheNotice) {
   Type("\x1b[3~\x1b[3~\x1b" "f" "x\x04\x1b[<0;5;5M\x1b[<0;5;5m");
   EXPECT_FALSE(driver->Wait(e, 100));
   EXPECT_FALSE(driver->TakeQuitRequest());
-  winsize large = {23, 80, 0, 0};
-  ioctl(master_, TIOCSWINSZ, &large);
-  raise(SIGWINCH);
+  Resize(23, 80);
   EXPECT_FALSE(driver->Wait(e, 100)) << "nothing typed behind the notice comes later";
   EXPECT_EQ(Written().rfind("\x1b[0m\x1b[2J", 0), 0u);
   EXPECT_EQ(driver->ShownRows(), 23);
   Type("\x1b[<0;1;23M");  // the terminal's last row is the status line
   ASSERT_TRUE(driver->Wait(e, 1000));
   EXPECT_EQ(e.mouse.where, (TPoint{0, 24}));
+  Written();
+  Resize(40, 120);
+  const std::uint64_t start = Terminal::NowMs();
+  driver->Pause(5000);
+  EXPECT_LT(Terminal::NowMs() - start, 5000u);
+  EXPECT_EQ(Written().rfind("\x1b[0m\x1b[2J", 0), 0u);
 }
 
-// The screen drawn before the terminal's first answers is in the locale's
-// charset; an answer that tells another repaints it whole in that one, and
-// typed characters are read in it: a UTF-8 terminal under LANG=C gets its
-// full characters, a single-byte one under a UTF-8 locale its line-drawing
+// Buttons held when the notice takes the screen are released there, where
+// the mouse was last: nothing goes on repeating or dragging behind it, and
+// their own release, dropped behind it, is not waited for. Buttons already
+// released get no second release.
+TEST_F(TerminalDriverTest, ButtonsHeldWhenTheNoticeComesAreReleased) {
+  auto terminal = OpenTerminal();
+  ASSERT_TRUE(terminal);
+  auto driver = std::make_unique<TerminalDriver>(*terminal);
+  TEvent e;
+  Type("\x1b[<0;15;5M\x1b[<0;15;5m");  // a click at (4, 2)
+  ASSERT_TRUE(driver->Wait(e, 1000));
+  ASSERT_TRUE(driver->Wait(e, 1000));
+  EXPECT_EQ(e.what, evMouseUp);
+  Resize(20, 60);
+  EXPECT_FALSE(driver->Wait(e, 50));
+  Resize(30, 100);
+  EXPECT_FALSE(driver->Wait(e, 50));
+
+  Type("\x1b[<0;15;5M\x1b[<32;17;6M");  // pressed at (4, 2), dragged to (6, 3)
+  ASSERT_TRUE(driver->Wait(e, 1000));
+  EXPECT_EQ(e.what, evMouseDown);
+  ASSERT_TRUE(driver->Wait(e, 1000));
+  EXPECT_EQ(e.what, evMouseMove);
+  Resize(20, 60);
+  ASSERT_TRUE(driver->Wait(e, 1000));
+  EXPECT_EQ(e.what, evMouseUp);
+  EXPECT_EQ(e.mouse.buttons, 0);
+  EXPECT_EQ(e.mouse.where, (TPoint{6, 3}));
+  Type("\x1b[<0;20;7m");
+  EXPECT_FALSE(driver->Wait(e, 50));
+  Resize(30, 100);
+  EXPECT_FALSE(driver->Wait(e, 50));
+}
+
 // set and Latin-1 keys.
 TEST_F(TerminalDriverTest, TheTerminalsAnswerRepaintsTheScreenInItsCharset) {
   struct Case {

@@ -40,8 +40,8 @@ int ExpectedColor(ColorDepth mode, int color) {
 
 // Whether a terminal without UTF-8 shows a CP437 byte as it must: printable
 // ASCII as it is, a frame piece as a line where the terminal has its
-// line-drawing set, a block as a blank (in swapped colours), the rest in one
-// cell of any character.
+// line-drawing set, a block as a blank (the full one in swapped colours),
+// the rest in one cell of any character.
 bool ShowsWithoutUnicode(std::uint8_t ch, char32_t shown, const Charset& charset) {
   if (ch > 0x20 && ch < 0x7F) return shown == ch;
   if (ch >= 0xDB && ch <= 0xDF) return shown == ' ';
@@ -61,12 +61,13 @@ bool ShowsWithoutUnicode(std::uint8_t ch, char32_t shown, const Charset& charset
       const AnsiScreen::Cell& got = term.At(o.x + x, o.y + y);
       bool ok = unicode ? got.ch == Cp437ToUnicode(want.ch)
                         : ShowsWithoutUnicode(want.ch, got.ch, out.Characters());
-      const bool swapped = !unicode && want.ch >= 0xDB && want.ch <= 0xDF;
+      const bool swapped = !unicode && want.ch == 0xDB;
       const std::uint8_t attr = swapped ? ((want.attr << 4) | (want.attr >> 4)) & 0xFF : want.attr;
       if (mode == ColorDepth::kMonochrome) {
         ok = ok && got.reverse == (((attr >> 4) & 7) > (attr & 7)) && got.bold == ((attr & 8) != 0);
       } else {
-        const bool blank = want.ch == 0 || want.ch == ' ' || want.ch == 0xFF || swapped;
+        const bool blank = want.ch == 0 || want.ch == ' ' || want.ch == 0xFF ||
+                           (!unicode && want.ch >= 0xDB && want.ch <= 0xDF);
         ok = ok && got.back == ExpectedColor(mode, attr >> 4) &&
              (blank || got.fore == ExpectedColor(mode, attr & 15));
       }
@@ -226,7 +227,7 @@ TEST(TerminalScreenTest, Cp437BytesShowTheirGlyphs) {
 // What a user sees of each character in each charset: the full glyph in
 // UTF-8; elsewhere the codeset's letter where it has one, the terminal's
 // line-drawing set (its single lines for the double ones), or the nearest
-// ASCII.
+// ASCII; a block is a blank, the full one in the cell's colours swapped.
 TEST(TerminalScreenTest, EachCharsetShowsTheNearestCharacterInOneCell) {
   struct Case {
     std::uint8_t ch;
@@ -245,6 +246,9 @@ TEST(TerminalScreenTest, EachCharsetShowsTheNearestCharacterInOneCell) {
       {0x09, {"○", "o", "o", "o", "o"}},      {0xF3, {"≤", "≤", "≤", "≤", "<"}},
       {0xE3, {"π", "π", "π", "π", "p"}},      {0x7F, {"⌂", "^", "^", "^", "^"}},
       {0xFF, {"\u00a0", " ", " ", " ", " "}}, {0x00, {" ", " ", " ", " ", " "}},
+      {0xDB, {"█", " ", " ", " ", " "}},      {0xDC, {"▄", " ", " ", " ", " "}},
+      {0xDF, {"▀", " ", " ", " ", " "}},      {0xDD, {"▌", " ", " ", " ", " "}},
+      {0xDE, {"▐", " ", " ", " ", " "}},
   };
   for (std::size_t f = 0; f < std::size(kForms); ++f) {
     for (const Case& c : cases) {
@@ -257,6 +261,10 @@ TEST(TerminalScreenTest, EachCharsetShowsTheNearestCharacterInOneCell) {
       std::string shown;
       AppendUtf8(shown, term.At(5, 0).ch);
       EXPECT_EQ(shown, c.shows[f]);
+      // A blank shows the cell's background; the full block's is its foreground.
+      if (shown == " ") {
+        EXPECT_EQ(term.At(5, 0).back, ExpectedColor(ColorDepth::k16, c.ch == 0xDB ? 0xE : 0x1));
+      }
       EXPECT_EQ(term.At(6, 0).ch, U'q');
       EXPECT_TRUE(term.Unknown().empty());
     }
