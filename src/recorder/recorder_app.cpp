@@ -191,6 +191,12 @@ void TRecorderApp::Record(const TEvent& event) {
   }
 }
 
+void TRecorderApp::EndRecording() {
+  if (!Recording) return;
+  Record(CommandEvent(cmQuit));
+  Recording = false;
+}
+
 void TRecorderApp::WriteFailed() {
   Recording = false;
   gRecording.store(nullptr);

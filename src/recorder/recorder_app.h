@@ -45,6 +45,10 @@ class TRecorderApp : public TApplication {
   // work without fetches (a graph), so that a program killed outright
   // loses at most its last second.
   void WriteOutRecording();
+  // Ends a recording in progress as the program's end would (its quit the
+  // last entry, written out), for a run that is dropped where it waits
+  // (the browser page starting another); nothing is recorded after it.
+  void EndRecording();
   // Whether a playback was asked for and could not be started (the
   // program's exit status tells).
   bool PlaybackRefused() const { return playbackRefused_; }
@@ -106,8 +110,8 @@ class TRecorderApp : public TApplication {
   TEvent Admit(const Entry& entry);
 
   bool playbackRefused_ = false;
-  std::uint64_t startMs_ = 0;   // recording: the clock at the start
-  std::uint64_t lastTick_ = 0;  // recording: the tick count at the last entry
+  std::uint64_t startMs_ = 0;               // recording: the clock at the start
+  std::uint64_t lastTick_ = 0;              // recording: the tick count at the last entry
   std::uint64_t writtenOutMs_ = 0;          // recording: the clock at the last write-out
   const TView* writtenOutModal_ = nullptr;  // recording: the modal view then
   std::optional<Entry> ahead_;
