@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "terminal/answers.h"
 #include "terminal/clock.h"
 #include "terminal/color_depth.h"
 #include "terminal/glyph_table.h"
@@ -44,8 +43,7 @@ EM_JS(void, PageRemovePixels, (), { Module.pageTerminal.removePixels(); });
 // in SGR form, pasted text bracketed (so that it is not typed as keys), as
 // on the tty. xterm.js sends Alt as ESC and has the normal cursor keys
 // already.
-constexpr std::string_view kScreenEnter =
-    "\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+constexpr std::string_view kScreenEnter = "\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h";
 // Gives it back: bracketed paste and mouse reporting off, colours reset,
 // caret shown, main screen.
 constexpr std::string_view kScreenReset =
@@ -87,17 +85,9 @@ TerminalSize BrowserTerminal::Size() const {
   return {size[0], size[1], size[2], size[3]};
 }
 
-TerminalAnswers BrowserTerminal::Ask(std::string_view queries) {
-  Write(std::string(queries) + std::string(kDeviceAttributesQuery));
-  const std::uint64_t deadline = MonotonicMs() + kAnswerTimeoutMs;
-  std::string received;
-  for (std::uint64_t now = MonotonicMs(); now < deadline; now = MonotonicMs()) {
-    ReadPage(received, static_cast<int>(deadline - now));
-    if (!ParseAnswers(received).attributes.empty()) break;
-  }
-  // Keys typed meanwhile go to the input.
-  pending_ += WithoutReplies(received);
-  return ParseAnswers(received);
+TerminalAnswers BrowserTerminal::Ask(std::string_view) {
+  // Only picture protocols ask, and the page shows its pictures itself.
+  return {};
 }
 
 void BrowserTerminal::EnterScreen() {
@@ -113,15 +103,6 @@ void BrowserTerminal::LeaveScreen() {
 }
 
 bool BrowserTerminal::Read(std::string& bytes, int timeoutMs) {
-  if (!pending_.empty()) {
-    bytes += pending_;
-    pending_.clear();
-    return true;
-  }
-  return ReadPage(bytes, timeoutMs);
-}
-
-bool BrowserTerminal::ReadPage(std::string& bytes, int timeoutMs) {
   // Only a real wait, or a look now and then, goes to the browser: each one
   // unwinds and rewinds the program's stack.
   if (PageInputSize() == 0) {
@@ -164,8 +145,7 @@ void BrowserTerminal::WriteLine(std::string_view cp437) {
 void BrowserTerminal::WaitKey() {
   std::string bytes;
   const std::uint64_t end = MonotonicMs() + kKeyWaitMs;
-  while (bytes.empty() && MonotonicMs() < end)
-    Read(bytes, static_cast<int>(end - MonotonicMs()));
+  while (bytes.empty() && MonotonicMs() < end) Read(bytes, static_cast<int>(end - MonotonicMs()));
 }
 
 }  // namespace curvana

@@ -3,12 +3,12 @@
 // in come from its data events through a queue the page keeps, and the size
 // is its columns and rows with the pixel size of its cells. xterm.js is of
 // the xterm family: UTF-8, 24-bit colour, SGR mouse with the wheel,
-// bracketed paste, the alternate screen, and replies to the questions a
-// terminal is asked (DA1 ends each question).
+// bracketed paste and the alternate screen; no question is asked of it, since
+// the page shows the program's pictures itself.
 //
-// Every wait (Read, the questions) yields to the browser until input, a
-// change of size or the time-out comes, so the page keeps running; the
-// program is built with Asyncify for that.
+// Every wait (Read, WaitKey) yields to the browser until input, a change of
+// size or the time-out comes, so the page keeps running; the program is
+// built with Asyncify for that.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +21,6 @@ namespace curvana {
 
 class BrowserTerminal final : public TextTerminal {
  public:
-  // How long a question waits for DA1's reply.
-  static constexpr int kAnswerTimeoutMs = 1000;
   // How long the plain console waits for a key.
   static constexpr int kKeyWaitMs = 60000;
   // How often a read that may not wait (a long drawing's look for the key
@@ -47,8 +45,8 @@ class BrowserTerminal final : public TextTerminal {
   // --- TextTerminal ---
   void EnterScreen() override;
   void LeaveScreen() override;
-  // Input that came with an answer first; false when nothing came within
-  // timeoutMs or a change of size ended the wait.
+  // Waits at most timeoutMs for input from the page and appends it; false
+  // when nothing came within timeoutMs or a change of size ended the wait.
   bool Read(std::string& bytes, int timeoutMs) override;
   bool TakeResized() override;
   // A page is never stopped and continued (Continues stays 0), and has no
@@ -58,11 +56,7 @@ class BrowserTerminal final : public TextTerminal {
   void WaitKey() override;
 
  private:
-  // Waits at most timeoutMs for input from the page and appends it.
-  bool ReadPage(std::string& bytes, int timeoutMs);
-
   TerminalFacts facts_;
-  std::string pending_;  // input that came while a question waited
   std::uint64_t lastYieldMs_ = 0;  // when the page last ran
   bool screenEntered_ = false;
 };
