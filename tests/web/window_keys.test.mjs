@@ -88,4 +88,6 @@ test('the Alt keys, the function keys and Esc of a browser window reach the prog
   await press('alt+x', '\x1bx');
   await page.waitForSelector('#fin:not([hidden])');
   assert.equal(await page.textContent('#fin-texto'), 'Curvana ha terminado.');
+  assert.deepEqual(page.outside, [], 'requests outside the site');
+  assert.deepEqual(page.errors, [], 'errors in the page');
 });
