@@ -23,6 +23,9 @@ set(curvana_asyncify -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
 set(curvana_exceptions "-sEXCEPTION_CATCHING_ALLOWED=['_ZN7curvana8TProgram3RunEv']")
 target_compile_options(ui PRIVATE ${curvana_exceptions})
 set_target_properties(curvana PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
+# The page's call that ends a dropped run's recording, in the program itself
+# (a library's object that nothing calls would be left out of the link).
+target_sources(curvana PRIVATE ${PROJECT_SOURCE_DIR}/src/page_recording.cpp)
 target_link_options(curvana PRIVATE ${curvana_asyncify} ${curvana_exceptions}
   -sMODULARIZE -sEXPORT_NAME=CurvanaModule -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH -sINVOKE_RUN=0 -sFORCE_FILESYSTEM

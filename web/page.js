@@ -7,7 +7,7 @@
 import { Terminal } from '@xterm/xterm';
 import { FitAddon } from '@xterm/addon-fit';
 import { TerminalPort } from './terminal_port.js';
-import { chooseFontSize, recordingName, safeFileName } from './page_rules.js';
+import { addressedRecording, chooseFontSize, recordingName, safeFileName } from './page_rules.js';
 
 // The 16 VGA colours, for whatever the program paints by palette number
 // (it paints the text screen in exact 24-bit colours).
@@ -16,8 +16,11 @@ const kVga = ['#000000', '#0000aa', '#00aa00', '#00aaaa', '#aa0000', '#aa00aa', 
 // xterm.js's names of the ANSI colours, in ANSI order.
 const kAnsiNames = ['black', 'red', 'green', 'yellow', 'blue', 'magenta', 'cyan', 'white'];
 
-// Where the program finds its help (its ProgramPath) and keeps its files.
+// The program's folder, where it keeps its files and the played ones are
+// put; its help (the file its ProgramPath names) is kept apart, where no
+// played file can take its place.
 const kHome = '/curvana';
+const kHelpFolder = '/ayuda';
 const kHelpFile = 'curvana-ayuda.bin';
 
 function vgaTheme() {
@@ -90,12 +93,16 @@ const endLink = document.getElementById('fin-enlace');
 const endText = document.getElementById('fin-texto');
 const status = document.getElementById('estado');
 let current = null;
+let offeredUrl = null;  // the download of the last recording offered
 
-// Starts a new run of the program with its parameters; files are put into
-// its folder first ({name: bytes}).
-async function start({ args = [], files = {}, recording = null } = {}) {
-  if (current) current.port.close();
+// Starts a new run of the program with its parameters, in place of the one
+// running; files are put into its folder first ({name: bytes}); notice is
+// what the status shows meanwhile.
+async function start({ args = [], files = {}, recording = null, notice = '' } = {}) {
   end.hidden = true;
+  if (offeredUrl) URL.revokeObjectURL(offeredUrl);
+  offeredUrl = null;
+  if (current) leave(current);
   term.reset();
   const port = new TerminalPort(term, cellSize);
   const run = { port, recording, exited: false, touched: false };
@@ -106,9 +113,10 @@ async function start({ args = [], files = {}, recording = null } = {}) {
     preRun: [() => {
       const fs = module.FS;
       fs.mkdir(kHome);
-      if (help) fs.writeFile(`${kHome}/${kHelpFile}`, new Uint8Array(help));
+      fs.mkdir(kHelpFolder);
+      if (help) fs.writeFile(`${kHelpFolder}/${kHelpFile}`, new Uint8Array(help));
       // The program reads its help from its own file, as on Linux.
-      fs.symlink(`${kHome}/${kHelpFile}`, '/proc/self/exe');
+      fs.symlink(`${kHelpFolder}/${kHelpFile}`, '/proc/self/exe');
       fs.chdir(kHome);
       for (const [name, bytes] of Object.entries(files)) fs.writeFile(name, bytes);
     }],
@@ -117,7 +125,7 @@ async function start({ args = [], files = {}, recording = null } = {}) {
     onAbort: () => finished(run, module, 'Curvana se ha detenido por un error.'),
   };
   run.module = module;
-  status.textContent = recording ? `Grabando en ${recording}` : '';
+  status.textContent = recording ? `Grabando en ${recording}` : notice;
   await window.CurvanaModule(module);
   term.focus();
   // main(argc, argv) as an asynchronous call: it ends when the program does.
@@ -127,6 +135,17 @@ async function start({ args = [], files = {}, recording = null } = {}) {
   module.HEAP32.set([0], (pointers >> 2) + argv.length);
   await module.ccall('main', 'number', ['number', 'number'], [argv.length, pointers], { async: true });
   finished(run, module, 'Curvana ha terminado.');
+}
+
+// A run left for a new one: a recording in progress is ended as the
+// program's end would end it, and offered as at that end, before the run
+// is dropped.
+function leave(run) {
+  if (run.recording && !run.exited) {
+    run.module?._CurvanaEndRecording?.();
+    offerRecording(run.module, run.recording);
+  }
+  run.port.close();
 }
 
 function finished(run, module, text) {
@@ -148,8 +167,9 @@ function offerRecording(module, name) {
   } catch {
     return;
   }
-  const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-  endLink.href = url;
+  // Kept for the link of the end's notice until the next run starts.
+  offeredUrl = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  endLink.href = offeredUrl;
   endLink.download = name;
   endLink.textContent = name;
   endRecording.hidden = false;
@@ -167,23 +187,23 @@ async function playFile(file) {
 
 // A recording named in the address (index.html?r=leccion.rec) beside the
 // page is played at once; one that cannot be had is left to the program's
-// own message.
+// own message, and one elsewhere is not fetched: the page says why.
 async function startFromAddress() {
-  const wanted = new URLSearchParams(location.search).get('r');
-  if (!wanted) return start();
-  const url = new URL(wanted, location.href);
-  const name = safeFileName(url.pathname.split('/').pop());
-  let bytes = null;
-  if (url.origin === location.origin) {
-    try {
-      const response = await fetch(url);
-      if (response.ok) bytes = await response.arrayBuffer();
-    } catch {
-      bytes = null;
-    }
+  const named = addressedRecording(location.search);
+  if (!named) return start();
+  if (!named.path) {
+    return start({ notice: `No se reproduce «${named.wanted}»: la dirección solo puede nombrar ` +
+      'una grabación que esté junto a la página.' });
   }
-  if (bytes) return play(name, bytes);
-  return start({ args: [`/R${name}`] });
+  let bytes = null;
+  try {
+    const response = await fetch(named.path);
+    if (response.ok) bytes = await response.arrayBuffer();
+  } catch {
+    bytes = null;
+  }
+  if (bytes) return play(named.name, bytes);
+  return start({ args: [`/R${named.name}`] });
 }
 
 // Recording starts the program again: a run with work in it is ended only
@@ -223,6 +243,11 @@ document.addEventListener('drop', (e) => {
   playFile(e.dataTransfer.files[0]);
 });
 screen.addEventListener('contextmenu', (e) => e.preventDefault());
+// A recording in progress would be lost with the page: a reload or a close
+// asks first.
+window.addEventListener('beforeunload', (e) => {
+  if (current?.recording && !current.exited) e.preventDefault();
+});
 // A press on the controls' bar, its buttons and link included, leaves the
 // keyboard with the terminal (their clicks still act): else the next F1 or
 // Alt-F would go to the browser (its help, its menu) instead of the program.

@@ -22,3 +22,16 @@ export function safeFileName(name) {
   const clean = String(name || '').replace(/[^A-Za-z0-9._-]/g, '_').slice(0, 64);
   return clean && !/^\.+$/.test(clean) ? clean : 'grabacion.rec';
 }
+
+// The recording a page's address names (index.html?r=leccion.rec), search
+// being the address's query: the name as given (URLSearchParams decodes
+// its percent-encoding), the name the program plays it under, and the path
+// it is fetched from beside the page; that path is null for a name that
+// would reach elsewhere (a path, '.' or '..'), which is not fetched. Null
+// when the address names none.
+export function addressedRecording(search) {
+  const wanted = new URLSearchParams(search).get('r');
+  if (!wanted) return null;
+  const plain = !/[/\\]/.test(wanted) && wanted !== '.' && wanted !== '..';
+  return { wanted, name: safeFileName(wanted), path: plain ? encodeURIComponent(wanted) : null };
+}

@@ -1,8 +1,8 @@
 // The page's side of the program's terminal (BrowserTerminal in
 // src/terminal): the program writes to the xterm.js terminal, and reads what
-// the terminal sends (keys, mouse reports, replies to its questions) from a
-// queue. A wait resolves when input comes, when the terminal's size changes,
-// or when its time runs out; a closed port (its program was left behind for
+// the terminal sends (keys, mouse reports, pastes) from a queue. A wait
+// resolves when input comes, when the terminal's size changes, or when its
+// time runs out; a closed port (its program was left behind for
 // a new one) never wakes its program again. The program's graphs are
 // pictures of colour numbers that the port draws on a canvas over the
 // terminal's cells, enlarged by nearest pixels.

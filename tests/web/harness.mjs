@@ -17,22 +17,26 @@ export const site = process.env.CURVANA_WEB_SITE || path.join(root, 'build/web/s
 export const nativeBuild = process.env.CURVANA_NATIVE_BUILD || path.join(root, 'build/test');
 
 // The site in a new folder (links to the built files), served on a free
-// port of localhost.
-export async function serveSite() {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'curvana-site-'));
+// port of localhost: dir is the site's folder, top the served one, which
+// is dir or, with under, the folder that holds dir as its subfolder under.
+export async function serveSite({ under = '' } = {}) {
+  const top = fs.mkdtempSync(path.join(os.tmpdir(), 'curvana-site-'));
+  const dir = path.join(top, under);
+  fs.mkdirSync(dir, { recursive: true });
   for (const name of fs.readdirSync(site)) fs.symlinkSync(path.join(site, name), path.join(dir, name));
-  const server = spawn('python3', [path.join(root, 'scripts/serve_site.py'), dir, '0'],
+  const server = spawn('python3', [path.join(root, 'scripts/serve_site.py'), top, '0'],
     { stdio: ['ignore', 'pipe', 'inherit'] });
   const line = await new Promise((resolve, reject) => {
     readline.createInterface({ input: server.stdout }).once('line', resolve);
     server.once('exit', (code) => reject(new Error(`the server ended (${code})`)));
   });
   return {
-    url: line.trim(),
+    url: line.trim() + (under ? `${under}/` : ''),
     dir,
+    top,
     close() {
       server.kill();
-      fs.rmSync(dir, { recursive: true, force: true });
+      fs.rmSync(top, { recursive: true, force: true });
     },
   };
 }
@@ -89,17 +93,20 @@ export async function launchWindowed() {
 }
 
 // A page of a new context (a new empty profile) that records every request
-// that leaves the site's origin (data: and blob: stay in the page).
+// (page.requests) and those that leave the site's origin (page.outside;
+// data: and blob: stay in the page).
 // (A windowed browser's page takes the window's size: viewport null.)
 export async function openPage(browser, server, { query = '', width = 1000, height = 700, scale = 1 } = {}) {
   const context = await browser.newContext({ viewport: width ? { width, height } : null,
     deviceScaleFactor: width ? scale : undefined, acceptDownloads: true });
   const page = await context.newPage();
   const origin = new URL(server.url).origin;
+  page.requests = [];
   page.outside = [];
   page.errors = [];
   context.on('request', (request) => {
     const url = request.url();
+    page.requests.push(url);
     if (url.startsWith('data:') || url.startsWith('blob:')) return;
     if (new URL(url).origin !== origin) page.outside.push(url);
   });

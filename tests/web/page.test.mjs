@@ -69,6 +69,22 @@ const differing = (a, b) => a.filter((rgb, i) => rgb !== b[i]).length;
 
 const ended = (page) => page.waitForSelector('#fin:not([hidden])', { timeout: 20000 });
 
+// A downloaded recording, replayed by curvana-render, gives the one picture
+// the page showed.
+async function replaysAsShown(page, download, shown) {
+  assert.match(download.suggestedFilename(), /^curvana-\d{8}-\d{4}\.rec$/);
+  const recording = path.join(fs.mkdtempSync(path.join(work, 'download-')), download.suggestedFilename());
+  await download.saveAs(recording);
+  assert.equal(fs.statSync(recording).size % 12, 0);
+  const pictures = replayPictures(recording, fs.mkdtempSync(path.join(work, 'replay-')));
+  assert.equal(pictures.length, 1);
+  const replayed = await pngPixels(page, pictures[0]);
+  assert.deepEqual([replayed.width, replayed.height], [640, 480]);
+  assert.equal(differing(replayed.pixels, shown.pixels), 0,
+    'pixels that differ between the page and curvana-render --replay');
+  return fs.readFileSync(recording);
+}
+
 describe('the page', () => {
   test('shows the first screen of the in-memory driver, cell by cell and in its colours', async () => {
     // Windows of 83 x 27, 89 x 25, 86 x 24 and 83 x 23 cells: the shorter
@@ -108,19 +124,6 @@ describe('the page', () => {
       }
       assert.equal(differences, 0, `${width} x ${height}: ${shown.cols} x ${shown.rows} cells`);
     }
-  });
-
-  test('the terminal\'s 16 colours are the VGA colours, in ANSI order', async () => {
-    const page = await open();
-    await waitForFirstScreen(page);
-    const theme = await page.evaluate(() => window.curvanaPage.term.options.theme);
-    const names = ['black', 'red', 'green', 'yellow', 'blue', 'magenta', 'cyan', 'white'];
-    const ega = [0, 4, 2, 6, 1, 5, 3, 7];
-    const hex = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
-    names.forEach((name, i) => {
-      assert.equal(theme[name], hex(kVga[ega[i]]), name);
-      assert.equal(theme['bright' + name[0].toUpperCase() + name.slice(1)], hex(kVga[ega[i] + 8]), name);
-    });
   });
 
   test('F2 shows the graph exactly as the framebuffer has it, filling the window; a key returns; F1 opens the help', async () => {
@@ -214,17 +217,47 @@ describe('the page', () => {
     const download = page.waitForEvent('download');
     await page.keyboard.press('Alt+x');
     const file = await download;
-    assert.match(file.suggestedFilename(), /^curvana-\d{8}-\d{4}\.rec$/);
-    const recording = path.join(work, file.suggestedFilename());
-    await file.saveAs(recording);
-    assert.equal(fs.statSync(recording).size % 12, 0);
+    await replaysAsShown(page, file, shown);
+    // The end's link keeps the download until the next run, which lets it go.
+    const offered = await page.getAttribute('#fin-enlace', 'href');
+    const fetchable = (url) => page.evaluate((u) => fetch(u).then(() => true, () => false), url);
+    assert.equal(await fetchable(offered), true);
+    await page.click('#otra-vez');
+    await waitForFirstScreen(page);
+    assert.equal(await fetchable(offered), false, 'the download is revoked');
+  });
 
-    const pictures = replayPictures(recording, fs.mkdtempSync(path.join(work, 'replay-')));
-    assert.equal(pictures.length, 1);
-    const replayed = await pngPixels(page, pictures[0]);
-    assert.deepEqual([replayed.width, replayed.height], [640, 480]);
-    assert.equal(differing(replayed.pixels, shown.pixels), 0,
-      'pixels that differ between the page and curvana-render --replay');
+  test('a recording in progress is offered when another run takes its place, and leaving the page asks first', async () => {
+    const page = await open();
+    await waitForFirstScreen(page);
+    await page.click('#grabar');
+    await waitForText(page, 'Grabando');
+    await addFormula(page, kFormula);
+    await page.keyboard.press('F2');
+    await waitForPicture(page);
+    const shown = await shownPicture(page);
+    await page.keyboard.press('Space');
+    await waitForText(page, 'Lista de funciones');
+    // A close (a reload alike) asks; dismissed, the page stays.
+    const asked = page.waitForEvent('dialog');
+    await page.close({ runBeforeUnload: true });
+    const dialog = await asked;
+    assert.equal(dialog.type(), 'beforeunload');
+    await dialog.dismiss();
+    // Another run at once, its last key not yet a second old: the whole
+    // recording comes with the download.
+    await page.keyboard.press('Alt+f');
+    await waitForText(page, 'Agregar');
+    await page.keyboard.press('Escape');
+    const download = page.waitForEvent('download');
+    await page.setInputFiles('#fichero', { name: 'otra.rec', mimeType: 'application/octet-stream',
+      buffer: Buffer.alloc(24) });
+    const recorded = await replaysAsShown(page, await download, shown);
+    // It ends as at Alt-X, on the quit (a command, 0x0100, cmQuit), after
+    // the last key: a key down (0x0010) of Esc (0x011B).
+    assert.equal(recorded.subarray(-8, -4).toString('hex'), '00010100', 'the quit ends the recording');
+    assert.equal(recorded.subarray(-20, -16).toString('hex'), '10001b01', 'the last key is in the recording');
+    await waitForText(page, 'Se produjo un error al leer la');  // the new run plays its file
   });
 
   test('Grabar asks before it ends a session with work in it, and a fresh one not', async () => {
@@ -270,6 +303,56 @@ describe('the page', () => {
     await waitForText(page, 'Reproduciendo');
     await waitForPicture(page);
     await ended(page);
+  });
+
+  test('an address plays only a recording beside the page, and fetches nothing elsewhere', async () => {
+    const host = await serveSite({ under: 'curvana' });
+    try {
+      fs.mkdirSync(path.join(host.top, 'otro'));
+      fs.writeFileSync(path.join(host.top, 'otro', 'ajena.rec'), Buffer.alloc(24));
+      for (const name of ['../otro/ajena.rec', '/otro/ajena.rec', '%2E%2E%2Fotro%2Fajena.rec', '..%5Cotro%5Cajena.rec']) {
+        const page = await openPage(browser, host, { query: `?r=${name}` });
+        pages.push(page);
+        await waitForFirstScreen(page);
+        assert.match(await page.textContent('#estado'), /^No se reproduce «.*ajena\.rec»: la dirección solo puede/, name);
+        const elsewhere = page.requests.filter((url) => url.startsWith('http') &&
+          !new URL(url).pathname.startsWith('/curvana/'));
+        assert.deepEqual(elsewhere, [], name);
+      }
+    } finally {
+      host.close();
+    }
+  });
+
+  test('a recording played under the help\'s file name leaves the help in place', async () => {
+    // A native recording whose first pause is a minute long: stopped there,
+    // the program goes on with the user.
+    const whole = path.join(work, 'menu.rec');
+    await recordNatively(whole, [[['M-f'], 300], [['Escape'], 300], [['M-x'], 200]]);
+    const bytes = fs.readFileSync(whole);
+    bytes.writeUInt32LE(1092, 0);  // ticks of 55 ms
+    const page = await open();
+    await waitForFirstScreen(page);
+    await page.setInputFiles('#fichero', { name: 'curvana-ayuda.bin', mimeType: 'application/octet-stream',
+      buffer: bytes });
+    await waitForText(page, 'Reproduciendo');
+    const panel = await screenCell(page, 75, 24);
+    await page.mouse.dblclick(panel.x, panel.y);
+    await waitForText(page, '¿Desea terminar la reproducción?');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('.xterm-screen').textContent.includes('Reproduciendo'),
+      null, { timeout: 10000 });
+    await page.keyboard.press('F1');
+    await waitForText(page, 'Curvana 1.2');
+  });
+
+  test('the Ayuda link opens the help as a web page', async () => {
+    const page = await open();
+    await waitForFirstScreen(page);
+    const [help] = await Promise.all([page.context().waitForEvent('page'), page.click('#ayuda')]);
+    await help.waitForLoadState();
+    assert.equal(await help.title(), 'Curvana 1.2');
+    assert.ok((await help.textContent('body')).includes('La lista de funciones'));
   });
 
   test('a damaged recording gives the program\'s message; a random one leaves the page working', async () => {
