@@ -1,8 +1,9 @@
 // The browser edition's speed and size, side by side in one run, in headless
 // Debian chromium against a local server: load to the first screen, a key to
 // its screen change, F2 to the finished picture at 1x and 2x, the formula
-// evaluator in the page and natively, and the site's size raw and
-// compressed. Medians with min and max over ROUNDS rounds (9 by default).
+// evaluator in the page and natively (in turn, with the ratio of each
+// pair), and the site's size raw and compressed. Medians with min and max
+// over ROUNDS rounds (9 by default).
 //
 // Usage: node bench/web/page_timing.mjs [ROUNDS]   (after scripts/build-web.sh
 // and the bench preset's formula_timing: cmake --build --preset bench
@@ -88,18 +89,35 @@ async function pageFigures(browser, server) {
   return figures;
 }
 
+// The evaluator in the page and natively, round for round in turn (a round
+// in the page, then one native, ROUNDS times), so that a change of the
+// machine's load falls on both alike; the ratio of each pair, and the
+// rounds themselves. The page's program stays loaded, its first rounds a
+// warm-up; each native round is a process of its own.
 async function evaluatorFigures(browser) {
   const bench = await serveFolder(path.join(root, 'build/web/bench'));
+  const kWarmUp = 3;
+  const nsOf = (line) => Number(line.split(' ')[1]);
   try {
     const page = await (await browser.newContext()).newPage();
-    await page.goto(`${bench.url}formula_timing.html?rondas=${rounds}`);
+    await page.goto(`${bench.url}formula_timing.html?rondas=${kWarmUp}`);
     await page.waitForFunction(() => document.getElementById('salida').textContent.includes('checksum'),
       null, { timeout: 120000 });
-    const web = (await page.textContent('#salida')).split(' ').slice(1, 1 + rounds).map(Number);
-    const native = execFileSync(path.join(root, 'build/bench/bench/web/formula_timing'), [String(rounds)],
-      { encoding: 'utf8' }).split(' ').slice(1, 1 + rounds).map(Number);
-    return { pageNsPerEvaluation: stats(web), nativeNsPerEvaluation: stats(native),
-      ratio: +(stats(web).median / stats(native).median).toFixed(2) };
+    const web = [];
+    const native = [];
+    const ratios = [];
+    for (let i = 0; i < rounds; ++i) {
+      web.push(nsOf(await page.evaluate(() => {
+        const out = document.getElementById('salida');
+        out.textContent = '';
+        Module.callMain(['1']);
+        return out.textContent;
+      })));
+      native.push(nsOf(execFileSync(path.join(root, 'build/bench/bench/web/formula_timing'), ['1'],
+        { encoding: 'utf8' })));
+      ratios.push(web[i] / native[i]);
+    }
+    return { pageNsPerEvaluation: stats(web), nativeNsPerEvaluation: stats(native), ratio: stats(ratios) };
   } finally {
     bench.close();
   }
