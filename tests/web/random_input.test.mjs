@@ -3,7 +3,9 @@
 // random from a fixed seed. The page must keep answering and the program
 // keep running (or, after a random Alt-X, start again from the page's
 // button), and the memory must stay flat: the tab's JS heap after a garbage
-// collection and the program's wasm memory, before and after.
+// collection and the program's wasm memory, read in each run after a
+// warm-up and again at the end of its input, before the page starts
+// another; and the JS heap of a fresh run after it all against the first's.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launch, openPage, serveSite, waitForFirstScreen, waitForStart } from './harness.mjs';
@@ -29,14 +31,30 @@ after(async () => {
 test(`the page keeps working under ${seconds} s of random input with flat memory`, async () => {
   const page = await openPage(browser, server);
   const cdp = await page.context().newCDPSession(page);
+  // The memory now, and the run it was read in (each run is a new instance
+  // of the program, with a memory of its own).
   const memory = async () => {
     await cdp.send('HeapProfiler.collectGarbage');
     const heap = await cdp.send('Runtime.getHeapUsage');
-    const wasm = await page.evaluate(() => window.curvanaPage.run?.module?.HEAPU8?.length || 0);
-    return { jsHeap: heap.usedSize, wasm };
+    const { run, wasm } = await page.evaluate(() => {
+      const current = window.curvanaPage.run;
+      current.number ??= (window.runs = (window.runs || 0) + 1);
+      return { run: current.number, wasm: current.module?.HEAPU8?.length || 0 };
+    });
+    return { run, jsHeap: heap.usedSize, wasm };
   };
   await waitForFirstScreen(page);
   const first = await memory();
+  // Runs compared: their memory after kWarmUpActions of input, and at the end of it.
+  const kWarmUpActions = 40;
+  const runs = [];
+  let warm = null;
+  let actions = 0;
+  const compareRun = async () => {
+    if (warm) runs.push({ warm, last: await memory() });
+    warm = null;
+    actions = 0;
+  };
 
   let seed = 2027;
   const random = (n) => {
@@ -49,10 +67,12 @@ test(`the page keeps working under ${seconds} s of random input with flat memory
   while (Date.now() < end) {
     if (await page.isVisible('#fin')) {
       // It may have ended behind the small window's notice (Alt-X there).
+      await compareRun();
       await page.click('#otra-vez');
       await waitForStart(page);
       ++counts.restarts;
     }
+    if (++actions === kWarmUpActions) warm = await memory();
     const viewport = page.viewportSize();
     const x = random(viewport.width);
     const y = random(viewport.height - 40);
@@ -86,6 +106,7 @@ test(`the page keeps working under ${seconds} s of random input with flat memory
       nextCheck = Date.now() + 5000;
     }
   }
+  await compareRun();
   // Back to a known state: the end's button, or Alt-X; then a fresh run.
   await page.setViewportSize({ width: 1000, height: 700 });
   if (!(await page.isVisible('#fin'))) {
@@ -97,11 +118,19 @@ test(`the page keeps working under ${seconds} s of random input with flat memory
   }
   await waitForFirstScreen(page);
   const last = await memory();
-  console.log(JSON.stringify({ seconds, counts, first, last }));
+  console.log(JSON.stringify({ seconds, counts, first, last, runs }));
   assert.deepEqual(page.outside, []);
   assert.deepEqual(page.errors, []);
-  // Flat: a fresh run after all that holds no more than the first one did,
-  // give or take what the engine keeps of its compiled code and caches.
+  // Flat: a run's memory at the end of its input is what it was after its
+  // warm-up, give or take what the engine keeps of its compiled code and
+  // caches (its wasm memory only grows); and a fresh run after all that
+  // holds no more than the first one did (no old run is kept).
+  assert.ok(runs.length > 0, 'no run had its warm-up');
+  for (const { warm: before, last: after } of runs) {
+    const where = `run ${before.run}`;
+    assert.equal(after.run, before.run, where);
+    assert.ok(after.jsHeap < before.jsHeap + 8 * 1024 * 1024, `${where}: JS heap ${before.jsHeap} -> ${after.jsHeap}`);
+    assert.ok(after.wasm <= before.wasm * 2, `${where}: wasm memory ${before.wasm} -> ${after.wasm}`);
+  }
   assert.ok(last.jsHeap < first.jsHeap + 8 * 1024 * 1024, `JS heap ${first.jsHeap} -> ${last.jsHeap}`);
-  assert.ok(last.wasm <= first.wasm * 2, `wasm memory ${first.wasm} -> ${last.wasm}`);
 });
