@@ -69,6 +69,22 @@ const differing = (a, b) => a.filter((rgb, i) => rgb !== b[i]).length;
 
 const ended = (page) => page.waitForSelector('#fin:not([hidden])', { timeout: 20000 });
 
+// A new page that records a graph of kFormula on Grabar, back at the list
+// of functions after it: the page and the picture it showed.
+async function recordGraph() {
+  const page = await open();
+  await waitForFirstScreen(page);
+  await page.click('#grabar');
+  await waitForText(page, 'Grabando');
+  await addFormula(page, kFormula);
+  await page.keyboard.press('F2');
+  await waitForPicture(page);
+  const shown = await shownPicture(page);
+  await page.keyboard.press('Space');
+  await waitForText(page, 'Lista de funciones');
+  return { page, shown };
+}
+
 // A downloaded recording, replayed by curvana-render, gives the one picture
 // the page showed.
 async function replaysAsShown(page, download, shown) {
@@ -204,16 +220,7 @@ describe('the page', () => {
   });
 
   test('a recording made on the page replays natively to the pictures the page showed', async () => {
-    const page = await open();
-    await waitForFirstScreen(page);
-    await page.click('#grabar');
-    await waitForText(page, 'Grabando');
-    await addFormula(page, kFormula);
-    await page.keyboard.press('F2');
-    await waitForPicture(page);
-    const shown = await shownPicture(page);
-    await page.keyboard.press('Space');
-    await waitForText(page, 'Lista de funciones');
+    const { page, shown } = await recordGraph();
     const download = page.waitForEvent('download');
     await page.keyboard.press('Alt+x');
     const file = await download;
@@ -228,16 +235,7 @@ describe('the page', () => {
   });
 
   test('a recording in progress is offered when another run takes its place, and leaving the page asks first', async () => {
-    const page = await open();
-    await waitForFirstScreen(page);
-    await page.click('#grabar');
-    await waitForText(page, 'Grabando');
-    await addFormula(page, kFormula);
-    await page.keyboard.press('F2');
-    await waitForPicture(page);
-    const shown = await shownPicture(page);
-    await page.keyboard.press('Space');
-    await waitForText(page, 'Lista de funciones');
+    const { page, shown } = await recordGraph();
     // A close (a reload alike) asks; dismissed, the page stays.
     const asked = page.waitForEvent('dialog');
     await page.close({ runBeforeUnload: true });
